@@ -1,0 +1,123 @@
+#include "metadata.h"
+
+#include <QFile>
+
+#include <exiv2/exiv2.hpp>
+
+#include <mutex>
+#include <string>
+
+namespace {
+
+// The XMP toolkit must be set up once before threads use it; exiv2's own
+// warnings about odd files would only clutter the terminal.
+void prepareExiv2() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+    });
+}
+
+bool hasMetadata(Exiv2::Image &image) {
+    return !image.exifData().empty() || !image.iptcData().empty() || !image.xmpData().empty() ||
+           image.iccProfileDefined();
+}
+
+template <typename T> void replaceExif(Exiv2::ExifData &exif, const char *key, T value) {
+    const auto pos = exif.findKey(Exiv2::ExifKey(key));
+    if (pos != exif.end())
+        *pos = value;
+}
+
+void replaceXmp(Exiv2::XmpData &xmp, const char *key, long value) {
+    const auto pos = xmp.findKey(Exiv2::XmpKey(key));
+    if (pos != xmp.end())
+        *pos = std::to_string(value);
+}
+
+void adjustExif(Exiv2::ExifData &exif, const QSize &size) {
+    Exiv2::ExifThumb(exif).erase();
+    replaceExif(exif, "Exif.Image.Orientation", uint16_t(1));
+    replaceExif(exif, "Exif.Image.ImageWidth", uint32_t(size.width()));
+    replaceExif(exif, "Exif.Image.ImageLength", uint32_t(size.height()));
+    replaceExif(exif, "Exif.Photo.PixelXDimension", uint32_t(size.width()));
+    replaceExif(exif, "Exif.Photo.PixelYDimension", uint32_t(size.height()));
+}
+
+void dropXmpThumbnails(Exiv2::XmpData &xmp) {
+    const std::string prefix = "Xmp.xmp.Thumbnails";
+    for (auto pos = xmp.begin(); pos != xmp.end();) {
+        if (pos->key().compare(0, prefix.size(), prefix) == 0)
+            pos = xmp.erase(pos);
+        else
+            ++pos;
+    }
+}
+
+void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
+    dropXmpThumbnails(xmp);
+    replaceXmp(xmp, "Xmp.tiff.Orientation", 1);
+    replaceXmp(xmp, "Xmp.tiff.ImageWidth", size.width());
+    replaceXmp(xmp, "Xmp.tiff.ImageLength", size.height());
+    replaceXmp(xmp, "Xmp.exif.PixelXDimension", size.width());
+    replaceXmp(xmp, "Xmp.exif.PixelYDimension", size.height());
+}
+
+// A damaged profile is left behind rather than costing the rest of the metadata.
+void carryProfile(Exiv2::Image &source, Exiv2::Image &target) {
+    if (!source.iccProfileDefined())
+        return;
+    try {
+        target.setIccProfile(*source.iccProfile(), true);
+    } catch (const std::exception &) {
+        target.clearIccProfile();
+    }
+}
+
+QByteArray readAll(Exiv2::BasicIo &io) {
+    if (io.open() != 0)
+        throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, io.path());
+    const Exiv2::DataBuf buf = io.read(io.size());
+    io.close();
+    return QByteArray(reinterpret_cast<const char *>(buf.pData_), int(buf.size_));
+}
+
+QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const QSize &size) {
+    auto target = Exiv2::ImageFactory::open(
+        reinterpret_cast<const Exiv2::byte *>(resultJpeg.constData()), resultJpeg.size());
+    target->readMetadata();
+    Exiv2::ExifData exif = source.exifData();
+    adjustExif(exif, size);
+    Exiv2::XmpData xmp = source.xmpData();
+    adjustXmp(xmp, size);
+    target->setExifData(exif);
+    target->setIptcData(source.iptcData());
+    target->setXmpData(xmp);
+    carryProfile(source, *target);
+    target->writeMetadata();
+    return readAll(target->io());
+}
+
+} // namespace
+
+namespace engine {
+
+QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg,
+                         const QSize &resultSize) {
+    if (sourcePath.isEmpty() || resultJpeg.isEmpty())
+        return resultJpeg;
+    prepareExiv2();
+    try {
+        auto source = Exiv2::ImageFactory::open(QFile::encodeName(sourcePath).toStdString());
+        source->readMetadata();
+        if (!hasMetadata(*source))
+            return resultJpeg;
+        const QByteArray carried = writeInto(*source, resultJpeg, resultSize);
+        return carried.isEmpty() ? resultJpeg : carried;
+    } catch (const std::exception &) {
+        return resultJpeg;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,186 @@
+#include "metadata.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <exiv2/exiv2.hpp>
+
+namespace {
+
+const QString taggedPath = QStringLiteral(TEST_DATA_DIR "/metadata/tagged.jpg");
+
+QByteArray encodeJpeg(const QSize &size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(40, 90, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes;
+}
+
+Exiv2::Image::AutoPtr readBack(const QByteArray &jpeg) {
+    auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(jpeg.constData()),
+                                           jpeg.size());
+    image->readMetadata();
+    return image;
+}
+
+QString valueOf(Exiv2::Image &image, const QString &key) {
+    const std::string k = key.toStdString();
+    if (key.startsWith("Exif.")) {
+        const auto pos = image.exifData().findKey(Exiv2::ExifKey(k));
+        return pos == image.exifData().end() ? QString() : QString::fromStdString(pos->toString());
+    }
+    if (key.startsWith("Iptc.")) {
+        const auto pos = image.iptcData().findKey(Exiv2::IptcKey(k));
+        return pos == image.iptcData().end() ? QString() : QString::fromStdString(pos->toString());
+    }
+    const auto pos = image.xmpData().findKey(Exiv2::XmpKey(k));
+    return pos == image.xmpData().end() ? QString() : QString::fromStdString(pos->toString());
+}
+
+QByteArray profileOf(Exiv2::Image &image) {
+    const Exiv2::DataBuf *icc = image.iccProfile();
+    return QByteArray(reinterpret_cast<const char *>(icc->pData_), int(icc->size_));
+}
+
+} // namespace
+
+class TestMetadata : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void carriesTags_data();
+    void carriesTags();
+    void dropsThumbnailKeepsProfileAndPicture();
+    void uprightsOrientation_data();
+    void uprightsOrientation();
+    void keepsResultWhenNothingToCarry_data();
+    void keepsResultWhenNothingToCarry();
+    void readsNonAsciiPath();
+};
+
+void TestMetadata::carriesTags_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date taken") << "Exif.Photo.DateTimeOriginal"
+                                << "2009:06:14 17:45:02";
+    QTest::newRow("camera make") << "Exif.Image.Make"
+                                 << "Tarvello Optics";
+    QTest::newRow("camera model") << "Exif.Image.Model"
+                                  << "Lumo 7";
+    QTest::newRow("latitude ref") << "Exif.GPSInfo.GPSLatitudeRef"
+                                  << "N";
+    QTest::newRow("latitude") << "Exif.GPSInfo.GPSLatitude"
+                              << "60/1 9/1 3012/100";
+    QTest::newRow("longitude") << "Exif.GPSInfo.GPSLongitude"
+                               << "24/1 56/1 1044/100";
+    QTest::newRow("orientation") << "Exif.Image.Orientation"
+                                 << "1";
+    QTest::newRow("exif width") << "Exif.Photo.PixelXDimension"
+                                << "120";
+    QTest::newRow("exif height") << "Exif.Photo.PixelYDimension"
+                                 << "160";
+    QTest::newRow("iptc copyright") << "Iptc.Application2.Copyright"
+                                    << "(c) 2009 Anna Pexura";
+    QTest::newRow("iptc keyword") << "Iptc.Application2.Keywords"
+                                  << "lighthouse";
+    QTest::newRow("xmp creator") << "Xmp.dc.creator"
+                                 << "Anna Pexura";
+    QTest::newRow("xmp orientation") << "Xmp.tiff.Orientation"
+                                     << "1";
+    QTest::newRow("xmp tiff width") << "Xmp.tiff.ImageWidth"
+                                    << "120";
+    QTest::newRow("xmp tiff height") << "Xmp.tiff.ImageLength"
+                                     << "160";
+    QTest::newRow("xmp exif width") << "Xmp.exif.PixelXDimension"
+                                    << "120";
+    QTest::newRow("xmp exif height") << "Xmp.exif.PixelYDimension"
+                                     << "160";
+}
+
+void TestMetadata::carriesTags() {
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const QByteArray carried =
+        engine::carryMetadata(taggedPath, encodeJpeg({120, 160}), {120, 160});
+    auto image = readBack(carried);
+    QCOMPARE(valueOf(*image, key), expected);
+}
+
+void TestMetadata::dropsThumbnailKeepsProfileAndPicture() {
+    auto source = readBack([] {
+        QFile file(taggedPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }());
+    QVERIFY(source->iccProfileDefined());
+    QVERIFY(!valueOf(*source, "Exif.Thumbnail.JPEGInterchangeFormat").isEmpty());
+
+    const QByteArray carried =
+        engine::carryMetadata(taggedPath, encodeJpeg({120, 160}), {120, 160});
+    auto result = readBack(carried);
+    QCOMPARE(valueOf(*result, "Exif.Thumbnail.JPEGInterchangeFormat"), QString());
+    QCOMPARE(Exiv2::ExifThumbC(result->exifData()).copy().size_, 0);
+    QCOMPARE(profileOf(*result), profileOf(*source));
+    QCOMPARE(QImage::fromData(carried, "JPEG").size(), QSize(120, 160));
+}
+
+void TestMetadata::uprightsOrientation_data() {
+    QTest::addColumn<QString>("path");
+    for (int tag = 1; tag <= 8; ++tag)
+        QTest::addRow("Landscape_%d", tag)
+            << QStringLiteral(FIXTURES_DIR "/exif-orientation/Landscape_%1.jpg").arg(tag);
+}
+
+void TestMetadata::uprightsOrientation() {
+    QFETCH(QString, path);
+    auto result = readBack(engine::carryMetadata(path, encodeJpeg({60, 45}), {60, 45}));
+    QCOMPARE(valueOf(*result, "Exif.Image.Orientation"), QString("1"));
+}
+
+void TestMetadata::keepsResultWhenNothingToCarry_data() {
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<QByteArray>("sourceBytes");
+    QTest::addColumn<QByteArray>("result");
+    const QByteArray jpeg = encodeJpeg({32, 24});
+    QTest::newRow("stripping") << QString() << QByteArray() << jpeg;
+    QTest::newRow("missing source") << "missing.jpg" << QByteArray() << jpeg;
+    QTest::newRow("not an image") << "notes.jpg" << QByteArray("just some text\n") << jpeg;
+    QTest::newRow("truncated header") << "cut.jpg" << QByteArray("\xff\xd8\xff\xe1\x10", 5) << jpeg;
+    QTest::newRow("no metadata") << "plain.jpg" << encodeJpeg({64, 48}) << jpeg;
+    QTest::newRow("empty result") << "tagged.jpg" << QByteArray() << QByteArray();
+    QTest::newRow("result not a JPEG") << "tagged.jpg" << QByteArray() << QByteArray("PNG?");
+}
+
+void TestMetadata::keepsResultWhenNothingToCarry() {
+    QFETCH(QString, sourceName);
+    QFETCH(QByteArray, sourceBytes);
+    QFETCH(QByteArray, result);
+    QTemporaryDir dir;
+    QString path;
+    if (sourceName == "tagged.jpg")
+        path = taggedPath;
+    else if (!sourceName.isEmpty())
+        path = dir.filePath(sourceName);
+    if (!sourceBytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sourceBytes);
+    }
+    QCOMPARE(engine::carryMetadata(path, result, {32, 24}), result);
+}
+
+void TestMetadata::readsNonAsciiPath() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromUtf8("Fotó mäki 1.jpg"));
+    QVERIFY(QFile::copy(taggedPath, path));
+    auto result = readBack(engine::carryMetadata(path, encodeJpeg({40, 30}), {40, 30}));
+    QCOMPARE(valueOf(*result, "Exif.Photo.DateTimeOriginal"), QString("2009:06:14 17:45:02"));
+}
+
+QTEST_MAIN(TestMetadata)
+#include "tst_metadata.moc"
