@@ -1,0 +1,98 @@
+#include "resize.h"
+
+#include "randomsource.h"
+
+#include <QtGlobal>
+
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+int clampToInt(qint64 value) {
+    return int(qBound(qint64(0), value, qint64(std::numeric_limits<int>::max())));
+}
+
+// Where the crop of an expanded image starts on its spare axis.
+bool cropOffset(const QString &cutMethod, int spare, int *offset) {
+    if (cutMethod == QLatin1String("Begin"))
+        *offset = 0;
+    else if (cutMethod == QLatin1String("Middle"))
+        *offset = spare / 2;
+    else if (cutMethod == QLatin1String("End"))
+        *offset = spare;
+    else if (cutMethod == QLatin1String("Random"))
+        *offset = randomOffset(drawRandom(), spare);
+    else
+        return false;
+    return true;
+}
+
+ResizePlan planCrop(const QSize &source, int width, int height, const QString &cutMethod) {
+    ResizePlan plan;
+    plan.scaled = scaledSize(source, QSize(width, height), Qt::KeepAspectRatioByExpanding);
+    const bool vertical = plan.scaled.width() == width;
+    const int spare = vertical ? plan.scaled.height() - height : plan.scaled.width() - width;
+    int offset = 0;
+    if (!cropOffset(cutMethod, spare, &offset))
+        return ResizePlan();
+    plan.crop = vertical ? QRect(0, offset, width, height) : QRect(offset, 0, width, height);
+    plan.valid = true;
+    return plan;
+}
+
+} // namespace
+
+QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode mode) {
+    if (mode == Qt::IgnoreAspectRatio || source.width() == 0 || source.height() == 0)
+        return target;
+    const qint64 sw = source.width(), sh = source.height();
+    const qint64 tw = target.width(), th = target.height();
+    const qint64 rw = th * sw / sh;
+    const bool useHeight = mode == Qt::KeepAspectRatio ? rw <= tw : rw >= tw;
+    if (useHeight)
+        return QSize(clampToInt(rw), target.height());
+    return QSize(target.width(), clampToInt(tw * sh / sw));
+}
+
+ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
+                      const QString &cutMethod) {
+    if (cutMethod != QLatin1String("Without"))
+        return planCrop(source, width, height, cutMethod);
+    ResizePlan plan;
+    plan.valid = true;
+    if (!keepAspect) {
+        plan.scaled = QSize(width, height);
+        return plan;
+    }
+    // Like QImage::scaled, a side that rounds to nothing keeps one pixel.
+    const QSize fitted = scaledSize(source, QSize(width, height), Qt::KeepAspectRatio);
+    plan.scaled = QSize(qMax(fitted.width(), 1), qMax(fitted.height(), 1));
+    return plan;
+}
+
+int randomOffset(int draw, int spare) {
+    return int(draw / 32767.0 * spare);
+}
+
+QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan) {
+    if (!plan.valid || decoded.isNull() || plan.scaled.isEmpty())
+        return QImage();
+    const QImage scaled =
+        decoded.size() == plan.scaled
+            ? decoded
+            : decoded.scaled(plan.scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (plan.crop.isNull() || scaled.isNull())
+        return scaled;
+    return scaled.copy(plan.crop);
+}
+
+QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,
+                   const QString &cutMethod) {
+    if (source.isNull())
+        return QImage();
+    return applyResizePlan(source, planResize(source.size(), width, height, keepAspect, cutMethod));
+}
+
+} // namespace engine

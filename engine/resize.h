@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace engine {
+
+// Qt's size rule, computed here in 64-bit truncating arithmetic so that no
+// change of rounding between Qt versions can move a result by a pixel.
+QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode mode);
+
+// What one resize does, worked out from the full source size alone, so the
+// decode may happen later and at a reduced scale.
+struct ResizePlan {
+    QSize scaled;       // size the whole source is scaled to
+    QRect crop;         // null: no crop
+    bool valid = false; // false: unknown cut method, the result is a null image
+};
+
+// Draws one value from the process-wide generator for "Random".
+ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
+                      const QString &cutMethod);
+
+// The crop offset for "Random": the whole part of draw / 32767 x spare.
+int randomOffset(int draw, int spare);
+
+// decoded may be smaller than the source the plan was made for (a reduced
+// decode); it is smooth-scaled to exactly plan.scaled, then cropped.
+QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan);
+
+QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,
+                   const QString &cutMethod);
+
+} // namespace engine

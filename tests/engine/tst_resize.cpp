@@ -1,0 +1,174 @@
+#include "randomsource.h"
+#include "resize.h"
+
+#include <QPainter>
+#include <QTest>
+
+using engine::ResizePlan;
+
+namespace {
+
+// A 4 x 4 grid of cells: red tells the column, green the row, so any kept
+// part of the image shows where it came from.
+QImage bandedImage(const QSize &size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int x0 = column * size.width() / 4, x1 = (column + 1) * size.width() / 4;
+            const int y0 = row * size.height() / 4, y1 = (row + 1) * size.height() / 4;
+            painter.fillRect(x0, y0, x1 - x0, y1 - y0, QColor(column * 80, row * 80, 128));
+        }
+    }
+    return image;
+}
+
+// The cell of the source a result pixel came from, or -1 near a cell border
+// where filtering mixes the colours.
+int sourceCell(double position, int sourceLength) {
+    const double cell = position * 4 / sourceLength;
+    const double border = qAbs(cell - qRound(cell)) * sourceLength / 4;
+    return border < 3 ? -1 : int(cell);
+}
+
+void checkContent(const QImage &result, const QSize &source, const ResizePlan &plan) {
+    const QPoint origin = plan.crop.isNull() ? QPoint() : plan.crop.topLeft();
+    for (int y = 0; y < result.height(); y += qMax(1, result.height() / 9)) {
+        for (int x = 0; x < result.width(); x += qMax(1, result.width() / 9)) {
+            const double sx = (origin.x() + x + 0.5) * source.width() / plan.scaled.width();
+            const double sy = (origin.y() + y + 0.5) * source.height() / plan.scaled.height();
+            const int column = sourceCell(sx, source.width());
+            const int row = sourceCell(sy, source.height());
+            if (column < 0 || row < 0)
+                continue;
+            const QColor seen = result.pixelColor(x, y);
+            QVERIFY2(qAbs(seen.red() - column * 80) < 12 && qAbs(seen.green() - row * 80) < 12,
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+} // namespace
+
+class TestResize : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sizesAndCrops_data();
+    void sizesAndCrops();
+    void randomOffsetsStayWithinSpare();
+    void randomSequenceFollowsSeed();
+    void randomOffsetFormula();
+};
+
+void TestResize::sizesAndCrops_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("keepAspect");
+    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<QSize>("scaled");
+    QTest::addColumn<QRect>("crop");
+
+    const QSize wide(400, 300), tall(300, 400), box(150, 150);
+    QTest::newRow("middle, horizontal")
+        << wide << box << true << "Middle" << QSize(200, 150) << QRect(25, 0, 150, 150);
+    QTest::newRow("middle, vertical")
+        << tall << box << true << "Middle" << QSize(150, 200) << QRect(0, 25, 150, 150);
+    QTest::newRow("middle, odd spare")
+        << QSize(403, 300) << box << true << "Middle" << QSize(201, 150) << QRect(25, 0, 150, 150);
+    QTest::newRow("end, vertical")
+        << tall << box << true << "End" << QSize(150, 200) << QRect(0, 50, 150, 150);
+    QTest::newRow("end, horizontal")
+        << wide << box << true << "End" << QSize(200, 150) << QRect(50, 0, 150, 150);
+    QTest::newRow("begin, horizontal")
+        << wide << box << true << "Begin" << QSize(200, 150) << QRect(0, 0, 150, 150);
+    QTest::newRow("begin, vertical")
+        << tall << box << true << "Begin" << QSize(150, 200) << QRect(0, 0, 150, 150);
+    QTest::newRow("truncated expanded side")
+        << QSize(401, 300) << box << true << "End" << QSize(200, 150) << QRect(50, 0, 150, 150);
+    for (const char *cut : {"Begin", "Middle", "End", "Random"})
+        QTest::addRow("exact expanded size, %s", cut)
+            << wide << QSize(200, 150) << true << cut << QSize(200, 150) << QRect(0, 0, 200, 150);
+    QTest::newRow("cut without keep aspect")
+        << wide << box << false << "Middle" << QSize(200, 150) << QRect(25, 0, 150, 150);
+    QTest::newRow("without, keep aspect")
+        << wide << box << true << "Without" << QSize(150, 112) << QRect();
+    QTest::newRow("without, stretched") << wide << box << false << "Without" << box << QRect();
+    QTest::newRow("without, enlarged")
+        << QSize(100, 80) << QSize(1000, 1000) << true << "Without" << QSize(1000, 800) << QRect();
+    QTest::newRow("middle, enlarged") << QSize(100, 80) << QSize(1000, 1000) << true << "Middle"
+                                      << QSize(1250, 1000) << QRect(125, 0, 1000, 1000);
+    QTest::newRow("without, side below one pixel")
+        << QSize(1000, 4) << box << true << "Without" << QSize(150, 1) << QRect();
+}
+
+void TestResize::sizesAndCrops() {
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QFETCH(bool, keepAspect);
+    QFETCH(QString, cutMethod);
+    QFETCH(QSize, scaled);
+    QFETCH(QRect, crop);
+
+    const ResizePlan plan =
+        engine::planResize(source, target.width(), target.height(), keepAspect, cutMethod);
+    QVERIFY(plan.valid);
+    QCOMPARE(plan.scaled, scaled);
+    QCOMPARE(plan.crop, crop);
+
+    const QImage image = bandedImage(source);
+    const QSize expected = crop.isNull() ? scaled : crop.size();
+    // Whole, and as a reduced decode would hand it over.
+    for (const QImage &decoded : {image, image.scaled(source / 2)}) {
+        const QImage result = engine::applyResizePlan(decoded, plan);
+        QCOMPARE(result.size(), expected);
+        checkContent(result, source, plan);
+    }
+    if (cutMethod != QLatin1String("Random")) {
+        const QImage direct =
+            engine::resizeImage(image, target.width(), target.height(), keepAspect, cutMethod);
+        QCOMPARE(direct.size(), expected);
+        checkContent(direct, source, plan);
+    }
+}
+
+void TestResize::randomOffsetsStayWithinSpare() {
+    seedRandom(1);
+    QSet<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const ResizePlan plan = engine::planResize(QSize(400, 300), 150, 150, true, "Random");
+        QVERIFY(plan.crop.x() >= 0 && plan.crop.x() <= 50);
+        QCOMPARE(plan.crop.y(), 0);
+        QCOMPARE(plan.crop.size(), QSize(150, 150));
+        seen.insert(plan.crop.x());
+        const ResizePlan none = engine::planResize(QSize(400, 300), 200, 150, true, "Random");
+        QCOMPARE(none.crop, QRect(0, 0, 200, 150));
+    }
+    QVERIFY(seen.size() > 40); // the offsets spread over the spare
+    QVERIFY(!engine::planResize(QSize(400, 300), 150, 150, true, "random").valid);
+    QVERIFY(engine::resizeImage(bandedImage(QSize(40, 30)), 15, 15, true, "Centre").isNull());
+}
+
+void TestResize::randomSequenceFollowsSeed() {
+    const auto offsets = [] {
+        QList<int> list;
+        for (int i = 0; i < 20; ++i)
+            list << engine::planResize(QSize(300, 400), 150, 150, true, "Random").crop.y();
+        return list;
+    };
+    seedRandom(42);
+    const QList<int> first = offsets();
+    seedRandom(42);
+    QCOMPARE(offsets(), first);
+}
+
+void TestResize::randomOffsetFormula() {
+    QCOMPARE(engine::randomOffset(0, 50), 0);
+    QCOMPARE(engine::randomOffset(32766, 50), 49);
+    QCOMPARE(engine::randomOffset(32767, 50), 50);
+    QCOMPARE(engine::randomOffset(16384, 50), 25);
+    QCOMPARE(engine::randomOffset(32767, 0), 0);
+}
+
+QTEST_MAIN(TestResize)
+#include "tst_resize.moc"
