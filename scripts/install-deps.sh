@@ -2,6 +2,7 @@
 # Installs the Debian packages that are missing for a purpose:
 #   run   what building and starting resizer needs
 #   test  everything: the native build, the Windows extension under Wine, the tests
+#   bench what bench/run.sh needs: the peers it times, their tools and the photo corpus
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev)
@@ -10,11 +11,16 @@ test_packages=(
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
   xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
 )
+bench_packages=(
+  "${run_packages[@]}"
+  hyperfine time libvips-tools imagemagick libjpeg-turbo-progs libbenchmark-dev mate-backgrounds
+)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  bench) wanted=("${bench_packages[@]}") ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
