@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+#include <QModelIndex>
+#include <QPixmap>
+#include <QStringList>
+
+class QTreeWidgetItem;
+class Ui_TcMainDialog;
+
+// The program's main window: the list of source photos, the resize and
+// output options, and the buttons that start previews and the batch run.
+class TcMainDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TcMainDialog(const QStringList &sources, QWidget *parent = nullptr);
+    ~TcMainDialog() override;
+
+    void addFiles(const QStringList &paths);
+    bool isFileListed(const QString &path) const;
+    void updateOutputDirectory();
+
+  private slots:
+    void on_closePushButton_clicked();
+    void on_removePushButton_clicked();
+    void on_treeWidget_doubleClicked(const QModelIndex &index);
+    void on_helpToolButton_clicked();
+    void on_keepAspectCheckBox_stateChanged(int state);
+    void on_treeWidget_currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void on_clearPushButton_clicked();
+    void on_browseDirToolButton_clicked();
+    void on_applyPushButton_clicked();
+    void on_okPushButton_clicked();
+    void on_previewResultPushButton_clicked();
+    void on_previewPushButton_clicked();
+    void on_selectPushButton_clicked();
+
+  private:
+    Ui_TcMainDialog *ui;
+    bool outputDirChosen;
+};
