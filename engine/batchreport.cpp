@@ -1,0 +1,41 @@
+#include "batchreport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace engine {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("BatchReport", text);
+}
+
+QString problemLine(const BatchProblem &problem) {
+    QString line = QDir::toNativeSeparators(problem.source) + QLatin1String(": ") + problem.reason;
+    if (!problem.output.isEmpty())
+        line += QLatin1String(" (") + QDir::toNativeSeparators(problem.output) + QLatin1Char(')');
+    return line;
+}
+
+QStringList section(const QString &heading, const QList<BatchProblem> &problems) {
+    if (problems.isEmpty())
+        return {};
+    QStringList lines{heading.arg(problems.size())};
+    for (const BatchProblem &problem : problems)
+        lines << problemLine(problem);
+    return lines;
+}
+
+} // namespace
+
+QString BatchReport::summary() const {
+    if (!hasProblems())
+        return QString();
+    QStringList lines{tr("%1 of %2 file(s) written.").arg(written).arg(processed)};
+    lines << section(tr("Not written (%1):"), failures);
+    lines << section(tr("Damaged, written as far as they could be read (%1):"), damaged);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace engine {
+
+struct BatchProblem {
+    QString source; // the source's path
+    QString output; // the result's path; empty when the source did not load
+    QString reason; // plain words
+};
+
+// The outcome of one batch run.
+class BatchReport {
+  public:
+    int processed = 0; // entries taken up before the end or Cancel
+    int written = 0;
+    int declined = 0; // kept at the overwrite question
+    bool cancelled = false;
+    QList<BatchProblem> failures; // nothing written for these
+    QList<BatchProblem> damaged;  // written as far as the source could be read
+
+    bool hasProblems() const { return !failures.isEmpty() || !damaged.isEmpty(); }
+
+    // The end-of-run message: how many and which, each with its reason;
+    // empty when the run had no problems.
+    QString summary() const;
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "batchreport.h"
+#include "sourceguard.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace engine {
+
+struct BatchSettings {
+    int width = 0;
+    int height = 0;
+    bool keepAspect = true;
+    QString cutMethod;
+    QString directory;
+    QString nameTemplate;
+    int quality = 75;
+};
+
+struct BatchEntry {
+    QString path;
+    QString hash; // content hash kept since the source was listed
+};
+
+// The batch run without widgets: entries in list order, one at a time.
+class BatchRun {
+  public:
+    // Called once per entry before it is loaded (index from 0); false cancels.
+    using EntryStarting = std::function<bool(int index, int count)>;
+    // Asked only for an existing result path that is no source; true replaces it.
+    using ConfirmOverwrite = std::function<bool(const QString &path)>;
+
+    BatchRun(const QList<BatchEntry> &entries, const BatchSettings &settings);
+
+    void setEntryStarting(const EntryStarting &callback) { entryStarting = callback; }
+    void setConfirmOverwrite(const ConfirmOverwrite &callback) { confirmOverwrite = callback; }
+
+    BatchReport run();
+
+  private:
+    void process(const BatchEntry &entry);
+    void write(const BatchEntry &entry, const QImage &result, const QString &output);
+    QByteArray encodeResult(const QImage &result, const BatchEntry &entry) const;
+    void fail(const BatchEntry &entry, const QString &output, const QString &reason);
+
+    QList<BatchEntry> entries;
+    BatchSettings settings;
+    SourceGuard guard;
+    EntryStarting entryStarting;
+    ConfirmOverwrite confirmOverwrite;
+    BatchReport report;
+};
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "imagesource.h"
+
+#include "jpegcheck.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace engine {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("ImageSource", text);
+}
+
+QString fileProblem(const QFileInfo &file) {
+    if (!file.exists())
+        return tr("the file does not exist");
+    if (file.isDir())
+        return tr("the path is a folder");
+    if (!file.isReadable())
+        return tr("the file cannot be read");
+    if (file.size() == 0)
+        return tr("the file is empty");
+    return QString();
+}
+
+QString headerProblem(QImageReader &reader, const QSize &stored) {
+    if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
+        return tr("not a readable JPEG");
+    if (qint64(stored.width()) * stored.height() > maxSourcePixels)
+        return tr("the image is too large (%1 x %2 pixels)")
+            .arg(stored.width())
+            .arg(stored.height());
+    return QString();
+}
+
+SourceHeader headerOf(QImageReader &reader) {
+    SourceHeader header;
+    header.problem = fileProblem(QFileInfo(reader.fileName()));
+    if (!header.problem.isEmpty())
+        return header;
+    header.storedSize = reader.size();
+    header.problem = headerProblem(reader, header.storedSize);
+    header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    header.fullSize = header.transposed ? header.storedSize.transposed() : header.storedSize;
+    return header;
+}
+
+// The smallest n/8 of the stored size that covers need (stored orientation),
+// or an invalid size for a full decode.
+QSize reducedDecodeSize(const QSize &stored, const QSize &need) {
+    for (int n = 1; n < 8; ++n) {
+        const QSize reduced(stored.width() * n / 8, stored.height() * n / 8);
+        if (!reduced.isEmpty() && reduced.width() >= need.width() &&
+            reduced.height() >= need.height())
+            return reduced;
+    }
+    return QSize();
+}
+
+bool isJpeg(const QImageReader &reader) {
+    return reader.format() == "jpeg" || reader.format() == "jpg";
+}
+
+} // namespace
+
+void raiseAllocationLimit() {
+    static const bool raised = [] {
+        QImageReader::setAllocationLimit(int(maxSourcePixels * 4 / (1024 * 1024)) + 64);
+        return true;
+    }();
+    Q_UNUSED(raised);
+}
+
+SourceHeader readSourceHeader(const QString &path, const QByteArray &format) {
+    raiseAllocationLimit();
+    QImageReader reader(path, format);
+    reader.setAutoTransform(true);
+    return headerOf(reader);
+}
+
+SourceImage loadSource(const QString &path, const QSize &decodeAtLeast) {
+    raiseAllocationLimit();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const SourceHeader header = headerOf(reader);
+    SourceImage source;
+    source.fullSize = header.fullSize;
+    source.problem = header.problem;
+    if (!header.problem.isEmpty())
+        return source;
+    if (decodeAtLeast.isValid()) {
+        const QSize need = header.transposed ? decodeAtLeast.transposed() : decodeAtLeast;
+        const QSize reduced = reducedDecodeSize(header.storedSize, need);
+        if (reduced.isValid())
+            reader.setScaledSize(reduced);
+    }
+    source.image = reader.read();
+    const bool endsEarly = isJpeg(reader) && jpegEndsEarly(path);
+    source.damaged = endsEarly && !source.image.isNull();
+    if (endsEarly)
+        source.problem = tr("the file ends early");
+    else if (source.image.isNull())
+        source.problem = tr("not a readable JPEG");
+    return source;
+}
+
+RowImage readRowImage(const QString &path) {
+    raiseAllocationLimit();
+    QImageReader reader(path, "JPEG");
+    reader.setAutoTransform(true);
+    const SourceHeader header = headerOf(reader);
+    RowImage row;
+    row.fullSize = header.fullSize;
+    row.problem = header.problem;
+    row.readable = header.problem.isEmpty();
+    if (!row.readable)
+        return row;
+    // The scaled size is given as stored: the orientation is applied after it.
+    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
+    if (eighth.width() > 96 && eighth.height() > 96)
+        reader.setScaledSize(eighth);
+    row.decoded = reader.read();
+    return row;
+}
+
+QImage makeThumbnail(const QImage &decoded) {
+    if (decoded.isNull())
+        return QImage();
+    return decoded.scaledToHeight(96, Qt::FastTransformation)
+        .scaledToHeight(24, Qt::SmoothTransformation);
+}
+
+} // namespace engine

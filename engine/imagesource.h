@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QImageIOHandler>
+#include <QSize>
+#include <QString>
+
+namespace engine {
+
+// The most pixels a source may claim; a larger claim is refused before any
+// decoding. Room for the largest camera photos (about 150 megapixels).
+constexpr qint64 maxSourcePixels = 250'000'000;
+
+// Qt refuses images above 128 MB by default; raise the limit once, for every
+// reader of the process, to what maxSourcePixels needs.
+void raiseAllocationLimit();
+
+// What the header of a source tells, without decoding it.
+struct SourceHeader {
+    QSize storedSize;        // as the pixels are stored in the file
+    QSize fullSize;          // with the EXIF orientation applied
+    bool transposed = false; // the orientation swaps width and height
+    QString problem;         // empty when the source can be decoded
+};
+
+// format empty: detected from the content.
+SourceHeader readSourceHeader(const QString &path, const QByteArray &format = QByteArray());
+
+struct SourceImage {
+    QImage image;         // upright; null when the source could not be loaded
+    QSize fullSize;       // full upright size, even when decoded at a reduced scale
+    bool damaged = false; // loaded, but the file is broken (see problem)
+    QString problem;      // why image is null, or what is damaged
+};
+
+// Loads a source upright. With decodeAtLeast (upright size) the decoder may
+// deliver the smallest n/8 scale that still covers it.
+SourceImage loadSource(const QString &path, const QSize &decodeAtLeast = QSize());
+
+// What a row of the source list shows: the full upright size and the image
+// decoded at one eighth when both eighth-sides exceed 96 pixels.
+struct RowImage {
+    bool readable = false; // false: the path is not listed
+    QSize fullSize;
+    QImage decoded; // may be null for a readable file that then fails to decode
+    QString problem;
+};
+
+RowImage readRowImage(const QString &path);
+
+// Fast to 96 pixels high, then smooth to 24 pixels high.
+QImage makeThumbnail(const QImage &decoded);
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#include "jpegcheck.h"
+
+#include <QFile>
+
+namespace engine {
+
+namespace {
+
+const uchar markerPrefix = 0xFF;
+const uchar startOfImage = 0xD8;
+const uchar endOfImage = 0xD9;
+const uchar startOfScan = 0xDA;
+
+bool standalone(uchar marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+// Walks the header segments by their lengths (an EXIF thumbnail holds a
+// complete JPEG of its own) and gives the offset of the first scan's data.
+qint64 firstScanData(const uchar *data, qint64 size) {
+    qint64 at = 2;
+    while (at < size) {
+        while (at < size && data[at] != markerPrefix)
+            ++at;
+        while (at < size && data[at] == markerPrefix)
+            ++at;
+        if (at >= size)
+            return -1;
+        const uchar marker = data[at++];
+        if (marker == endOfImage)
+            return -1;
+        if (standalone(marker))
+            continue;
+        if (at + 2 > size)
+            return -1;
+        const qint64 length = (qint64(data[at]) << 8) | data[at + 1];
+        at += length;
+        if (marker == startOfScan)
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool jpegEndsEarly(const uchar *data, qint64 size) {
+    if (size < 4 || data[0] != markerPrefix || data[1] != startOfImage)
+        return true;
+    const qint64 scan = firstScanData(data, size);
+    if (scan < 0)
+        return true;
+    // Inside entropy-coded data a 0xFF byte is always stuffed or a marker, so
+    // the first 0xFF 0xD9 from here on is the real end of the image.
+    for (qint64 at = scan; at + 1 < size; ++at) {
+        if (data[at] == markerPrefix && data[at + 1] == endOfImage)
+            return false;
+    }
+    return true;
+}
+
+bool jpegEndsEarly(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const qint64 size = file.size();
+    if (const uchar *mapped = file.map(0, size))
+        return jpegEndsEarly(mapped, size);
+    const QByteArray bytes = file.readAll();
+    return jpegEndsEarly(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+}
+
+} // namespace engine

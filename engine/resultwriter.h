@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace engine {
+
+struct WriteResult {
+    bool ok = false;
+    QString reason; // plain words, empty when ok
+};
+
+// The image as JPEG bytes with the quality (1 to 100); empty when it cannot
+// be encoded. Done in memory, so a result's metadata can be added to the
+// bytes before they are written.
+QByteArray encodeJpeg(const QImage &image, int quality);
+
+// Writes bytes beside path and renames them over it only when complete, so a
+// failed write never leaves a truncated result or harms a file already there.
+WriteResult writeResultFile(const QString &path, const QByteArray &bytes);
+
+// encodeJpeg, then writeResultFile.
+WriteResult writeJpeg(const QImage &image, const QString &path, int quality);
+
+} // namespace engine

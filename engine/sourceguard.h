@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+// Knows the files of a batch's sources, so that no result is written over
+// one of them: not by the same path, nor through a symbolic or hard link.
+class SourceGuard {
+  public:
+    explicit SourceGuard(const QStringList &sourcePaths);
+
+    bool namesSource(const QString &outputPath) const;
+
+  private:
+    QSet<QString> canonicalPaths;
+    QSet<QString> fileIds;
+};
+
+// One-off form of SourceGuard::namesSource.
+bool namesSource(const QString &outputPath, const QStringList &sourcePaths);
+
+} // namespace engine
