@@ -8,3 +8,13 @@ jobs=$(nproc)
 cmake -S "$top" -B "$top/build" -G Ninja -DBUILD_TESTING=ON
 cmake --build "$top/build" -j "$jobs"
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+
+# The Explorer extension: cross-built with mingw-w64, tested under Wine in a prefix of its own.
+ext="$top/build/shellext"
+cmake -S "$top/shellext" -B "$ext" -G Ninja -DBUILD_TESTING=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$top/shellext/cmake/mingw-w64-x86_64.cmake"
+cmake --build "$ext" -j "$jobs"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[[ -f "$ext/wineprefix/system.reg" ]] || WINEPREFIX="$ext/wineprefix" wineboot -i
+# The tests share the prefix's registry, so they run one at a time; some show windows.
+xvfb-run -a ctest --test-dir "$ext" --output-on-failure
