@@ -15,6 +15,8 @@ cmake -S "$top/shellext" -B "$ext" -G Ninja -DBUILD_TESTING=ON \
   -DCMAKE_TOOLCHAIN_FILE="$top/shellext/cmake/mingw-w64-x86_64.cmake"
 cmake --build "$ext" -j "$jobs"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-[[ -f "$ext/wineprefix/system.reg" ]] || WINEPREFIX="$ext/wineprefix" wineboot -i
+export WINEPREFIX="$ext/wineprefix"
+[[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i
+wineserver -p 60 # one server for all test programs instead of one each
 # The tests share the prefix's registry, so they run one at a time; some show windows.
 xvfb-run -a ctest --test-dir "$ext" --output-on-failure

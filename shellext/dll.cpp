@@ -84,7 +84,10 @@ void CtarvelloextModule::Term() {
 HRESULT CtarvelloextModule::RegisterServer() {
     ThreadLocaleSwitch locale(LOCALE_SYSTEM_DEFAULT);
     Registrar registrar(m_perUser);
-    HRESULT hr = registrar.WriteEntries(m_appIdRegistryTable);
+    HRESULT hr = registrar.Prepare();
+    if (FAILED(hr))
+        return hr;
+    hr = registrar.WriteEntries(m_appIdRegistryTable);
     if (FAILED(hr))
         return hr;
     for (const ClassTableEntry &entry : m_classTable) {
@@ -98,12 +101,15 @@ HRESULT CtarvelloextModule::RegisterServer() {
 HRESULT CtarvelloextModule::UnregisterServer() {
     ThreadLocaleSwitch locale(LOCALE_SYSTEM_DEFAULT);
     Registrar registrar(m_perUser);
+    HRESULT hr = registrar.Prepare();
+    if (FAILED(hr))
+        return hr;
     for (const ClassTableEntry &entry : m_classTable) {
-        HRESULT hr = registrar.RemoveEntries(entry.registryTable);
+        hr = registrar.RemoveEntries(entry.registryTable);
         if (FAILED(hr))
             return hr;
     }
-    HRESULT hr = registrar.UnregisterTypeLibrary();
+    hr = registrar.UnregisterTypeLibrary();
     if (FAILED(hr))
         return hr;
     return registrar.RemoveEntries(m_appIdRegistryTable);

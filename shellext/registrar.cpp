@@ -129,36 +129,39 @@ HRESULT ModuleFilePath(HMODULE module, std::wstring &path) {
     return S_OK;
 }
 
-Registrar::Registrar(bool perUser) : m_perUser(perUser), m_classRoot(HKEY_CLASSES_ROOT) {
-    if (!perUser)
-        return;
-    m_classRoot = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, 0,
-                        KEY_READ | KEY_WRITE, nullptr, &m_userClasses, nullptr) == ERROR_SUCCESS)
-        m_classRoot = m_userClasses;
-}
+Registrar::Registrar(bool perUser) : m_perUser(perUser) {}
 
 Registrar::~Registrar() {
     if (m_userClasses)
         RegCloseKey(m_userClasses);
 }
 
+HRESULT Registrar::Prepare() {
+    HRESULT hr = ModuleFilePath(g_module.Instance(), m_modulePath);
+    if (FAILED(hr))
+        return hr;
+    if (!m_perUser) {
+        m_classRoot = HKEY_CLASSES_ROOT;
+        return S_OK;
+    }
+    LSTATUS status = RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, 0,
+                                     KEY_READ | KEY_WRITE, nullptr, &m_userClasses, nullptr);
+    if (status != ERROR_SUCCESS)
+        return FromWin32(status);
+    m_classRoot = m_userClasses;
+    return S_OK;
+}
+
 HKEY Registrar::RootOf(const KeyEntry &entry) const {
     return entry.root == KeyRoot::LocalMachine ? HKEY_LOCAL_MACHINE : m_classRoot;
 }
 
-HRESULT Registrar::ValueData(const wchar_t *data, std::wstring &text) {
-    if (data != kModulePath) {
-        text = data;
-        return S_OK;
-    }
-    return ModuleFilePath(g_module.Instance(), text);
+const wchar_t *Registrar::ValueData(const wchar_t *data) const {
+    return data == kModulePath ? m_modulePath.c_str() : data;
 }
 
 HRESULT Registrar::WriteKey(const KeyEntry &entry) {
     HKEY root = RootOf(entry);
-    if (!root)
-        return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
     if (entry.mark == KeyMark::Rebuilt)
         RegDeleteTreeW(root, entry.path); // nothing to delete is fine too
     UniqueKey key;
@@ -169,13 +172,10 @@ HRESULT Registrar::WriteKey(const KeyEntry &entry) {
     for (const ValueEntry &value : entry.values) {
         if (!value.name)
             continue;
-        std::wstring data;
-        HRESULT hr = ValueData(value.data, data);
-        if (FAILED(hr))
-            return hr;
-        status = RegSetValueExW(key.get(), value.name, 0, REG_SZ,
-                                reinterpret_cast<const BYTE *>(data.c_str()),
-                                static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+        const wchar_t *data = ValueData(value.data);
+        status =
+            RegSetValueExW(key.get(), value.name, 0, REG_SZ, reinterpret_cast<const BYTE *>(data),
+                           static_cast<DWORD>((wcslen(data) + 1) * sizeof(wchar_t)));
         if (status != ERROR_SUCCESS)
             return FromWin32(status);
     }
@@ -185,8 +185,7 @@ HRESULT Registrar::WriteKey(const KeyEntry &entry) {
 HRESULT Registrar::RemoveKey(const KeyEntry &entry) {
     HKEY root = RootOf(entry);
     UniqueKey key;
-    if (!root ||
-        RegOpenKeyExW(root, entry.path, 0, KEY_READ | KEY_WRITE, key.put()) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(root, entry.path, 0, KEY_READ | KEY_WRITE, key.put()) != ERROR_SUCCESS)
         return S_OK; // its subkeys were skipped already: they come first
     for (const ValueEntry &value : entry.values) {
         if (!value.name || !*value.name)
@@ -240,31 +239,26 @@ template <typename Fn> Fn OleAutomationFunction(const char *name) {
     return oleaut ? GetProcAs<Fn>(oleaut, name) : nullptr;
 }
 
+} // namespace
+
 // The library is a resource of the DLL, or else a .tlb file beside it.
-HRESULT LoadOwnTypeLibrary(std::wstring &path, ITypeLib **library) {
-    HRESULT hr = ModuleFilePath(g_module.Instance(), path);
-    if (FAILED(hr))
-        return hr;
-    hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, library);
+HRESULT Registrar::LoadOwnTypeLibrary(std::wstring &path, ITypeLib **library) const {
+    path = m_modulePath;
+    HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, library);
     if (SUCCEEDED(hr))
         return hr;
-    std::wstring tlbPath = path;
-    std::wstring::size_type dot = tlbPath.find_last_of(L".\\/");
-    if (dot != std::wstring::npos && tlbPath[dot] == L'.')
-        tlbPath.erase(dot);
-    tlbPath += L".tlb";
-    if (SUCCEEDED(LoadTypeLibEx(tlbPath.c_str(), REGKIND_NONE, library)))
-        path = tlbPath;
-    return hr;
+    std::wstring::size_type dot = path.find_last_of(L".\\/");
+    if (dot != std::wstring::npos && path[dot] == L'.')
+        path.erase(dot);
+    path += L".tlb";
+    return LoadTypeLibEx(path.c_str(), REGKIND_NONE, library);
 }
-
-} // namespace
 
 HRESULT Registrar::RegisterTypeLibrary() {
     std::wstring path;
     ComPtr<ITypeLib> library;
     HRESULT hr = LoadOwnTypeLibrary(path, library.put());
-    if (!library)
+    if (FAILED(hr))
         return hr;
     auto forUser =
         m_perUser ? OleAutomationFunction<RegisterForUserFn>("RegisterTypeLibForUser") : nullptr;
@@ -277,7 +271,7 @@ HRESULT Registrar::UnregisterTypeLibrary() {
     std::wstring path;
     ComPtr<ITypeLib> library;
     HRESULT hr = LoadOwnTypeLibrary(path, library.put());
-    if (!library)
+    if (FAILED(hr))
         return hr;
     TLIBATTR *attributes = nullptr;
     hr = library->GetLibAttr(&attributes);

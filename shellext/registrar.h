@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <oaidl.h>
+
 #include <string>
 
 // The two sets of entries the module registers, by the numbers it knows them under.
@@ -33,6 +35,8 @@ class Registrar {
     // Per-user mode puts the class keys under HKEY_CURRENT_USER\Software\Classes.
     explicit Registrar(bool perUser);
     ~Registrar();
+    // Finds the DLL's path and the class root; nothing is written when this fails.
+    HRESULT Prepare();
     Registrar(const Registrar &) = delete;
     Registrar &operator=(const Registrar &) = delete;
 
@@ -45,9 +49,11 @@ class Registrar {
     HKEY RootOf(const KeyEntry &entry) const;
     HRESULT WriteKey(const KeyEntry &entry);
     HRESULT RemoveKey(const KeyEntry &entry);
-    HRESULT ValueData(const wchar_t *data, std::wstring &text);
+    const wchar_t *ValueData(const wchar_t *data) const;
+    HRESULT LoadOwnTypeLibrary(std::wstring &path, ITypeLib **library) const;
 
     bool m_perUser;
+    std::wstring m_modulePath;
     HKEY m_classRoot = nullptr;
     HKEY m_userClasses = nullptr; // opened for per-user mode, closed by us
 };
