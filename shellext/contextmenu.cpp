@@ -1,40 +1,272 @@
-// Selection, tool entry table and menu building (placeholder until the menu lands).
+// Selection, tool entry table and menu building.
 #include "tarvelloshellext.h"
 
+#include "module.h"
 #include "resource.h"
 
+#include <shellapi.h>
+#include <shlwapi.h>
+
+// Rows of submenu items come before the submenu row: it is added only once it has items.
 const ToolEntry g_toolEntries[] = {
+    {TE_RESIZE_JPEG, 0x20, 0, IDS_RESIZE_JPEG, IDS_RESIZE_JPEG_HELP, {{SEL_JPEG, 0}}},
+    {TE_RESIZE_PNG, 0x40, 0, IDS_RESIZE_PNG, IDS_RESIZE_PNG_HELP, {{SEL_PNG, 0}}},
+    {TE_RESIZE_IMAGE, 0x80, 0, IDS_RESIZE_IMAGE, IDS_RESIZE_IMAGE_HELP, {{SEL_IMAGE, 0}}},
+    {TE_SUBMENU, 0x01, IDI_TOOLS, IDS_TOOLS_MENU, IDS_TOOLS_MENU_HELP, {}},
+    {TE_DOWNLOAD, 0x02, IDI_DOWNLOAD, IDS_DOWNLOAD, IDS_DOWNLOAD_HELP, {}},
+    {TE_SETTINGS, 0x04, IDI_SETTINGS, IDS_SETTINGS, IDS_SETTINGS_HELP, {}},
+    {TE_HELP, 0x08, IDI_HELP, IDS_HELP, IDS_HELP_HELP, {}},
+    {TE_ABOUT, 0x10, IDI_ABOUT, IDS_ABOUT, IDS_ABOUT_HELP, {}},
     {TE_END, 0, 0, 0, 0, {}},
 };
 
-std::string ToAnsi(const std::wstring &) {
-    return {};
+namespace {
+
+const wchar_t kJpegTool[] = L"Pexura";
+const wchar_t kPngTool[] = L"Lintavo";
+
+// Every look at the table goes through here: rows up to the end row, in order,
+// until visit returns false.
+template <typename Visit> void WalkToolEntries(Visit visit) {
+    for (const ToolEntry *entry = g_toolEntries; entry->kind != TE_END; ++entry)
+        if (!visit(*entry))
+            return;
 }
 
-std::wstring ToWide(const std::string &) {
-    return {};
+const ToolEntry *FirstEntryOfKind(DWORD kind) {
+    const ToolEntry *found = nullptr;
+    WalkToolEntries([&](const ToolEntry &entry) {
+        if (entry.kind == kind)
+            found = &entry;
+        return found == nullptr;
+    });
+    return found;
 }
 
-IFACEMETHODIMP CTarvelloShellExt::Initialize(PCIDLIST_ABSOLUTE, IDataObject *, HKEY) {
-    return E_NOTIMPL;
+bool IsShown(const ToolEntry &entry, DWORD selection) {
+    if (entry.entryBit & 1)
+        return true;
+    for (const ToolCondition &condition : entry.conditions) {
+        if ((condition.required || condition.excluded) &&
+            (selection & condition.required) == condition.required &&
+            !(selection & condition.excluded))
+            return true;
+    }
+    return false;
 }
 
-IFACEMETHODIMP CTarvelloShellExt::QueryContextMenu(HMENU, UINT, UINT, UINT, UINT) {
-    return E_NOTIMPL;
+// Explorer asks with these flags for menus that are not ours to fill.
+bool WantsEntries(UINT uFlags) {
+    if (uFlags & CMF_DEFAULTONLY)
+        return false;
+    return !(uFlags & 0xF) || (uFlags & (CMF_VERBSONLY | CMF_EXPLORE));
 }
 
-IFACEMETHODIMP CTarvelloShellExt::GetCommandString(UINT_PTR, UINT, UINT *, CHAR *, UINT) {
-    return E_NOTIMPL;
+std::wstring LoadText(UINT id) {
+    wchar_t buffer[256] = {};
+    LoadStringW(g_module.Instance(), id, buffer, 255);
+    return buffer;
 }
 
-IFACEMETHODIMP CTarvelloShellExt::HandleMenuMsg(UINT, WPARAM, LPARAM) {
-    return E_NOTIMPL;
-}
-
-HRESULT CTarvelloShellExt::AddMenuEntry(HMENU, HMENU, UINT, UINT, UINT, UINT, UINT, DWORD, UINT) {
-    return E_NOTIMPL;
-}
-
-DWORD CTarvelloShellExt::IconIdForKind(DWORD) {
+// Lowers the extension in place and tells which installed tool takes the path.
+DWORD PictureFlag(const CTarvelloShellExt &ext, wchar_t *path) {
+    wchar_t *extension = PathFindExtensionW(path);
+    if (*extension == L'.')
+        ++extension;
+    CharLowerBuffW(extension, lstrlenW(extension));
+    if (ext.IsToolInstalled(kJpegTool) &&
+        (!StrCmpW(extension, L"jpeg") || !StrCmpW(extension, L"jpg")))
+        return SEL_JPEG;
+    if (ext.IsToolInstalled(kPngTool) && !StrCmpW(extension, L"png"))
+        return SEL_PNG;
     return 0;
+}
+
+// One pass of QueryContextMenu over the table: where the next entry goes and with which id.
+struct MenuBuilder {
+    CTarvelloShellExt &ext;
+    HMENU menu;
+    HMENU subMenu;
+    UINT idCmdFirst;
+    UINT uFlags;
+    DWORD selection;
+    UINT nextId;
+    UINT topPosition;
+    UINT subPosition = 0;
+    bool separatorRequested = false;
+    bool subMenuHasItems = false;
+    bool subMenuAttached = false;
+
+    void AddRow(const ToolEntry &entry);
+};
+
+void MenuBuilder::AddRow(const ToolEntry &entry) {
+    if (entry.kind == TE_SEPARATOR) {
+        separatorRequested = true;
+        return;
+    }
+    if (!IsShown(entry, selection) || (entry.kind == TE_SUBMENU && GetMenuItemCount(subMenu) <= 0))
+        return;
+    if (separatorRequested && subMenuHasItems) {
+        InsertMenuW(subMenu, subPosition++, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+        ++nextId;
+        separatorRequested = subMenuHasItems = false;
+    }
+    const bool topLevel = entry.entryBit & 1;
+    const bool isSubMenu = entry.kind == TE_SUBMENU;
+    UINT &position = topLevel ? topPosition : subPosition;
+    HRESULT hr =
+        ext.AddMenuEntry(topLevel ? menu : subMenu, isSubMenu ? subMenu : nullptr, position++,
+                         nextId++, entry.textId, entry.iconId, idCmdFirst, entry.kind, uFlags);
+    if (!topLevel)
+        subMenuHasItems = true;
+    if (isSubMenu && SUCCEEDED(hr))
+        subMenuAttached = true;
+}
+
+} // namespace
+
+std::string ToAnsi(const std::wstring &text) {
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    std::string buffer(3 * text.size() + 2, '\0');
+    BOOL usedDefault = FALSE;
+    int count = WideCharToMultiByte(CP_ACP, 0, text.data(), length, buffer.data(), 3 * length - 1,
+                                    ".", &usedDefault);
+    buffer.resize(count > 0 ? count : 0);
+    return buffer;
+}
+
+std::wstring ToWide(const std::string &text) {
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    std::wstring buffer(2 * text.size() + 2, L'\0');
+    int count = MultiByteToWideChar(CP_ACP, 0, text.data(), length, buffer.data(), 2 * length - 1);
+    buffer.resize(count > 0 ? count : 0);
+    return buffer;
+}
+
+IFACEMETHODIMP CTarvelloShellExt::Initialize(PCIDLIST_ABSOLUTE, IDataObject *pdtobj, HKEY) {
+    m_files.clear();
+    m_selection = 0;
+    if (!pdtobj)
+        return E_INVALIDARG;
+    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
+    if (FAILED(pdtobj->GetData(&format, &medium)))
+        return E_INVALIDARG;
+    auto drop =
+        medium.tymed == TYMED_HGLOBAL ? static_cast<HDROP>(GlobalLock(medium.hGlobal)) : nullptr;
+    UINT count = drop ? DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) : 0;
+    for (UINT i = 0; i < count; ++i) {
+        wchar_t path[MAX_PATH] = {};
+        if (DragQueryFileW(drop, i, path, MAX_PATH) == 0)
+            continue;
+        m_selection |= PictureFlag(*this, path);
+        m_files.push_back(path);
+    }
+    if (m_files.size() == 1)
+        m_selection |= SEL_SINGLE;
+    if (drop)
+        GlobalUnlock(medium.hGlobal);
+    ReleaseStgMedium(&medium);
+    return count ? S_OK : E_INVALIDARG;
+}
+
+IFACEMETHODIMP CTarvelloShellExt::QueryContextMenu(HMENU hmenu, UINT indexMenu, UINT idCmdFirst,
+                                                   UINT, UINT uFlags) {
+    if (!WantsEntries(uFlags) || m_files.empty())
+        return MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_NULL, 0);
+    HMENU subMenu = CreateMenu();
+    InsertMenuW(hmenu, indexMenu, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    MenuBuilder builder{*this,  hmenu,       subMenu,        idCmdFirst,
+                        uFlags, m_selection, idCmdFirst + 1, indexMenu + 1};
+    WalkToolEntries([&](const ToolEntry &entry) {
+        builder.AddRow(entry);
+        return true;
+    });
+    InsertMenuW(hmenu, builder.topPosition, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    // A submenu that no menu owns would never be destroyed with it.
+    if (subMenu && !builder.subMenuAttached)
+        DestroyMenu(subMenu);
+    return MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_NULL, builder.nextId - idCmdFirst + 1);
+}
+
+HRESULT CTarvelloShellExt::AddMenuEntry(HMENU hMenu, HMENU hSubMenu, UINT position, UINT id,
+                                        UINT textId, UINT iconId, UINT idCmdFirst, DWORD kind,
+                                        UINT uFlags) {
+    std::wstring text = LoadText(textId);
+    BOOL inserted = FALSE;
+    if (m_osVersion < 0x0500 || (m_osVersion == 0x0500 && uFlags == 0)) {
+        inserted = kind == TE_SUBMENU
+                       ? InsertMenuW(hMenu, position, MF_BYPOSITION | MF_POPUP,
+                                     reinterpret_cast<UINT_PTR>(hSubMenu), text.c_str())
+                       : InsertMenuW(hMenu, position, MF_BYPOSITION | MF_STRING, id, text.c_str());
+        if (m_osVersion == 0x0500) {
+            HBITMAP check = GetMenuCheckBitmap(iconId);
+            SetMenuItemBitmaps(hMenu, position, MF_BYPOSITION, check, check);
+        }
+    } else {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_BITMAP | MIIM_STRING | MIIM_ID;
+        if (kind == TE_SUBMENU)
+            info.fMask |= MIIM_SUBMENU;
+        info.fType = MFT_STRING;
+        info.wID = id;
+        info.hSubMenu = kind == TE_SUBMENU ? hSubMenu : nullptr;
+        info.dwTypeData = text.data();
+        if (iconId)
+            info.hbmpItem = m_osVersion >= 0x0600 ? GetMenuIconBitmap(iconId) : HBMMENU_CALLBACK;
+        inserted = InsertMenuItemW(hMenu, position, TRUE, &info);
+    }
+    m_idByText[text] = id;
+    m_textById[id - idCmdFirst] = m_textById[id] = text;
+    m_kindById[id - idCmdFirst] = m_kindById[id] = kind;
+    return inserted ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+}
+
+IFACEMETHODIMP CTarvelloShellExt::GetCommandString(UINT_PTR idCmd, UINT uType, UINT *,
+                                                   CHAR *pszName, UINT cchMax) {
+    const auto kind =
+        idCmd <= MAXDWORD ? m_kindById.find(static_cast<DWORD>(idCmd)) : m_kindById.end();
+    if (kind == m_kindById.end())
+        return E_INVALIDARG;
+    const ToolEntry *entry = FirstEntryOfKind(kind->second);
+    const std::wstring help = LoadText(entry ? entry->helpId : IDS_MENU_HELP);
+    const auto verb = m_textById.find(static_cast<DWORD>(idCmd));
+    const bool hasVerb = verb != m_textById.end();
+    auto *wideName = reinterpret_cast<LPWSTR>(pszName);
+    switch (uType) {
+    case GCS_VERBA:
+        if (!hasVerb)
+            return E_INVALIDARG;
+        lstrcpynA(pszName, ToAnsi(verb->second).c_str(), cchMax);
+        return S_OK;
+    case GCS_HELPTEXTA:
+        lstrcpynA(pszName, ToAnsi(help).c_str(), cchMax);
+        return S_OK;
+    case GCS_VERBW:
+        if (!hasVerb)
+            return E_INVALIDARG;
+        lstrcpynW(wideName, verb->second.c_str(), cchMax);
+        return S_OK;
+    case GCS_HELPTEXTW:
+        lstrcpynW(wideName, help.c_str(), cchMax);
+        return S_OK;
+    default:
+        return E_INVALIDARG;
+    }
+}
+
+IFACEMETHODIMP CTarvelloShellExt::HandleMenuMsg(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    return HandleMenuMsg2(uMsg, wParam, lParam, &result);
+}
+
+DWORD CTarvelloShellExt::IconIdForKind(DWORD kind) {
+    const ToolEntry *entry = FirstEntryOfKind(kind);
+    return entry ? entry->iconId : 0;
 }
