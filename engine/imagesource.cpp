@@ -97,8 +97,9 @@ SourceImage loadSource(const QString &path, const QSize &decodeAtLeast) {
         if (reduced.isValid())
             reader.setScaledSize(reduced);
     }
+    const bool jpeg = isJpeg(reader); // the reader forgets its format once read
     source.image = reader.read();
-    const bool endsEarly = isJpeg(reader) && jpegEndsEarly(path);
+    const bool endsEarly = jpeg && jpegEndsEarly(path);
     source.damaged = endsEarly && !source.image.isNull();
     if (endsEarly)
         source.problem = tr("the file ends early");

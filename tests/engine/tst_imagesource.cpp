@@ -1,0 +1,188 @@
+#include "enginefixtures.h"
+#include "imagesource.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestImageSource : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void orientationApplied_data();
+    void orientationApplied();
+    void rowDecodeScale_data();
+    void rowDecodeScale();
+    void reducedDecodeCoversRequest_data();
+    void reducedDecodeCoversRequest();
+    void badSources_data();
+    void badSources();
+    void truncatedFileIsDamaged();
+    void unreadableFile();
+
+  private:
+    QTemporaryDir dir;
+    QImage upright;
+};
+
+void TestImageSource::initTestCase() {
+    QVERIFY(dir.isValid());
+    upright = QImage(fixtures::orientationFixture(1));
+    QCOMPARE(upright.size(), QSize(1800, 1200));
+    // The comparison has to tell a mirrored picture apart.
+    QVERIFY(!fixtures::sameContent(upright.mirrored(true, false), upright));
+    QVERIFY(!fixtures::sameContent(upright.mirrored(false, true), upright));
+}
+
+void TestImageSource::orientationApplied_data() {
+    QTest::addColumn<int>("tag");
+    for (int tag = 1; tag <= 8; ++tag)
+        QTest::addRow("orientation %d", tag) << tag;
+}
+
+void TestImageSource::orientationApplied() {
+    QFETCH(int, tag);
+    const QString path = fixtures::orientationFixture(tag);
+
+    const engine::SourceImage source = engine::loadSource(path);
+    QVERIFY2(source.problem.isEmpty(), qPrintable(source.problem));
+    QVERIFY(!source.damaged);
+    QCOMPARE(source.fullSize, QSize(1800, 1200));
+    QCOMPARE(source.image.size(), QSize(1800, 1200));
+    QVERIFY(fixtures::sameContent(source.image, upright));
+
+    const engine::RowImage row = engine::readRowImage(path);
+    QVERIFY(row.readable);
+    QCOMPARE(row.fullSize, QSize(1800, 1200));
+    QCOMPARE(row.decoded.size(), QSize(225, 150)); // one eighth, upright
+    QVERIFY(fixtures::sameContent(row.decoded, upright));
+    const QImage thumbnail = engine::makeThumbnail(row.decoded);
+    QCOMPARE(thumbnail.size(), QSize(36, 24));
+    QVERIFY(fixtures::sameContent(thumbnail, upright));
+
+    const engine::SourceImage reduced = engine::loadSource(path, QSize(400, 260));
+    QCOMPARE(reduced.fullSize, QSize(1800, 1200));
+    QCOMPARE(reduced.image.size(), QSize(450, 300)); // two eighths
+    QVERIFY(fixtures::sameContent(reduced.image, upright));
+}
+
+void TestImageSource::rowDecodeScale_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("decoded");
+
+    QTest::newRow("large") << QSize(4000, 3000) << QSize(500, 375);
+    QTest::newRow("one side too short") << QSize(1600, 700) << QSize(1600, 700);
+    QTest::newRow("smallest eighth") << QSize(776, 776) << QSize(97, 97);
+    QTest::newRow("just below") << QSize(776, 775) << QSize(776, 775);
+    QTest::newRow("eighth truncated") << QSize(1007, 903) << QSize(125, 112);
+}
+
+void TestImageSource::rowDecodeScale() {
+    QFETCH(QSize, size);
+    QFETCH(QSize, decoded);
+
+    const QString path = dir.filePath("row.jpg");
+    QVERIFY(fixtures::writeJpeg(path, fixtures::marked(size)));
+    const engine::RowImage row = engine::readRowImage(path);
+    QVERIFY(row.readable);
+    QCOMPARE(row.fullSize, size);
+    QCOMPARE(row.decoded.size(), decoded);
+    QCOMPARE(engine::makeThumbnail(row.decoded).height(), 24);
+}
+
+void TestImageSource::reducedDecodeCoversRequest_data() {
+    QTest::addColumn<QSize>("request");
+    QTest::addColumn<QSize>("decoded");
+
+    QTest::newRow("one eighth") << QSize(100, 50) << QSize(200, 150);
+    QTest::newRow("just above one eighth") << QSize(201, 10) << QSize(400, 300);
+    QTest::newRow("seven eighths") << QSize(1300, 1000) << QSize(1400, 1050);
+    QTest::newRow("full") << QSize(1500, 10) << QSize(1600, 1200);
+    QTest::newRow("enlarging") << QSize(3000, 3000) << QSize(1600, 1200);
+    QTest::newRow("no request") << QSize() << QSize(1600, 1200);
+}
+
+void TestImageSource::reducedDecodeCoversRequest() {
+    QFETCH(QSize, request);
+    QFETCH(QSize, decoded);
+
+    const QString path = dir.filePath("reduced.jpg");
+    QVERIFY(fixtures::writeJpeg(path, fixtures::marked(QSize(1600, 1200))));
+    const engine::SourceImage source = engine::loadSource(path, request);
+    QCOMPARE(source.fullSize, QSize(1600, 1200));
+    QCOMPARE(source.image.size(), decoded);
+    QVERIFY(fixtures::sameContent(source.image, fixtures::marked(QSize(1600, 1200))));
+}
+
+void TestImageSource::badSources_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("missing") << "missing.jpg"
+                             << "the file does not exist";
+    QTest::newRow("folder") << "folder.jpg"
+                            << "the path is a folder";
+    QTest::newRow("empty") << "empty.jpg"
+                           << "the file is empty";
+    QTest::newRow("text") << "text.jpg"
+                          << "not a readable JPEG";
+    QTest::newRow("absurd size") << "absurd.jpg"
+                                 << "the image is too large (60000 x 60000 pixels)";
+    QTest::newRow("empty path") << ""
+                                << "the file does not exist";
+}
+
+void TestImageSource::badSources() {
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+
+    QVERIFY(QDir(dir.path()).mkpath("folder.jpg"));
+    QVERIFY(fixtures::writeBytes(dir.filePath("empty.jpg"), QByteArray()));
+    QVERIFY(fixtures::writeBytes(dir.filePath("text.jpg"), "not a picture at all\n"));
+    QVERIFY(fixtures::writeClaimingJpeg(dir.filePath("absurd.jpg"), QSize(60000, 60000)));
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+
+    const engine::SourceImage source = engine::loadSource(path);
+    QVERIFY(source.image.isNull());
+    QCOMPARE(source.problem, problem);
+    const engine::RowImage row = engine::readRowImage(path);
+    QVERIFY(!row.readable);
+    QCOMPARE(row.problem, problem);
+}
+
+void TestImageSource::truncatedFileIsDamaged() {
+    const QString path = dir.filePath("truncated.jpg");
+    QVERIFY(fixtures::writeTruncatedJpeg(path, QSize(400, 300)));
+    const engine::SourceImage source = engine::loadSource(path);
+    QCOMPARE(source.image.size(), QSize(400, 300)); // as a viewer would show it
+    QVERIFY(source.damaged);
+    QCOMPARE(source.problem, QString("the file ends early"));
+
+    const QString whole = dir.filePath("whole.jpg");
+    QVERIFY(fixtures::writeJpeg(whole, fixtures::noisy(QSize(400, 300))));
+    QVERIFY(!engine::loadSource(whole).damaged);
+
+    // Listed as it is: damage is the batch's report to make.
+    QVERIFY(engine::readRowImage(path).readable);
+    const QString png = dir.filePath("png.jpg");
+    QVERIFY(fixtures::noisy(QSize(20, 20)).save(png, "PNG"));
+    QVERIFY(!engine::readRowImage(png).readable);
+}
+
+void TestImageSource::unreadableFile() {
+    const QString path = dir.filePath("locked.jpg");
+    QVERIFY(fixtures::writeJpeg(path, fixtures::marked(QSize(40, 30))));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    {
+        fixtures::RunAsNobody nobody;
+        QCOMPARE(engine::loadSource(path).problem, QString("the file cannot be read"));
+        QVERIFY(!engine::readRowImage(path).readable);
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+QTEST_MAIN(TestImageSource)
+#include "tst_imagesource.moc"
