@@ -1,9 +1,18 @@
 #include "tcmaindialog.h"
+#include "imagesource.h"
+#include "naming.h"
+#include "resize.h"
+#include "tcfileexists.h"
 #include "tchelpdialog.h"
+#include "tcpreviewdialog.h"
+#include "tcsourcerow.h"
 #include "ui_tcmaindialog.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
 
 TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     : QDialog(parent), ui(new Ui_TcMainDialog), outputDirChosen(false) {
@@ -23,22 +32,93 @@ TcMainDialog::~TcMainDialog() {
     delete ui;
 }
 
+QPixmap TcMainDialog::resizePixmap(const QPixmap &source, int width, int height, bool keepAspect,
+                                   const QString &cutMethod) {
+    return QPixmap::fromImage(
+        engine::resizeImage(source.toImage(), width, height, keepAspect, cutMethod));
+}
+
+QString TcMainDialog::outputFileName(const QString &directory, const QString &nameTemplate,
+                                     const QString &sourceFileName, int width, int height,
+                                     const QString &hash) {
+    return engine::outputFileName(directory, nameTemplate, sourceFileName, width, height, hash);
+}
+
+QString TcMainDialog::fileHash(const QString &path) {
+    return engine::fileHash(path);
+}
+
 void TcMainDialog::addFiles(const QStringList &paths) {
-    Q_UNUSED(paths);
+    if (paths.isEmpty())
+        return;
+    const int total = int(paths.size());
+    // At start-up the window is not shown yet; the progress stands alone then.
+    QProgressDialog progress(tr("Addind JPEG file(s)..."), tr("Cancel"), 0, total,
+                             isVisible() ? this : nullptr);
+    progress.setWindowTitle(tr("Adding file(s)"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.show();
+    int added = 0;
+    for (const QString &path : paths) {
+        progress.setValue(added);
+        progress.setLabelText(tr("Addind JPEG file %1 of %2").arg(added + 1).arg(total));
+        QCoreApplication::processEvents();
+        if (progress.wasCanceled())
+            break;
+        if (isFileListed(path))
+            continue;
+        if (QTreeWidgetItem *row = TcSourceRow::create(path)) {
+            ui->treeWidget->addTopLevelItem(row);
+            ++added;
+        }
+    }
+    progress.setValue(total);
+    if (ui->treeWidget->topLevelItemCount() > 0) {
+        updateOutputDirectory();
+        ui->okPushButton->setEnabled(true);
+        ui->applyPushButton->setEnabled(true);
+    }
 }
 
 bool TcMainDialog::isFileListed(const QString &path) const {
-    Q_UNUSED(path);
+    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
+        if (TcSourceRow::path(ui->treeWidget->topLevelItem(i)) == path)
+            return true;
+    }
     return false;
 }
 
-void TcMainDialog::updateOutputDirectory() {}
+void TcMainDialog::updateOutputDirectory() {
+    if (outputDirChosen)
+        return;
+    QString common;
+    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
+        const QString path = TcSourceRow::path(ui->treeWidget->topLevelItem(i));
+        const QString folder = QFileInfo(path).absolutePath();
+        if (i > 0 && folder != common) {
+            common.clear();
+            break;
+        }
+        common = folder;
+    }
+    ui->directoryLineEdit->setText(common.isEmpty() ? QDir::homePath() : common);
+}
 
 void TcMainDialog::on_closePushButton_clicked() {
     close();
 }
 
-void TcMainDialog::on_removePushButton_clicked() {}
+void TcMainDialog::on_removePushButton_clicked() {
+    QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!current)
+        return;
+    delete ui->treeWidget->takeTopLevelItem(ui->treeWidget->indexOfTopLevelItem(current));
+    if (ui->treeWidget->topLevelItemCount() == 0) {
+        ui->okPushButton->setEnabled(false);
+        ui->applyPushButton->setEnabled(false);
+    }
+    updateOutputDirectory();
+}
 
 void TcMainDialog::on_treeWidget_doubleClicked(const QModelIndex &index) {
     Q_UNUSED(index);
@@ -65,7 +145,12 @@ void TcMainDialog::on_treeWidget_currentItemChanged(QTreeWidgetItem *current,
     ui->previewResultPushButton->setEnabled(hasRow);
 }
 
-void TcMainDialog::on_clearPushButton_clicked() {}
+void TcMainDialog::on_clearPushButton_clicked() {
+    ui->treeWidget->clear();
+    ui->okPushButton->setEnabled(false);
+    ui->applyPushButton->setEnabled(false);
+    ui->directoryLineEdit->setText(QDir::homePath());
+}
 
 void TcMainDialog::on_browseDirToolButton_clicked() {
     const QString directory = QFileDialog::getExistingDirectory(
@@ -78,15 +163,94 @@ void TcMainDialog::on_browseDirToolButton_clicked() {
     outputDirChosen = true;
 }
 
-void TcMainDialog::on_applyPushButton_clicked() {}
+void TcMainDialog::on_applyPushButton_clicked() {
+    const engine::BatchReport report = runBatch();
+    // Silent when all went well; otherwise one message naming every problem.
+    if (report.hasProblems())
+        QMessageBox::warning(this, tr("Resizing file(s)"), report.summary());
+}
 
 void TcMainDialog::on_okPushButton_clicked() {
     on_applyPushButton_clicked();
     on_closePushButton_clicked();
 }
 
-void TcMainDialog::on_previewResultPushButton_clicked() {}
+void TcMainDialog::on_previewResultPushButton_clicked() {
+    const QPixmap source = currentSource();
+    if (source.isNull())
+        return;
+    showPreview(resizePixmap(source, ui->widthSpinBox->value(), ui->heightSpinBox->value(),
+                             ui->keepAspectCheckBox->isChecked(),
+                             ui->cutMethodComboBox->currentText()));
+}
 
-void TcMainDialog::on_previewPushButton_clicked() {}
+void TcMainDialog::on_previewPushButton_clicked() {
+    const QPixmap source = currentSource();
+    if (!source.isNull())
+        showPreview(source);
+}
 
-void TcMainDialog::on_selectPushButton_clicked() {}
+void TcMainDialog::on_selectPushButton_clicked() {
+    addFiles(QFileDialog::getOpenFileNames(this, tr("Select Image(s)"), QDir::homePath(),
+                                           tr("JPEG Image Files (*.jpg *.jpeg)")));
+}
+
+engine::BatchReport TcMainDialog::runBatch() {
+    const int count = ui->treeWidget->topLevelItemCount();
+    TcFileExists question(this, this);
+    QProgressDialog progress(tr("Processing JPEG file(s)..."), tr("Cancel"), 0, count,
+                             isVisible() ? this : nullptr);
+    progress.setWindowTitle(tr("Resizing file(s)"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.show();
+    engine::BatchRun run(batchEntries(), batchSettings());
+    run.setEntryStarting([&progress](int index, int total) {
+        progress.setValue(index + 1);
+        progress.setLabelText(tr("Resizing JPEG file %1 of %2").arg(index + 1).arg(total));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
+    run.setConfirmOverwrite(
+        [&question](const QString &path) { return question.confirmWrite(path); });
+    const engine::BatchReport report = run.run();
+    progress.setValue(count);
+    return report;
+}
+
+QList<engine::BatchEntry> TcMainDialog::batchEntries() const {
+    QList<engine::BatchEntry> entries;
+    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = ui->treeWidget->topLevelItem(i);
+        entries.append({TcSourceRow::path(row), TcSourceRow::hash(row)});
+    }
+    return entries;
+}
+
+// The progress window is window-modal, so the options cannot change during a run.
+engine::BatchSettings TcMainDialog::batchSettings() const {
+    engine::BatchSettings settings;
+    settings.width = ui->widthSpinBox->value();
+    settings.height = ui->heightSpinBox->value();
+    settings.keepAspect = ui->keepAspectCheckBox->isChecked();
+    settings.cutMethod = ui->cutMethodComboBox->currentText();
+    settings.directory = ui->directoryLineEdit->text();
+    settings.nameTemplate = ui->formatLineEdit->text();
+    settings.quality = ui->qualitySpinBox->value();
+    return settings;
+}
+
+// The current row's photo upright, or a null pixmap when there is none or it
+// no longer loads.
+QPixmap TcMainDialog::currentSource() const {
+    const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!current)
+        return QPixmap();
+    return QPixmap::fromImage(engine::loadSource(TcSourceRow::path(current)).image);
+}
+
+void TcMainDialog::showPreview(const QPixmap &pixmap) {
+    const QString name = QFileInfo(TcSourceRow::path(ui->treeWidget->currentItem())).fileName();
+    TcPreviewDialog preview(this);
+    preview.setImage(pixmap, name);
+    preview.exec();
+}

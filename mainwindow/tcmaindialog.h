@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batchrun.h"
+
 #include <QDialog>
 #include <QModelIndex>
 #include <QPixmap>
@@ -16,6 +18,14 @@ class TcMainDialog : public QDialog {
   public:
     explicit TcMainDialog(const QStringList &sources, QWidget *parent = nullptr);
     ~TcMainDialog() override;
+
+    // The engine's operations, kept here for callers of the window's interface.
+    static QPixmap resizePixmap(const QPixmap &source, int width, int height, bool keepAspect,
+                                const QString &cutMethod);
+    static QString outputFileName(const QString &directory, const QString &nameTemplate,
+                                  const QString &sourceFileName, int width, int height,
+                                  const QString &hash);
+    static QString fileHash(const QString &path);
 
     void addFiles(const QStringList &paths);
     bool isFileListed(const QString &path) const;
@@ -37,6 +47,12 @@ class TcMainDialog : public QDialog {
     void on_selectPushButton_clicked();
 
   private:
+    engine::BatchReport runBatch();
+    QList<engine::BatchEntry> batchEntries() const;
+    engine::BatchSettings batchSettings() const;
+    QPixmap currentSource() const;
+    void showPreview(const QPixmap &pixmap);
+
     Ui_TcMainDialog *ui;
     bool outputDirChosen;
 };

@@ -1,0 +1,29 @@
+#include "tcsourcerow.h"
+#include "imagesource.h"
+#include "naming.h"
+
+#include <QFileInfo>
+#include <QTreeWidgetItem>
+
+QTreeWidgetItem *TcSourceRow::create(const QString &path) {
+    const engine::RowImage source = engine::readRowImage(path);
+    if (!source.readable)
+        return nullptr;
+    auto *row = new QTreeWidgetItem;
+    row->setText(0, QString::number(source.fullSize.width()));
+    row->setText(1, QString::number(source.fullSize.height()));
+    row->setText(2, QFileInfo(path).fileName());
+    row->setData(0, Qt::UserRole, path);
+    row->setData(1, Qt::UserRole, engine::fileHash(path));
+    if (!source.decoded.isNull())
+        row->setData(2, Qt::DecorationRole, engine::makeThumbnail(source.decoded));
+    return row;
+}
+
+QString TcSourceRow::path(const QTreeWidgetItem *row) {
+    return row->data(0, Qt::UserRole).toString();
+}
+
+QString TcSourceRow::hash(const QTreeWidgetItem *row) {
+    return row->data(1, Qt::UserRole).toString();
+}
