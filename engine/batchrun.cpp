@@ -1,6 +1,7 @@
 #include "batchrun.h"
 
 #include "imagesource.h"
+#include "metadata.h"
 #include "naming.h"
 #include "resize.h"
 #include "resultwriter.h"
@@ -90,8 +91,10 @@ void BatchRun::write(const BatchEntry &entry, const QImage &result, const QStrin
 
 QByteArray BatchRun::encodeResult(const QImage &result, const BatchEntry &entry) const {
     // The place where the source's metadata joins the encoded result.
-    Q_UNUSED(entry);
-    return encodeJpeg(result, settings.quality);
+    const QByteArray bytes = encodeJpeg(result, settings.quality);
+    if (bytes.isEmpty() || !settings.keepMetadata)
+        return bytes;
+    return carryMetadata(entry.path, bytes, result.size());
 }
 
 void BatchRun::fail(const BatchEntry &entry, const QString &output, const QString &reason) {

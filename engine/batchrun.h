@@ -19,6 +19,7 @@ struct BatchSettings {
     QString directory;
     QString nameTemplate;
     int quality = 75;
+    bool keepMetadata = true; // false writes results without the source's metadata
 };
 
 struct BatchEntry {

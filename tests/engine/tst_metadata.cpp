@@ -1,3 +1,4 @@
+#include "batchrun.h"
 #include "metadata.h"
 
 #include <QBuffer>
@@ -62,6 +63,8 @@ class TestMetadata : public QObject {
     void keepsResultWhenNothingToCarry_data();
     void keepsResultWhenNothingToCarry();
     void readsNonAsciiPath();
+    void batchRunKeepsOrStrips_data();
+    void batchRunKeepsOrStrips();
 };
 
 void TestMetadata::carriesTags_data() {
@@ -180,6 +183,36 @@ void TestMetadata::readsNonAsciiPath() {
     QVERIFY(QFile::copy(taggedPath, path));
     auto result = readBack(engine::carryMetadata(path, encodeJpeg({40, 30}), {40, 30}));
     QCOMPARE(valueOf(*result, "Exif.Photo.DateTimeOriginal"), QString("2009:06:14 17:45:02"));
+}
+
+void TestMetadata::batchRunKeepsOrStrips_data() {
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("kept") << true;
+    QTest::newRow("stripped") << false;
+}
+
+void TestMetadata::batchRunKeepsOrStrips() {
+    QFETCH(bool, keep);
+    QTemporaryDir dir;
+    engine::BatchSettings settings;
+    settings.width = 120;
+    settings.height = 160;
+    settings.cutMethod = "Without";
+    settings.directory = dir.path();
+    settings.nameTemplate = "%filename%_small";
+    settings.keepMetadata = keep;
+    const engine::BatchReport report = engine::BatchRun({{taggedPath, QString()}}, settings).run();
+    QCOMPARE(report.written, 1);
+
+    QFile file(dir.filePath("tagged_small.jpg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    auto result = readBack(file.readAll());
+    QCOMPARE(valueOf(*result, "Exif.Photo.DateTimeOriginal"), keep ? "2009:06:14 17:45:02" : "");
+    QCOMPARE(valueOf(*result, "Exif.Image.Model"), keep ? "Lumo 7" : "");
+    QCOMPARE(valueOf(*result, "Exif.Image.Orientation"), keep ? "1" : "");
+    QCOMPARE(valueOf(*result, "Exif.Photo.PixelXDimension"), keep ? "120" : "");
+    QCOMPARE(result->xmpData().empty(), !keep);
+    QCOMPARE(result->iccProfileDefined(), keep);
 }
 
 QTEST_MAIN(TestMetadata)
