@@ -10,6 +10,7 @@ test_packages=(
   "${run_packages[@]}"
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
   xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
+  libglib2.0-bin libgs-common xdotool x11-utils
 )
 bench_packages=(
   "${run_packages[@]}"
