@@ -1,6 +1,9 @@
 #include "enginefixtures.h"
 #include "imagesource.h"
 
+#include "jpegcheck.h"
+
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +22,8 @@ class TestImageSource : public QObject {
     void badSources();
     void truncatedFileIsDamaged();
     void unreadableFile();
+    void streamEnd_data();
+    void streamEnd();
 
   private:
     QTemporaryDir dir;
@@ -182,6 +187,63 @@ void TestImageSource::unreadableFile() {
         QVERIFY(!engine::readRowImage(path).readable);
     }
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
+
+namespace {
+
+QByteArray progressiveJpeg(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
+// A complete small JPEG inside an APP1 segment, as an EXIF thumbnail sits.
+QByteArray withThumbnail(const QByteArray &jpeg) {
+    const QByteArray thumbnail = fixtures::jpegBytes(fixtures::noisy(QSize(16, 16)));
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + thumbnail;
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+} // namespace
+
+void TestImageSource::streamEnd_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("endsEarly");
+
+    const QImage image = fixtures::noisy(QSize(300, 200));
+    const QByteArray baseline = fixtures::jpegBytes(image);
+    const QByteArray progressive = progressiveJpeg(image);
+    const QByteArray thumbnailed = withThumbnail(baseline);
+    QTest::newRow("whole") << baseline << false;
+    QTest::newRow("whole, progressive") << progressive << false;
+    QTest::newRow("whole, with thumbnail") << thumbnailed << false;
+    QTest::newRow("data after the end") << baseline + QByteArray(5000, '\x55') << false;
+    QTest::newRow("last byte missing") << baseline.chopped(1) << true;
+    QTest::newRow("cut in the scan") << baseline.left(baseline.size() / 2) << true;
+    QTest::newRow("cut, progressive") << progressive.left(progressive.size() / 2) << true;
+    QTest::newRow("cut, with thumbnail") << thumbnailed.left(thumbnailed.size() * 3 / 4) << true;
+    QTest::newRow("header only") << baseline.left(300) << true;
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a") << true;
+}
+
+void TestImageSource::streamEnd() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, endsEarly);
+
+    QCOMPARE(
+        engine::jpegEndsEarly(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()),
+        endsEarly);
+    const QString path = dir.filePath("stream.jpg");
+    QVERIFY(fixtures::writeBytes(path, bytes));
+    QCOMPARE(engine::jpegEndsEarly(path), endsEarly);
 }
 
 QTEST_MAIN(TestImageSource)
