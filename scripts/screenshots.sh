@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots under Xvfb: the main window with a list of
+# photos, and the preview of a result. Draws its own photos, builds resizer,
+# drives it with xdotool and writes docs/screenshots/*.png.
+# RESIZER_BUILD_DIR picks another build folder than build/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${RESIZER_BUILD_DIR:-$top/build}
+shots=$top/docs/screenshots
+
+if [[ -z ${SCREENSHOTS_ON_XVFB:-} ]]; then
+  "$top/scripts/install-deps.sh" test
+  cmake -S "$top" -B "$build" -G Ninja >/dev/null
+  cmake --build "$build" --target resizer
+  SCREENSHOTS_ON_XVFB=1 exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$@"
+fi
+
+# A fixed folder, because the main window shows it as the output directory.
+work=/tmp/pexura-screenshots
+photos="$work/Pictures/Summer 2009"
+rm -rf "$work"
+mkdir -p "$photos" "$shots"
+trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+
+draw_photos() {
+  cd "$photos"
+  convert -seed 7 -size 1600x1200 plasma:'#2b6cb0'-'#bee3f8' -blur 0x8 \
+    -fill '#1f4e79' -draw 'rectangle 0,820 1600,1200' \
+    -fill '#f6e05e' -draw 'circle 1200,300 1200,380' -quality 88 'Harbour at dawn.jpg'
+  convert -size 1600x1200 gradient:'#fbd38d'-'#c05621' \
+    -fill '#2f855a' -draw 'ellipse 400,1200 700,420 0,360' \
+    -fill '#276749' -draw 'ellipse 1200,1250 800,500 0,360' -quality 88 'Hills in October.jpg'
+  convert -seed 3 -size 1200x1600 plasma:'#9ae6b4'-'#22543d' -blur 0x4 \
+    -fill '#744210' -draw 'rectangle 560,700 640,1600' \
+    -fill '#2f855a' -draw 'circle 600,600 600,300' -quality 88 'Old oak.jpg'
+  convert -size 1600x1067 gradient:'#90cdf4'-'#ebf8ff' \
+    -fill '#e2e8f0' -draw 'polygon 200,1067 700,300 1200,1067' \
+    -fill white -draw 'polygon 560,515 700,300 840,515' -quality 88 'Mountain above Sää.jpg'
+  convert -seed 9 -size 1600x1200 plasma:'#fed7e2'-'#97266d' -blur 0x12 -quality 88 \
+    'Evening sky.jpg'
+  cd - >/dev/null
+}
+
+# Clicks at a point of the window, in its own coordinates.
+click() { xdotool mousemove --window "$1" "$2" "$3" click "${4:-1}"; }
+
+# Replaces a spin box's value: click into it, select all, type.
+type_into() {
+  click "$1" "$2" "$3"
+  xdotool key --window "$1" ctrl+a
+  xdotool type --window "$1" --delay 20 "$4"
+  xdotool key --window "$1" Tab
+}
+
+wait_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1
+}
+
+draw_photos
+"$build/bin/resizer" "$photos"/*.jpg &
+pid=$!
+main=$(wait_window '^Pexura') || { echo "the main window did not appear" >&2; exit 1; }
+xdotool windowfocus --sync "$main"
+sleep 1
+
+# Points in the main window's own coordinates, read off its default layout:
+# the second row of the list, the two size spin boxes, "Preview" of the result.
+click "$main" 60 98
+type_into "$main" 140 269 640
+type_into "$main" 330 269 480
+sleep 0.5
+import -window "$main" "$shots/main-window.png"
+
+click "$main" 355 330
+preview=$(wait_window '^Image Preview') || {
+  echo "the result preview did not open: has the main window's layout changed?" >&2
+  exit 1
+}
+sleep 1
+import -window "$preview" "$shots/result-preview.png"
+echo "written: $shots/main-window.png $shots/result-preview.png"
