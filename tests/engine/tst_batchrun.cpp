@@ -139,37 +139,53 @@ void TestBatchRun::overwriteAnswers() {
 
 void TestBatchRun::sourcesNeverReplaced_data() {
     QTest::addColumn<QString>("route"); // how a result path reaches a source
-    QTest::newRow("same path") << "same";
-    QTest::newRow("symbolic link") << "symbolic";
-    QTest::newRow("hard link") << "hard";
+    QTest::addColumn<QString>("nameTemplate");
+    QTest::addColumn<int>("written");
+
+    QTest::newRow("same path") << "same"
+                               << "%filename%" << 0;
+    QTest::newRow("symbolic link") << "symbolic"
+                                   << "%filename%" << 0;
+    QTest::newRow("hard link") << "hard"
+                               << "%filename%" << 0;
+    // The first result would be the second source, before that one is read.
+    QTest::newRow("later source") << "same"
+                                  << "%filename%_%width%x%height%" << 1;
 }
 
 void TestBatchRun::sourcesNeverReplaced() {
     QFETCH(QString, route);
+    QFETCH(QString, nameTemplate);
+    QFETCH(int, written);
 
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("out");
-    const QStringList sources{dir.filePath("a.jpg"), dir.filePath("b.jpg")};
-    for (const QString &source : sources)
-        QVERIFY(fixtures::writeJpeg(source, fixtures::marked(QSize(300, 200))));
-    const QByteArray original = contentOf(sources[0]);
+    const QStringList names{"a.jpg", written ? "a_150x150.jpg" : "b.jpg"};
+    QStringList sources;
+    QList<QByteArray> originals;
+    for (const QString &name : names) {
+        sources << dir.filePath(name);
+        QVERIFY(fixtures::writeJpeg(sources.last(), fixtures::marked(QSize(300, 200))));
+        originals << contentOf(sources.last());
+    }
     QString directory = dir.path();
     if (route != "same") {
         directory = dir.filePath("out");
-        for (const QString name : {"a.jpg", "b.jpg"}) {
+        for (const QString &name : names) {
             const QByteArray from = QFile::encodeName(dir.filePath(name));
             const QByteArray to = QFile::encodeName(dir.filePath("out/" + name));
             QCOMPARE(route == "hard" ? ::link(from, to) : ::symlink(from, to), 0);
         }
     }
     ScriptedQuestion question({QMessageBox::YesToAll});
-    const BatchReport report = runWith(sources, settingsFor(directory, "%filename%"), &question);
+    const BatchReport report = runWith(sources, settingsFor(directory, nameTemplate), &question);
     QVERIFY(question.asked.isEmpty());
-    QCOMPARE(report.written, 0);
-    QCOMPARE(report.failures.size(), 2);
+    QCOMPARE(report.written, written);
+    QCOMPARE(report.failures.size(), 2 - written);
+    QCOMPARE(report.failures[0].source, sources[0]);
     QCOMPARE(report.failures[0].reason, QString("would replace a source"));
-    QCOMPARE(report.failures[1].source, sources[1]);
-    QCOMPARE(contentOf(sources[0]), original);
+    for (int i = 0; i < sources.size(); ++i)
+        QCOMPARE(contentOf(sources[i]), originals[i]);
     QVERIFY(report.summary().contains("would replace a source"));
 }
 
