@@ -1,0 +1,153 @@
+#include "batchpipeline.h"
+
+#include "metadata.h"
+#include "naming.h"
+#include "orderedwork.h"
+#include "resultwriter.h"
+#include "scaledsource.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+namespace engine {
+
+namespace {
+
+QString tr(const char *text) {
+    return QCoreApplication::translate("BatchRun", text);
+}
+
+QStringList pathsOf(const QList<BatchEntry> &entries) {
+    QStringList paths;
+    for (const BatchEntry &entry : entries)
+        paths << entry.path;
+    return paths;
+}
+
+} // namespace
+
+QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
+    // The offset of "Random" does not change the scale, and must not be drawn here.
+    const bool random = settings.cutMethod == QLatin1String("Random");
+    return planResize(fullSize, settings.width, settings.height, settings.keepAspect,
+                      random ? QStringLiteral("Begin") : settings.cutMethod)
+        .scaled;
+}
+
+BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings)
+    : entries(entries), settings(settings), guard(pathsOf(entries)) {}
+
+BatchReport BatchPipeline::run() {
+    const int count = int(entries.size());
+    outcomes.assign(count, Outcome());
+    cancelled = false;
+    OrderedWork<SourceImage> work(
+        count, [this](int index) { return decode(index); }, jobs);
+    for (int i = 0; i < count; ++i) {
+        if (entryStarting && !entryStarting(i, count)) {
+            cancelled = true;
+            break;
+        }
+        take(i, work.take(i), work);
+    }
+    work.finish();
+    writing.clear();
+    return report();
+}
+
+// On a pool thread: the source upright, already at the size it is scaled to.
+SourceImage BatchPipeline::decode(int index) const {
+    const QString &path = entries.at(index).path;
+    const SourceHeader header = readSourceHeader(path);
+    const QSize scaled = plannedScale(header.fullSize, settings);
+    // An absurd target is left to the whole decode, which fails like the one-at-a-time run.
+    const bool sane =
+        scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
+    if (fullDecode || !sane || !header.problem.isEmpty())
+        return loadSource(path);
+    return loadScaledSource(path, header, scaled);
+}
+
+// On the calling thread, in list order.
+void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage> &work) {
+    Outcome &outcome = outcomes[index];
+    outcome.taken = true;
+    if (source.image.isNull()) {
+        outcome.failure = source.problem;
+        return;
+    }
+    if (source.damaged)
+        outcome.damage = source.problem;
+    const ResizePlan plan = planResize(source.fullSize, settings.width, settings.height,
+                                       settings.keepAspect, settings.cutMethod);
+    const BatchEntry &entry = entries.at(index);
+    outcome.output =
+        outputFileName(settings.directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
+                       settings.width, settings.height, entry.hash);
+    if (!plan.valid) {
+        outcome.failure = tr("the cut method is not known");
+        return;
+    }
+    if (!mayWrite(index, outcome.output))
+        return;
+    const QImage image = source.image;
+    writing.insert(outcome.output,
+                   work.runBeside([this, index, image, plan] { finish(index, image, plan); }));
+}
+
+bool BatchPipeline::mayWrite(int index, const QString &output) {
+    Outcome &outcome = outcomes[index];
+    // Checked before the question: no answer may let a source be replaced.
+    if (guard.namesSource(output)) {
+        outcome.failure = tr("would replace a source");
+        return false;
+    }
+    // An earlier result of this run may still be on its way to the same name.
+    if (writing.contains(output))
+        writing.take(output).waitForFinished();
+    if (QFile::exists(output) && !(confirmOverwrite && confirmOverwrite(output))) {
+        outcome.declined = true;
+        return false;
+    }
+    return true;
+}
+
+// On a pool thread: crop, encode and write one result.
+void BatchPipeline::finish(int index, const QImage &scaled, const ResizePlan &plan) {
+    Outcome &outcome = outcomes[index];
+    const QImage result = applyResizePlan(scaled, plan);
+    if (result.isNull()) {
+        outcome.failure = tr("there is not enough memory for the result");
+        return;
+    }
+    QByteArray bytes = encodeJpeg(result, settings.quality);
+    if (bytes.isEmpty()) {
+        outcome.failure = tr("the result could not be encoded as JPEG");
+        return;
+    }
+    if (settings.keepMetadata)
+        bytes = carryMetadata(entries.at(index).path, bytes, result.size());
+    const WriteResult written = writeResultFile(outcome.output, bytes);
+    outcome.written = written.ok;
+    outcome.failure = written.reason;
+}
+
+BatchReport BatchPipeline::report() const {
+    BatchReport report;
+    report.cancelled = cancelled;
+    for (int i = 0; i < int(outcomes.size()); ++i) {
+        const Outcome &outcome = outcomes.at(i);
+        const QString &path = entries.at(i).path;
+        report.processed += outcome.taken;
+        report.written += outcome.written;
+        report.declined += outcome.declined;
+        if (!outcome.damage.isEmpty())
+            report.damaged << BatchProblem{path, QString(), outcome.damage};
+        if (!outcome.failure.isEmpty())
+            report.failures << BatchProblem{path, outcome.output, outcome.failure};
+    }
+    return report;
+}
+
+} // namespace engine

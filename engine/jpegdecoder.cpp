@@ -1,0 +1,105 @@
+#include "jpegdecoder.h"
+
+#include <QTransform>
+
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace engine {
+
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf escape;
+};
+
+extern "C" void leave(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->escape, 1);
+}
+
+// Warnings (such as a stream ending early) are judged by the caller from the bytes.
+extern "C" void quiet(j_common_ptr) {}
+
+bool prepare(jpeg_decompress_struct &info, const uchar *data, qint64 size, int eighths) {
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
+        return false;
+    const bool grey = info.num_components == 1;
+    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&info);
+    return true;
+}
+
+// The scanlines go into the image directly; jmp_buf forbids objects with destructors here.
+bool readInto(jpeg_decompress_struct &info, QImage &image) {
+    jpeg_start_decompress(&info);
+    JSAMPROW rows[16];
+    while (info.output_scanline < info.output_height) {
+        const int count = int(qMin<JDIMENSION>(16, info.output_height - info.output_scanline));
+        for (int i = 0; i < count; ++i)
+            rows[i] = image.scanLine(int(info.output_scanline) + i);
+        if (jpeg_read_scanlines(&info, rows, JDIMENSION(count)) == 0)
+            return false;
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+// Holds no object with a destructor: libjpeg's errors leave it by longjmp.
+bool decode(jpeg_decompress_struct &info, ErrorManager &errors, const uchar *data, qint64 size,
+            int eighths, QImage *image) {
+    if (setjmp(errors.escape))
+        return false;
+    if (!prepare(info, data, size, eighths))
+        return false;
+    const QImage::Format format =
+        info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    *image = QImage(int(info.output_width), int(info.output_height), format);
+    return !image->isNull() && readInto(info, *image);
+}
+
+} // namespace
+
+QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths) {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRA bytes are RGB32 on little-endian only");
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = leave;
+    errors.base.output_message = quiet;
+    jpeg_create_decompress(&info);
+    QImage image;
+    const bool ok = decode(info, errors, data, size, qBound(1, eighths, 8), &image);
+    jpeg_destroy_decompress(&info);
+    return ok ? image : QImage();
+}
+
+int coveringEighths(const QSize &stored, const QSize &need) {
+    for (int n = 1; n < 8; ++n) {
+        // libjpeg rounds the scaled sides up.
+        const qint64 w = (qint64(stored.width()) * n + 7) / 8;
+        const qint64 h = (qint64(stored.height()) * n + 7) / 8;
+        if (w >= need.width() && h >= need.height())
+            return n;
+    }
+    return 8;
+}
+
+QImage applyTransformation(const QImage &image, QImageIOHandler::Transformations transformation) {
+    // As Qt's reader does it: mirror and flip first, then a quarter turn clockwise.
+    const bool mirror = transformation & QImageIOHandler::TransformationMirror;
+    const bool flip = transformation & QImageIOHandler::TransformationFlip;
+    QImage turned = mirror || flip ? image.mirrored(mirror, flip) : image;
+    if (transformation & QImageIOHandler::TransformationRotate90)
+        turned = turned.transformed(QTransform().rotate(90));
+    return turned;
+}
+
+} // namespace engine

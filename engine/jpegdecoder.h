@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QImageIOHandler>
+#include <QSize>
+
+namespace engine {
+
+// A JPEG stream decoded by libjpeg itself at scale eighths/8 (1 to 8), with the
+// DCT scaling inside the decoder, straight into the image's memory: RGB32 for
+// colour, Grayscale8 for grey. Null for streams it leaves to Qt's reader (CMYK,
+// broken headers) or when the image cannot be allocated.
+QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths);
+
+// The smallest eighths (1 to 8) whose decode of stored still covers need on
+// both sides; 8 when none does.
+int coveringEighths(const QSize &stored, const QSize &need);
+
+// The image turned as QImageReader's automatic transformation turns it.
+QImage applyTransformation(const QImage &image, QImageIOHandler::Transformations transformation);
+
+} // namespace engine

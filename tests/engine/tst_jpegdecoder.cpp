@@ -1,0 +1,164 @@
+#include "enginefixtures.h"
+#include "jpegdecoder.h"
+#include "scaledsource.h"
+
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace engine;
+
+namespace {
+
+QImage decodeFile(const QString &path, int eighths) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = file.readAll();
+    return decodeJpegScaled(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(),
+                            eighths);
+}
+
+QImage readUpright(const QString &path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
+class TestJpegDecoder : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void wholeDecodeMatchesQtUpright_data();
+    void wholeDecodeMatchesQtUpright();
+    void scaledSidesRoundUp_data();
+    void scaledSidesRoundUp();
+    void coveringEighths_data();
+    void coveringEighths();
+    void brokenInputGivesNull_data();
+    void brokenInputGivesNull();
+    void scaledSourceIsUprightAtExactSize_data();
+    void scaledSourceIsUprightAtExactSize();
+    void scaledSourceReportsProblems();
+};
+
+// Same libjpeg settings as Qt's reader, so a whole decode turned upright must
+// give Qt's pixels exactly, under every EXIF orientation.
+void TestJpegDecoder::wholeDecodeMatchesQtUpright_data() {
+    QTest::addColumn<int>("tag");
+    for (int tag = 1; tag <= 8; ++tag)
+        QTest::addRow("orientation %d", tag) << tag;
+}
+
+void TestJpegDecoder::wholeDecodeMatchesQtUpright() {
+    QFETCH(int, tag);
+    const QString path = fixtures::orientationFixture(tag);
+    QImageReader reader(path);
+    const QImage ours = applyTransformation(decodeFile(path, 8), reader.transformation());
+    const QImage qt = readUpright(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ours.size(), qt.size());
+    QVERIFY(ours == qt);
+}
+
+void TestJpegDecoder::scaledSidesRoundUp_data() {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("eighths");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("eighth") << QSize(803, 601) << 1 << QSize(101, 76);
+    QTest::newRow("three eighths") << QSize(803, 601) << 3 << QSize(302, 226);
+    QTest::newRow("whole") << QSize(803, 601) << 8 << QSize(803, 601);
+    QTest::newRow("below one clamps to one") << QSize(80, 60) << 0 << QSize(10, 8);
+}
+
+void TestJpegDecoder::scaledSidesRoundUp() {
+    QFETCH(QSize, stored);
+    QFETCH(int, eighths);
+    QFETCH(QSize, expected);
+    const QByteArray bytes = fixtures::jpegBytes(fixtures::marked(stored));
+    const QImage image =
+        decodeJpegScaled(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), eighths);
+    QCOMPARE(image.size(), expected);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QVERIFY(fixtures::sameContent(image, fixtures::marked(stored)));
+}
+
+void TestJpegDecoder::coveringEighths_data() {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("need");
+    QTest::addColumn<int>("eighths");
+    QTest::newRow("12 MP for twice 1024 x 768") << QSize(4000, 3000) << QSize(2048, 1536) << 5;
+    QTest::newRow("rounding up counts") << QSize(4001, 3001) << QSize(501, 376) << 1;
+    QTest::newRow("one side decides") << QSize(6000, 1000) << QSize(300, 500) << 4;
+    QTest::newRow("larger than the source") << QSize(800, 600) << QSize(1600, 1200) << 8;
+}
+
+void TestJpegDecoder::coveringEighths() {
+    QFETCH(QSize, stored);
+    QFETCH(QSize, need);
+    QFETCH(int, eighths);
+    QCOMPARE(engine::coveringEighths(stored, need), eighths);
+}
+
+void TestJpegDecoder::brokenInputGivesNull_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray good = fixtures::jpegBytes(fixtures::noisy(QSize(64, 48)));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n0000000000000000", 24);
+    QTest::newRow("header cut") << good.left(40);
+    QByteArray badFrame = good;
+    badFrame[int(good.indexOf(QByteArray("\xFF\xC0", 2))) + 4] = char(3); // 3-bit samples
+    QTest::newRow("impossible frame") << badFrame;
+}
+
+void TestJpegDecoder::brokenInputGivesNull() {
+    QFETCH(QByteArray, bytes);
+    QVERIFY(decodeJpegScaled(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), 4)
+                .isNull());
+}
+
+// The size asked for is upright; the file may store the picture turned.
+void TestJpegDecoder::scaledSourceIsUprightAtExactSize_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QSize>("scaled");
+    QTest::newRow("stored upright, reduced") << 1 << QSize(300, 200);
+    QTest::newRow("stored turned, reduced") << 6 << QSize(300, 200);
+    QTest::newRow("stored mirrored and turned") << 7 << QSize(151, 99);
+    QTest::newRow("enlarged") << 8 << QSize(2700, 1800);
+}
+
+void TestJpegDecoder::scaledSourceIsUprightAtExactSize() {
+    QFETCH(int, tag);
+    QFETCH(QSize, scaled);
+    const QString path = fixtures::orientationFixture(tag);
+    const SourceImage source = loadScaledSource(path, readSourceHeader(path), scaled);
+    QVERIFY2(source.problem.isEmpty(), qPrintable(source.problem));
+    QCOMPARE(source.fullSize, QSize(1800, 1200));
+    QCOMPARE(source.image.size(), scaled);
+    QVERIFY(fixtures::sameContent(source.image, readUpright(fixtures::orientationFixture(1))));
+}
+
+void TestJpegDecoder::scaledSourceReportsProblems() {
+    QTemporaryDir dir;
+    const QString truncated = dir.filePath("truncated.jpg");
+    QVERIFY(fixtures::writeTruncatedJpeg(truncated, QSize(400, 300)));
+    SourceImage source = loadScaledSource(truncated, readSourceHeader(truncated), QSize(100, 75));
+    QVERIFY(source.damaged);
+    QCOMPARE(source.image.size(), QSize(100, 75));
+    QVERIFY(!source.problem.isEmpty());
+
+    const QString png = dir.filePath("picture.jpg");
+    QVERIFY(fixtures::marked(QSize(80, 60)).save(png, "PNG"));
+    source = loadScaledSource(png, readSourceHeader(png), QSize(40, 30));
+    QVERIFY(!source.damaged);
+    QCOMPARE(source.image.size(), QSize(40, 30));
+
+    const QString missing = dir.filePath("missing.jpg");
+    source = loadScaledSource(missing, readSourceHeader(missing), QSize(40, 30));
+    QVERIFY(source.image.isNull());
+    QVERIFY(!source.problem.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestJpegDecoder)
+#include "tst_jpegdecoder.moc"
