@@ -1,0 +1,181 @@
+#include "clioptions.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QStringList cutMethods = {QStringLiteral("Without"), QStringLiteral("Begin"),
+                                QStringLiteral("Middle"), QStringLiteral("End"),
+                                QStringLiteral("Random")};
+
+void addOptions(QCommandLineParser &parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Writes a resized copy of every JPEG photo given, as the resizer window "
+                       "does, without a window."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {{QStringLiteral("W"), QStringLiteral("width")},
+         QStringLiteral("Target width, 1 to 32000 (150)."),
+         QStringLiteral("px")},
+        {{QStringLiteral("H"), QStringLiteral("height")},
+         QStringLiteral("Target height, 1 to 32000 (150)."),
+         QStringLiteral("px")},
+        {QStringLiteral("keep-aspect"), QStringLiteral("Keep the aspect ratio (the default).")},
+        {QStringLiteral("no-keep-aspect"),
+         QStringLiteral("Stretch to the target size when --cut is Without.")},
+        {QStringLiteral("cut"), QStringLiteral("Without, Begin, Middle, End or Random (Without)."),
+         QStringLiteral("method")},
+        {{QStringLiteral("q"), QStringLiteral("quality")},
+         QStringLiteral("JPEG quality, 1 to 100 (75)."),
+         QStringLiteral("n")},
+        {{QStringLiteral("d"), QStringLiteral("dir")},
+         QStringLiteral("Output folder (the photos' common folder, else home)."),
+         QStringLiteral("folder")},
+        {QStringLiteral("format"), QStringLiteral("Name template (%filename%_%width%x%height%)."),
+         QStringLiteral("template")},
+        {QStringLiteral("overwrite"),
+         QStringLiteral(
+             "ask, all or none: what to do with existing files (ask on a terminal, else none)."),
+         QStringLiteral("answer")},
+        {QStringLiteral("f"), QStringLiteral("Read the photos from a list file, one path a line."),
+         QStringLiteral("list")},
+        {{QStringLiteral("j"), QStringLiteral("jobs")},
+         QStringLiteral("Photos worked on at once (one per core)."),
+         QStringLiteral("n")},
+        {QStringLiteral("strip-metadata"),
+         QStringLiteral("Do not carry EXIF, IPTC, XMP and the colour profile over.")},
+        {QStringLiteral("full-decode"),
+         QStringLiteral("Decode every photo whole (slower; for comparisons).")},
+    });
+    parser.addPositionalArgument(QStringLiteral("photos"),
+                                 QStringLiteral("The JPEG photos to resize."),
+                                 QStringLiteral("[photos...]"));
+}
+
+CliOptions bad(const QString &why) {
+    CliOptions options;
+    options.request = CliOptions::BadUsage;
+    options.message = why;
+    return options;
+}
+
+// A whole number from min to max, or false.
+bool readNumber(const QCommandLineParser &parser, const QString &name, int min, int max,
+                int *value) {
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int number = parser.value(name).toInt(&ok);
+    if (!ok || number < min || number > max)
+        return false;
+    *value = number;
+    return true;
+}
+
+QString numbersProblem(const QCommandLineParser &parser, CliOptions *options) {
+    if (!readNumber(parser, QStringLiteral("width"), 1, 32000, &options->width))
+        return QStringLiteral("--width must be a whole number from 1 to 32000");
+    if (!readNumber(parser, QStringLiteral("height"), 1, 32000, &options->height))
+        return QStringLiteral("--height must be a whole number from 1 to 32000");
+    if (!readNumber(parser, QStringLiteral("quality"), 1, 100, &options->quality))
+        return QStringLiteral("--quality must be a whole number from 1 to 100");
+    if (!readNumber(parser, QStringLiteral("jobs"), 1, 256, &options->jobs))
+        return QStringLiteral("--jobs must be a whole number from 1 to 256");
+    return QString();
+}
+
+QString choicesProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
+                       CliOptions *options) {
+    if (parser.isSet(QStringLiteral("keep-aspect")) &&
+        parser.isSet(QStringLiteral("no-keep-aspect")))
+        return QStringLiteral("--keep-aspect and --no-keep-aspect exclude each other");
+    options->keepAspect = !parser.isSet(QStringLiteral("no-keep-aspect"));
+    if (parser.isSet(QStringLiteral("cut")))
+        options->cutMethod = parser.value(QStringLiteral("cut"));
+    if (!cutMethods.contains(options->cutMethod))
+        return QStringLiteral("--cut must be one of %1").arg(cutMethods.join(QStringLiteral(", ")));
+    const QString answer = parser.value(QStringLiteral("overwrite"));
+    if (answer == QLatin1String("all"))
+        options->overwrite = CliOptions::All;
+    else if (answer == QLatin1String("ask") || (answer.isEmpty() && stdinIsTerminal))
+        options->overwrite = stdinIsTerminal ? CliOptions::Ask : CliOptions::None;
+    else if (!answer.isEmpty() && answer != QLatin1String("none"))
+        return QStringLiteral("--overwrite must be ask, all or none");
+    if (parser.isSet(QStringLiteral("format")))
+        options->nameTemplate = parser.value(QStringLiteral("format"));
+    options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));
+    options->fullDecode = parser.isSet(QStringLiteral("full-decode"));
+    return QString();
+}
+
+// One path a line; blank lines carry no photo.
+bool readList(const QString &path, QStringList *photos) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
+        if (!line.isEmpty())
+            photos->append(line);
+    }
+    return true;
+}
+
+QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
+    options->photos = parser.positionalArguments();
+    for (const QString &list : parser.values(QStringLiteral("f"))) {
+        if (!readList(list, &options->photos))
+            return QStringLiteral("cannot read the list file %1").arg(list);
+    }
+    if (options->photos.isEmpty())
+        return QStringLiteral("no photos given");
+    options->directory = parser.isSet(QStringLiteral("dir"))
+                             ? parser.value(QStringLiteral("dir"))
+                             : defaultOutputDirectory(options->photos);
+    if (!QFileInfo(options->directory).isDir())
+        return QStringLiteral("the output folder %1 does not exist").arg(options->directory);
+    return QString();
+}
+
+} // namespace
+
+CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(arguments))
+        return bad(parser.errorText());
+    CliOptions options;
+    if (parser.isSet(QStringLiteral("help"))) {
+        options.request = CliOptions::ShowHelp;
+        options.message = parser.helpText();
+        return options;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        options.request = CliOptions::ShowVersion;
+        options.message = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                          QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return options;
+    }
+    QString problem = numbersProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = choicesProblem(parser, stdinIsTerminal, &options);
+    if (problem.isEmpty())
+        problem = photosProblem(parser, &options);
+    return problem.isEmpty() ? options : bad(problem);
+}
+
+QString defaultOutputDirectory(const QStringList &photos) {
+    if (photos.isEmpty())
+        return QDir::homePath();
+    const QString first = QFileInfo(photos.first()).absolutePath();
+    for (const QString &photo : photos) {
+        if (QFileInfo(photo).absolutePath() != first)
+            return QDir::homePath();
+    }
+    return first;
+}

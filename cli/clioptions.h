@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What one run of resizer-cli was asked to do, as read from its command line.
+struct CliOptions {
+    enum Overwrite { Ask, All, None };
+    enum Request { Run, ShowHelp, ShowVersion, BadUsage };
+
+    Request request = Run;
+    QString message; // the help or version text, or why the usage is bad
+    int width = 150;
+    int height = 150;
+    bool keepAspect = true;
+    QString cutMethod = QStringLiteral("Without");
+    int quality = 75;
+    QString directory;
+    QString nameTemplate = QStringLiteral("%filename%_%width%x%height%");
+    Overwrite overwrite = None;
+    int jobs = 0;
+    bool stripMetadata = false;
+    bool fullDecode = false;
+    QStringList photos;
+};
+
+// Reads the arguments (program name first). stdinIsTerminal decides what
+// "--overwrite ask" means: without a terminal nobody can answer, so it is "none".
+CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal);
+
+// The folder results go to when none is given: the photos' common folder, else
+// the home folder, as in the window.
+QString defaultOutputDirectory(const QStringList &photos);

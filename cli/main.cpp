@@ -1,0 +1,113 @@
+#include "batchpipeline.h"
+#include "clioptions.h"
+#include "naming.h"
+#include "overwritequestion.h"
+#include "progressbar.h"
+#include "randomsource.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QTime>
+#include <QtConcurrent>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+    interrupted = 1;
+    // A second Ctrl-C ends the program at once.
+    std::signal(SIGINT, SIG_DFL);
+}
+
+QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
+    // The content hash is read only when a name needs it: it reads every file whole.
+    const bool hashed = options.nameTemplate.contains(QLatin1String("%hash%"));
+    return QtConcurrent::blockingMapped<QList<engine::BatchEntry>>(
+        options.photos, [hashed](const QString &path) {
+            return engine::BatchEntry{path, hashed ? engine::fileHash(path) : QString()};
+        });
+}
+
+engine::BatchSettings settingsFor(const CliOptions &options) {
+    engine::BatchSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.keepAspect = options.keepAspect;
+    settings.cutMethod = options.cutMethod;
+    settings.directory = options.directory;
+    settings.nameTemplate = options.nameTemplate;
+    settings.quality = options.quality;
+    settings.keepMetadata = !options.stripMetadata;
+    return settings;
+}
+
+int report(const engine::BatchReport &report, QTextStream &err) {
+    for (const engine::BatchProblem &problem : report.damaged)
+        err << "resizer-cli: " << problem.source << ": damaged: " << problem.reason << '\n';
+    for (const engine::BatchProblem &problem : report.failures) {
+        err << "resizer-cli: " << problem.source << ": " << problem.reason;
+        if (!problem.output.isEmpty())
+            err << " (" << problem.output << ')';
+        err << '\n';
+    }
+    if (report.cancelled)
+        err << "resizer-cli: interrupted; the photos after the last one started were left alone\n";
+    return report.hasProblems() || report.cancelled ? 1 : 0;
+}
+
+int run(const CliOptions &options) {
+    QTextStream in(stdin), err(stderr);
+    engine::BatchPipeline pipeline(entriesFor(options), settingsFor(options));
+    pipeline.setJobs(options.jobs);
+    pipeline.setFullDecode(options.fullDecode);
+    ProgressBar bar(stderr, int(options.photos.size()));
+    const bool showBar = isatty(STDERR_FILENO);
+    pipeline.setEntryStarting([&](int index, int) {
+        if (showBar)
+            bar.show(index);
+        return !interrupted;
+    });
+    OverwriteQuestion question(in, err);
+    pipeline.setConfirmOverwrite([&](const QString &path) {
+        if (options.overwrite != CliOptions::Ask)
+            return options.overwrite == CliOptions::All;
+        bar.breakLine();
+        return question.confirmWrite(path);
+    });
+    const engine::BatchReport result = pipeline.run();
+    if (showBar && !result.cancelled)
+        bar.show(int(options.photos.size()));
+    bar.breakLine();
+    return report(result, err);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("resizer-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RESIZER_VERSION));
+    // As the window does: the image plug-ins come from beside the program only.
+    QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
+    seedRandom(QTime::currentTime().msec());
+    const CliOptions options = parseCliOptions(QCoreApplication::arguments(), isatty(STDIN_FILENO));
+    switch (options.request) {
+    case CliOptions::ShowHelp:
+    case CliOptions::ShowVersion:
+        QTextStream(stdout) << options.message;
+        return 0;
+    case CliOptions::BadUsage:
+        QTextStream(stderr) << "resizer-cli: " << options.message
+                            << "\nTry 'resizer-cli --help' for the options.\n";
+        return 2;
+    case CliOptions::Run:
+        break;
+    }
+    std::signal(SIGINT, onInterrupt);
+    return run(options);
+}
