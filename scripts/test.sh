@@ -17,6 +17,5 @@ cmake --build "$ext" -j "$jobs"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX="$ext/wineprefix"
 [[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i
-wineserver -p 60 # one server for all test programs instead of one each
 # The tests share the prefix's registry, so they run one at a time; some show windows.
 xvfb-run -a ctest --test-dir "$ext" --output-on-failure

@@ -58,7 +58,8 @@ HRESULT CtarvelloextModule::GetTypeInfo(REFIID iid, LCID lcid, ITypeInfo **typeI
     CriticalSectionLock lock(m_section);
     if (!m_typeInfo) {
         ComPtr<ITypeLib> library;
-        HRESULT hr = LoadRegTypeLib(*m_libId, 1, 0, lcid, library.put());
+        // LOCALE_USER_DEFAULT and its kin name no registered library; resolve them first.
+        HRESULT hr = LoadRegTypeLib(*m_libId, 1, 0, ConvertDefaultLocale(lcid), library.put());
         if (FAILED(hr))
             return hr;
         hr = library->GetTypeInfoOfGuid(iid, &m_typeInfo);
