@@ -21,6 +21,7 @@ class TestImageSource : public QObject {
     void badSources_data();
     void badSources();
     void truncatedFileIsDamaged();
+    void largePhotoLoads();
     void unreadableFile();
     void streamEnd_data();
     void streamEnd();
@@ -172,6 +173,18 @@ void TestImageSource::truncatedFileIsDamaged() {
     const QString png = dir.filePath("png.jpg");
     QVERIFY(fixtures::noisy(QSize(20, 20)).save(png, "PNG"));
     QVERIFY(!engine::readRowImage(png).readable);
+}
+
+void TestImageSource::largePhotoLoads() {
+    // 36 megapixels decode to 144 MB, above Qt's default limit of 128 MB.
+    const QString path = dir.filePath("large.jpg");
+    QImage image(QSize(6000, 6000), QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(path, "JPEG", 50));
+    image = QImage();
+    const engine::SourceImage source = engine::loadSource(path);
+    QVERIFY2(source.problem.isEmpty(), qPrintable(source.problem));
+    QCOMPARE(source.image.size(), QSize(6000, 6000));
 }
 
 void TestImageSource::unreadableFile() {
