@@ -202,6 +202,9 @@ engine::BatchReport TcMainDialog::runBatch() {
                              isVisible() ? this : nullptr);
     progress.setWindowTitle(tr("Resizing file(s)"));
     progress.setWindowModality(Qt::WindowModal);
+    // Reaching the maximum at the last entry would reset the window and drop a
+    // Cancel pressed just before it.
+    progress.setAutoReset(false);
     progress.show();
     engine::BatchRun run(batchEntries(), batchSettings());
     run.setEntryStarting([&progress](int index, int total) {
