@@ -18,6 +18,14 @@ QString tr(const char *text) {
     return QCoreApplication::translate("BatchRun", text);
 }
 
+QString resultProblem(const ResizePlan &plan) {
+    if (!plan.valid)
+        return tr("the cut method is not known");
+    if (exceedsScaleLimit(plan))
+        return tr("the result would be too large");
+    return tr("there is not enough memory for the result");
+}
+
 QStringList pathsOf(const QList<BatchEntry> &entries) {
     QStringList paths;
     for (const BatchEntry &entry : entries)
@@ -60,9 +68,7 @@ void BatchRun::process(const BatchEntry &entry) {
         outputFileName(settings.directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
                        settings.width, settings.height, entry.hash);
     if (result.isNull())
-        fail(entry, output,
-             plan.valid ? tr("there is not enough memory for the result")
-                        : tr("the cut method is not known"));
+        fail(entry, output, resultProblem(plan));
     else
         write(entry, result, output);
 }

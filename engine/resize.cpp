@@ -76,8 +76,12 @@ int randomOffset(int draw, int spare) {
     return int(draw / 32767.0 * spare);
 }
 
+bool exceedsScaleLimit(const ResizePlan &plan) {
+    return qint64(plan.scaled.width()) * plan.scaled.height() > maxScaledPixels;
+}
+
 QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan) {
-    if (!plan.valid || decoded.isNull() || plan.scaled.isEmpty())
+    if (!plan.valid || decoded.isNull() || plan.scaled.isEmpty() || exceedsScaleLimit(plan))
         return QImage();
     const QImage scaled =
         decoded.size() == plan.scaled

@@ -26,8 +26,15 @@ ResizePlan planResize(const QSize &source, int width, int height, bool keepAspec
 // The crop offset for "Random": the whole part of draw / 32767 x spare.
 int randomOffset(int draw, int spare);
 
+// The most pixels the scaled whole may have before it is cropped (the
+// largest target there is); a thin strip expanded to a box would need more.
+constexpr qint64 maxScaledPixels = qint64(32000) * 32000;
+
+bool exceedsScaleLimit(const ResizePlan &plan);
+
 // decoded may be smaller than the source the plan was made for (a reduced
-// decode); it is smooth-scaled to exactly plan.scaled, then cropped.
+// decode); it is smooth-scaled to exactly plan.scaled, then cropped. A null
+// image for an invalid plan or one that exceeds the scale limit.
 QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan);
 
 QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,

@@ -59,6 +59,7 @@ class TestResize : public QObject {
     void randomOffsetsStayWithinSpare();
     void randomSequenceFollowsSeed();
     void randomOffsetFormula();
+    void oversizedScaleRefused();
 };
 
 void TestResize::sizesAndCrops_data() {
@@ -168,6 +169,16 @@ void TestResize::randomOffsetFormula() {
     QCOMPARE(engine::randomOffset(32767, 50), 50);
     QCOMPARE(engine::randomOffset(16384, 50), 25);
     QCOMPARE(engine::randomOffset(32767, 0), 0);
+}
+
+void TestResize::oversizedScaleRefused() {
+    // A strip one pixel high, expanded to fill a box, before any allocation.
+    const QSize strip(65000, 1);
+    const ResizePlan plan = engine::planResize(strip, 32000, 32000, true, "Middle");
+    QCOMPARE(plan.scaled, QSize(2080000000, 32000));
+    QVERIFY(engine::exceedsScaleLimit(plan));
+    QVERIFY(engine::applyResizePlan(QImage(strip, QImage::Format_RGB32), plan).isNull());
+    QVERIFY(!engine::exceedsScaleLimit(engine::planResize(strip, 32000, 32000, false, "Without")));
 }
 
 QTEST_MAIN(TestResize)
