@@ -9,13 +9,20 @@
 
 namespace {
 
-// The XMP toolkit must be set up once before threads use it; exiv2's own
-// warnings about odd files would only clutter the terminal.
+void lockXmp(void *mutex, bool lock) {
+    auto *xmpMutex = static_cast<std::mutex *>(mutex);
+    lock ? xmpMutex->lock() : xmpMutex->unlock();
+}
+
+// Results are written from pool threads: the XMP toolkit is set up once, with a
+// lock around its global namespace registry. exiv2's own warnings about odd
+// files would only clutter the terminal.
 void prepareExiv2() {
+    static std::mutex xmpMutex;
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize();
+        Exiv2::XmpParser::initialize(lockXmp, &xmpMutex);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 #include <QtTest>
 
 #include <exiv2/exiv2.hpp>
@@ -63,6 +64,7 @@ class TestMetadata : public QObject {
     void keepsResultWhenNothingToCarry_data();
     void keepsResultWhenNothingToCarry();
     void readsNonAsciiPath();
+    void carriesFromManyThreads();
     void batchRunKeepsOrStrips_data();
     void batchRunKeepsOrStrips();
 };
@@ -183,6 +185,19 @@ void TestMetadata::readsNonAsciiPath() {
     QVERIFY(QFile::copy(taggedPath, path));
     auto result = readBack(engine::carryMetadata(path, encodeJpeg({40, 30}), {40, 30}));
     QCOMPARE(valueOf(*result, "Exif.Photo.DateTimeOriginal"), QString("2009:06:14 17:45:02"));
+}
+
+void TestMetadata::carriesFromManyThreads() {
+    const QByteArray jpeg = encodeJpeg({40, 30});
+    const QStringList sources(16, taggedPath);
+    const QList<QByteArray> carried =
+        QtConcurrent::blockingMapped(sources, [&jpeg](const QString &path) {
+            return engine::carryMetadata(path, jpeg, {40, 30});
+        });
+    for (const QByteArray &bytes : carried) {
+        auto result = readBack(bytes);
+        QCOMPARE(valueOf(*result, "Xmp.dc.creator"), QString("Anna Pexura"));
+    }
 }
 
 void TestMetadata::batchRunKeepsOrStrips_data() {
