@@ -1,0 +1,262 @@
+#include "batchpipeline.h"
+#include "enginefixtures.h"
+#include "naming.h"
+#include "orderedwork.h"
+#include "randomsource.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
+using namespace engine;
+
+namespace {
+
+QColor colourOf(int index) {
+    return QColor::fromHsv(index * 40 % 360, 255, 255);
+}
+
+// Sources told apart by colour; "" makes an entry that does not load. Shaded
+// sources darken from left to right, so that every crop offset shows.
+QStringList writeSources(const QString &dir, const QStringList &names, bool shaded = false) {
+    QStringList paths;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString path =
+            dir + '/' + (names.at(i).isEmpty() ? QString("missing%1.jpg").arg(i) : names.at(i));
+        if (!names.at(i).isEmpty()) {
+            QImage image(400, 100, QImage::Format_RGB32);
+            image.fill(colourOf(i));
+            for (int x = 0; shaded && x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    image.setPixel(x, y, QColor(colourOf(i)).darker(100 + x).rgb());
+            fixtures::writeJpeg(path, image);
+        }
+        paths << path;
+    }
+    return paths;
+}
+
+QList<BatchEntry> entriesFor(const QStringList &paths) {
+    QList<BatchEntry> entries;
+    for (const QString &path : paths)
+        entries << BatchEntry{path, QString()};
+    return entries;
+}
+
+BatchSettings settingsFor(const QString &directory, const QString &nameTemplate,
+                          const QString &cutMethod = "Without") {
+    BatchSettings settings;
+    settings.width = 100;
+    settings.height = 100;
+    settings.cutMethod = cutMethod;
+    settings.directory = directory;
+    settings.nameTemplate = nameTemplate;
+    return settings;
+}
+
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool hasColour(const QString &path, int index) {
+    const QImage image(path);
+    return !image.isNull() && fixtures::sameContent(image, [&] {
+        QImage reference(image.size(), QImage::Format_RGB32);
+        reference.fill(colourOf(index));
+        return reference;
+    }());
+}
+
+int nextCount() {
+    const QString name = outputFileName("d", "%count%", "x.jpg", 1, 1, QString());
+    return name.mid(2).section('.', 0, 0).toInt() + 1;
+}
+
+// A result that counts how many items have a copy alive anywhere.
+struct Counted {
+    static std::atomic<int> copies[64];
+    static std::atomic<int> items;
+    static std::atomic<int> most;
+    int index = -1;
+    Counted() = default;
+    explicit Counted(int index) : index(index) { hold(); }
+    Counted(const Counted &other) : index(other.index) { hold(); }
+    Counted &operator=(const Counted &other) {
+        release();
+        index = other.index;
+        hold();
+        return *this;
+    }
+    ~Counted() { release(); }
+    void hold() {
+        if (index < 0 || copies[index]++ > 0)
+            return;
+        const int now = ++items;
+        int seen = most;
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+    }
+    void release() {
+        if (index >= 0 && --copies[index] == 0)
+            --items;
+    }
+};
+std::atomic<int> Counted::copies[64];
+std::atomic<int> Counted::items{0};
+std::atomic<int> Counted::most{0};
+
+} // namespace
+
+class TestBatchPipeline : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sameResultsAsOneAtATime_data();
+    void sameResultsAsOneAtATime();
+    void counterFollowsListOrder();
+    void cancelLeavesLaterEntries();
+    void questionSeesEarlierResult_data();
+    void questionSeesEarlierResult();
+    void orderedWorkBoundsWhatIsInFlight();
+};
+
+// Byte for byte the files of BatchRun, with the same seed for "Random": the
+// draws happen in list order on the calling thread.
+void TestBatchPipeline::sameResultsAsOneAtATime_data() {
+    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("scaled"); // shrunk on load: close to, not equal to a whole decode
+    const QStringList mixed{"a.jpg", "", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"};
+    QTest::newRow("Random") << "Random" << mixed << false;
+    QTest::newRow("Middle") << "Middle" << mixed << false;
+    QTest::newRow("Without") << "Without" << mixed << true;
+    QTest::newRow("unknown cut method") << "Centre" << QStringList{"a.jpg", "b.jpg"} << false;
+}
+
+void TestBatchPipeline::sameResultsAsOneAtATime() {
+    QFETCH(QString, cutMethod);
+    QFETCH(QStringList, names);
+    QFETCH(bool, scaled);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("one");
+    QDir(dir.path()).mkdir("many");
+    const QList<BatchEntry> entries = entriesFor(writeSources(dir.path(), names, true));
+    seedRandom(7);
+    const BatchReport one =
+        BatchRun(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod)).run();
+    seedRandom(7);
+    BatchPipeline pipeline(entries, settingsFor(dir.filePath("many"), "%filename%", cutMethod));
+    pipeline.setJobs(2);
+    const BatchReport many = pipeline.run();
+
+    QCOMPARE(many.written, one.written);
+    QCOMPARE(many.processed, one.processed);
+    QCOMPARE(many.failures.size(), one.failures.size());
+    for (int i = 0; i < one.failures.size(); ++i) {
+        QCOMPARE(many.failures.at(i).source, one.failures.at(i).source);
+        QCOMPARE(many.failures.at(i).reason, one.failures.at(i).reason);
+    }
+    const QStringList files = QDir(dir.filePath("one")).entryList(QDir::Files);
+    QCOMPARE(QDir(dir.filePath("many")).entryList(QDir::Files), files);
+    for (const QString &file : files) {
+        const QString ours = dir.filePath("many/" + file), theirs = dir.filePath("one/" + file);
+        if (scaled)
+            QVERIFY(fixtures::sameContent(QImage(ours), QImage(theirs)));
+        else
+            QCOMPARE(contentOf(ours), contentOf(theirs));
+    }
+}
+
+// The counter advances for sources that load, in list order.
+void TestBatchPipeline::counterFollowsListOrder() {
+    QTemporaryDir dir;
+    const QStringList names{"a.jpg", "", "b.jpg", "c.jpg", "", "d.jpg", "e.jpg", "f.jpg"};
+    const QList<BatchEntry> entries = entriesFor(writeSources(dir.path(), names));
+    const int first = nextCount();
+    BatchPipeline pipeline(entries, settingsFor(dir.path(), "n%count%"));
+    const BatchReport report = pipeline.run();
+    QCOMPARE(report.written, 6);
+    QCOMPARE(report.failures.size(), 2);
+    int count = first;
+    for (int i = 0; i < names.size(); ++i) {
+        if (!names.at(i).isEmpty())
+            QVERIFY2(hasColour(dir.filePath(QString("n%1.jpg").arg(count++)), i),
+                     qPrintable(names.at(i)));
+    }
+    QCOMPARE(nextCount(), count + 1);
+}
+
+// Cancel before the third entry: the first two are written, nothing after.
+void TestBatchPipeline::cancelLeavesLaterEntries() {
+    QTemporaryDir dir;
+    const QStringList names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"};
+    const QList<BatchEntry> entries = entriesFor(writeSources(dir.path(), names));
+    QDir(dir.path()).mkdir("out");
+    const int first = nextCount();
+    BatchPipeline pipeline(entries, settingsFor(dir.filePath("out"), "%count%_%filename%"));
+    QList<int> started;
+    pipeline.setEntryStarting([&started](int index, int count) {
+        started << index;
+        return !(index == 2 && count == 7);
+    });
+    const BatchReport report = pipeline.run();
+    QVERIFY(report.cancelled);
+    QCOMPARE(started, (QList<int>{0, 1, 2}));
+    QCOMPARE(report.processed, 2);
+    QCOMPARE(report.written, 2);
+    QCOMPARE(QDir(dir.filePath("out")).entryList(QDir::Files),
+             (QStringList{QString("%1_a.jpg").arg(first), QString("%1_b.jpg").arg(first + 1)}));
+    QCOMPARE(nextCount(), first + 3);
+}
+
+// With one name for all, each later result meets the one written just before,
+// even while that one may still be on its way to the disk.
+void TestBatchPipeline::questionSeesEarlierResult_data() {
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("yes, yes, yes") << QList<bool>{true, true, true} << 3;
+    QTest::newRow("no, no, no") << QList<bool>{false, false, false} << 0;
+    QTest::newRow("yes, no, no") << QList<bool>{true, false, false} << 1;
+}
+
+void TestBatchPipeline::questionSeesEarlierResult() {
+    QFETCH(QList<bool>, answers);
+    QFETCH(int, kept);
+    QTemporaryDir dir;
+    const QList<BatchEntry> entries =
+        entriesFor(writeSources(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+    QDir(dir.path()).mkdir("out");
+    BatchPipeline pipeline(entries, settingsFor(dir.filePath("out"), "same"));
+    QStringList asked;
+    pipeline.setConfirmOverwrite([&](const QString &path) {
+        asked << path;
+        return answers.value(asked.size() - 1);
+    });
+    const BatchReport report = pipeline.run();
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(report.declined, 3 - int(answers.count(true)));
+    QVERIFY(hasColour(dir.filePath("out/same.jpg"), kept));
+}
+
+// However slowly the results are taken, no more than the bound wait.
+void TestBatchPipeline::orderedWorkBoundsWhatIsInFlight() {
+    Counted::most = 0;
+    const int count = 40;
+    OrderedWork<Counted> work(
+        count, [](int index) { return Counted(index); }, 2);
+    QCOMPARE(work.bound(), 4);
+    for (int i = 0; i < count; ++i) {
+        QThread::msleep(2);
+        QCOMPARE(work.take(i).index, i);
+    }
+    work.finish();
+    // The bound, plus the one being taken.
+    QVERIFY2(Counted::most <= work.bound() + 1, qPrintable(QString::number(Counted::most)));
+    QCOMPARE(Counted::items.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestBatchPipeline)
+#include "tst_batchpipeline.moc"
