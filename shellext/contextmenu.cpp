@@ -172,7 +172,8 @@ IFACEMETHODIMP CTarvelloShellExt::Initialize(PCIDLIST_ABSOLUTE, IDataObject *pdt
     if (drop)
         GlobalUnlock(medium.hGlobal);
     ReleaseStgMedium(&medium);
-    return count ? S_OK : E_INVALIDARG;
+    // Wine counts one nameless item in an empty drop list: nothing taken is an empty list.
+    return m_files.empty() ? E_INVALIDARG : S_OK;
 }
 
 IFACEMETHODIMP CTarvelloShellExt::QueryContextMenu(HMENU hmenu, UINT indexMenu, UINT idCmdFirst,

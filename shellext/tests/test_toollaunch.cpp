@@ -1,0 +1,303 @@
+// Finding a registered tool and starting it with the selection, as Explorer's click does:
+// the stub tool of the tests records the command line and the list file it was given.
+#include "launchtesting.h"
+
+#include <optional>
+#include <thread>
+
+namespace {
+
+const wchar_t kJpegTool[] = L"Pexura";
+const wchar_t kPngTool[] = L"Lintavo";
+const wchar_t kDownloadTool[] = L"Quenmar";
+
+std::wstring RepeatedPath(const std::wstring &base, const std::wstring &name, size_t length) {
+    // "x\.\.\name" names the same file as "x\name"; pad to the wanted length.
+    std::wstring padding;
+    while (base.size() + 1 + padding.size() + name.size() < length)
+        padding += L".\\";
+    return base + L'\\' + padding + name;
+}
+
+// Sets a variable of the process for a while, then puts the old value back.
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const wchar_t *name, const std::wstring &value) : m_name(name) {
+        wchar_t old[32767];
+        DWORD length = GetEnvironmentVariableW(name, old, 32767);
+        if (length)
+            m_old = std::wstring(old, length);
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+    ~EnvironmentVariable() { SetEnvironmentVariableW(m_name, m_old ? m_old->c_str() : nullptr); }
+    EnvironmentVariable(const EnvironmentVariable &) = delete;
+    EnvironmentVariable &operator=(const EnvironmentVariable &) = delete;
+
+  private:
+    const wchar_t *m_name;
+    std::optional<std::wstring> m_old;
+};
+
+class ToolLookup : public TarvelloShellExtTest {
+  protected:
+    void TearDown() override { RegisteredTool::Remove(L"Pexura"); }
+    TempFolder folder{{L"tool.exe", L"tool2.exe"}};
+};
+
+TEST_F(ToolLookup, ReadsThePathValueOfTheCurrentUserOnly) {
+    const std::wstring tool = folder.PathOf(L"tool.exe");
+    std::wstring p259 = RepeatedPath(folder.Path(), L"tool.exe", 259);
+    if (p259.size() != 259)
+        p259 = RepeatedPath(folder.Path(), L"tool2.exe", 259);
+    std::wstring p260 = RepeatedPath(folder.Path(), L"tool.exe", 260);
+    if (p260.size() != 260)
+        p260 = RepeatedPath(folder.Path(), L"tool2.exe", 260);
+    ASSERT_EQ(259u, p259.size());
+    ASSERT_EQ(260u, p260.size());
+    SetEnvironmentVariableW(L"TOOLDIR", folder.Path().c_str());
+    struct Case {
+        const char *name;
+        std::optional<std::wstring> value; // nothing: the tool is not registered
+        bool installed;
+    } cases[] = {
+        {"not registered", std::nullopt, false},
+        {"an existing program", tool, true},
+        {"an existing folder", folder.Path(), true},
+        {"a removed program", folder.PathOf(L"gone.exe"), false},
+        {"an unexpanded variable", L"%TOOLDIR%\\tool.exe", false},
+        {"259 characters", p259, true},
+        {"260 characters", p260, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<RegisteredTool> registered;
+        if (c.value)
+            registered.emplace(kJpegTool, *c.value);
+        auto menu = NewHandler();
+        EXPECT_EQ(c.installed, Object(menu.get())->IsToolInstalled(kJpegTool));
+        EXPECT_EQ(c.installed ? *c.value : L"", Object(menu.get())->GetToolPath(kJpegTool));
+    }
+}
+
+TEST_F(ToolLookup, TakesAPathWithoutTerminatorUpToItsLastByte) {
+    const std::wstring p259 = RepeatedPath(folder.Path(), L"tool.exe", 259);
+    const std::wstring path = p259.size() == 259 ? p259 : folder.PathOf(L"tool.exe");
+    RegisteredTool registered(kJpegTool, path.data(),
+                              static_cast<DWORD>(path.size() * sizeof(wchar_t)));
+    EXPECT_EQ(path, Object(NewHandler().get())->GetToolPath(kJpegTool));
+}
+
+TEST_F(ToolLookup, IgnoresTheMachineWideRegistry) {
+    UniqueKey key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_LOCAL_MACHINE, TOOLS_KEY L"\\Pexura", 0, nullptr,
+                                             0, KEY_SET_VALUE, nullptr, key.put(), nullptr));
+    const std::wstring tool = folder.PathOf(L"tool.exe");
+    RegSetValueExW(key.get(), L"path", 0, REG_SZ, reinterpret_cast<const BYTE *>(tool.c_str()),
+                   static_cast<DWORD>((tool.size() + 1) * sizeof(wchar_t)));
+    EXPECT_FALSE(Object(NewHandler().get())->IsToolInstalled(kJpegTool));
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, TOOLS_KEY L"\\Pexura");
+}
+
+class ToolLaunch : public TarvelloShellExtTest {
+  protected:
+    void SetUp() override {
+        RemoveListFiles();
+        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", record.c_str());
+    }
+    void TearDown() override {
+        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", nullptr);
+        RemoveListFiles();
+    }
+
+    // A handler that has shown its menu for the given files of the folder.
+    ComPtr<IContextMenu3> MenuFor(const std::vector<std::wstring> &names) {
+        for (const std::wstring &name : names)
+            folder.Touch(name);
+        auto menu = NewHandler();
+        EXPECT_EQ(S_OK, Initialize(menu.get(), ShellSelection(folder.Path(), names).get()));
+        menu->QueryContextMenu(explorer.get(), 0, 100, 200, CMF_NORMAL);
+        return menu;
+    }
+
+    static HRESULT Invoke(IContextMenu3 *menu, LPCSTR verb) {
+        CMINVOKECOMMANDINFO info{};
+        info.cbSize = sizeof(info);
+        info.lpVerb = verb;
+        info.nShow = SW_SHOWNORMAL;
+        return menu->InvokeCommand(&info);
+    }
+
+    TempFolder folder;
+    TempFolder records;
+    std::wstring record = records.PathOf(L"launch.txt");
+    RegisteredTool jpegTool{kJpegTool, StubTool()};
+    RegisteredTool pngTool{kPngTool, StubTool()};
+    UniqueMenu explorer{CreatePopupMenu()};
+};
+
+TEST_F(ToolLaunch, JpegEntryHandsTheSelectionOverInAListFile) {
+    struct Case {
+        const char *name;
+        LPCSTR verb;
+    } cases[] = {
+        {"offset", MAKEINTRESOURCEA(1)},
+        {"absolute id", MAKEINTRESOURCEA(101)},
+        {"verb", "Resize JPEG Image(s)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto menu = MenuFor({L"a.JPG", L"b c.jpg", L"notes.txt"});
+        ASSERT_EQ(S_OK, Invoke(menu.get(), c.verb));
+        const std::vector<std::wstring> lists = ListFiles();
+        ASSERT_EQ(1u, lists.size());
+        const std::optional<Launch> launch = WaitForStub(record);
+        ASSERT_TRUE(launch);
+        EXPECT_EQ(Quoted(StubTool()) + L" -f " + Quoted(lists[0]), launch->commandLine);
+        EXPECT_EQ(ToAnsi(folder.PathOf(L"a.jpg")) + "\n" + ToAnsi(folder.PathOf(L"b c.jpg")) +
+                      "\n" + ToAnsi(folder.PathOf(L"notes.txt")) + "\n",
+                  launch->list);
+        // The list stays for the tool, which removes it once read.
+        EXPECT_EQ(0u, GetFileAttributesW(lists[0].c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+        RemoveListFiles();
+    }
+}
+
+TEST_F(ToolLaunch, WritesTheListInTheAnsiCodePage) {
+    ASSERT_EQ(1252u, GetACP());
+    auto menu = NewHandler();
+    const std::vector<std::wstring> paths = {L"C:\\Fotos\\Caf\u00e9\\IMG_7.JPG",
+                                             L"C:\\\u0424\u043e\u0442\u043e\\x.jpg", L"D:\\"};
+    ASSERT_EQ(S_OK, Initialize(menu.get(), HandMadeSelection::Make(paths).get()));
+    menu->QueryContextMenu(explorer.get(), 0, 100, 200, CMF_NORMAL);
+    ASSERT_EQ(S_OK, Invoke(menu.get(), MAKEINTRESOURCEA(1)));
+    const std::optional<Launch> launch = WaitForStub(record);
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(std::string("C:\\Fotos\\Caf\xe9\\IMG_7.jpg\nC:\\....\\x.jpg\nD:\\\n"), launch->list);
+}
+
+TEST_F(ToolLaunch, PutsThePathsOnTheCommandLineWithoutATemporaryFolder) {
+    const std::wstring longDirectory(300, L'x');
+    for (const std::wstring &temp : {folder.PathOf(L"missing"), L"C:\\" + longDirectory}) {
+        SCOPED_TRACE(Narrow(temp));
+        auto menu = MenuFor({L"a.jpg", L"b c.jpg"});
+        HRESULT hr;
+        {
+            EnvironmentVariable tmp(L"TMP", temp), tempVariable(L"TEMP", temp);
+            hr = Invoke(menu.get(), MAKEINTRESOURCEA(1));
+        }
+        ASSERT_EQ(S_OK, hr);
+        const std::optional<Launch> launch = WaitForStub(record);
+        ASSERT_TRUE(launch);
+        EXPECT_EQ(Quoted(StubTool()) + L" " + Quoted(folder.PathOf(L"a.jpg")) + L" " +
+                      Quoted(folder.PathOf(L"b c.jpg")),
+                  launch->commandLine);
+        EXPECT_EQ("", launch->list);
+    }
+}
+
+TEST_F(ToolLaunch, PngEntryGetsThePathsOnTheCommandLine) {
+    auto menu = MenuFor({L"a.png", L"b c.PNG"});
+    ASSERT_EQ(S_OK, Invoke(menu.get(), "Resize PNG Image(s)"));
+    const std::optional<Launch> launch = WaitForStub(record);
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(Quoted(StubTool()) + L" " + Quoted(folder.PathOf(L"a.png")) + L" " +
+                  Quoted(folder.PathOf(L"b c.png")),
+              launch->commandLine);
+    EXPECT_TRUE(ListFiles().empty());
+}
+
+TEST_F(ToolLaunch, DownloadEntryStartsTheToolAlone) {
+    RegisteredTool downloadTool(kDownloadTool, StubTool());
+    auto menu = MenuFor({L"a.jpg"});
+    // The shipped table never shows this entry; it is added by hand as the table would.
+    UniqueMenu extra(CreatePopupMenu());
+    Object(menu.get())->AddMenuEntry(extra.get(), nullptr, 0, 150, 102, 0, 100, TE_DOWNLOAD, 0);
+    Object(menu.get())->AddMenuEntry(extra.get(), nullptr, 1, 151, 103, 0, 100, TE_SETTINGS, 0);
+    EXPECT_EQ(E_INVALIDARG, Invoke(menu.get(), MAKEINTRESOURCEA(51)));
+    ASSERT_EQ(S_OK, Invoke(menu.get(), "Quenmar Tools..."));
+    const std::optional<Launch> launch = WaitForStub(record);
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(Quoted(StubTool()), launch->commandLine);
+}
+
+TEST_F(ToolLaunch, RefusesWhatNoEntryOffers) {
+    struct Case {
+        const char *name;
+        LPCSTR verb;
+    } cases[] = {
+        {"submenu verb", "Tarvello@Tools"},
+        {"submenu offset", MAKEINTRESOURCEA(2)},
+        {"unknown verb", "Resize Image(s)"},
+        {"unknown offset", MAKEINTRESOURCEA(7)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto menu = MenuFor({L"a.jpg"});
+        EXPECT_EQ(E_INVALIDARG, Invoke(menu.get(), c.verb));
+    }
+    auto menu = NewHandler();
+    EXPECT_EQ(E_INVALIDARG, menu->InvokeCommand(nullptr));
+    EXPECT_EQ(E_INVALIDARG, Invoke(menu.get(), MAKEINTRESOURCEA(1))) << "no selection";
+    EXPECT_TRUE(ListFiles().empty());
+}
+
+TEST_F(ToolLaunch, StartsAtMostOneToolPerMenu) {
+    auto menu = MenuFor({L"a.jpg"});
+    ASSERT_EQ(S_OK, Invoke(menu.get(), MAKEINTRESOURCEA(1)));
+    ASSERT_TRUE(WaitForStub(record));
+    EXPECT_EQ(E_INVALIDARG, Invoke(menu.get(), MAKEINTRESOURCEA(1)));
+    EXPECT_EQ(E_INVALIDARG, Invoke(menu.get(), "Resize JPEG Image(s)"));
+    char name[64];
+    EXPECT_EQ(E_INVALIDARG, menu->GetCommandString(1, GCS_VERBA, nullptr, name, sizeof(name)));
+}
+
+TEST_F(ToolLaunch, RefusesAToolRemovedAfterTheMenuWasBuilt) {
+    const std::wstring copy = records.PathOf(L"copy.exe");
+    ASSERT_TRUE(CopyFileW(StubTool().c_str(), copy.c_str(), FALSE));
+    RegisteredTool moved(kJpegTool, copy);
+    auto menu = MenuFor({L"a.jpg"});
+    ASSERT_TRUE(DeleteFileW(copy.c_str()));
+    EXPECT_EQ(E_INVALIDARG, Invoke(menu.get(), MAKEINTRESOURCEA(1)));
+    EXPECT_TRUE(ListFiles().empty());
+}
+
+// Reads the message box of a failed start, then closes it as the user would.
+struct MessageBoxWatcher {
+    void Watch() {
+        for (int i = 0; i < 1200 && !window; ++i, Sleep(50))
+            window = FindWindowW(nullptr, L"Tarvello Launch Failed");
+        if (!window)
+            return;
+        wchar_t buffer[512] = {};
+        GetDlgItemTextW(window, 0xFFFF, buffer, 512);
+        text = buffer;
+        PostMessageW(window, WM_COMMAND, IDOK, 0);
+    }
+    HWND window = nullptr;
+    std::wstring text;
+};
+
+TEST_F(ToolLaunch, ShowsTheSystemsReasonWhenTheToolCannotStart) {
+    wchar_t display[256];
+    if (!GetEnvironmentVariableW(L"DISPLAY", display, 256))
+        GTEST_SKIP() << "the message box needs a display: run under xvfb-run";
+    RegisteredTool broken(kJpegTool, records.Touch(L"broken.exe", "not a program"));
+    auto menu = MenuFor({L"a.jpg"});
+    MessageBoxWatcher watcher;
+    std::thread watching(&MessageBoxWatcher::Watch, &watcher);
+    HRESULT hr = Invoke(menu.get(), MAKEINTRESOURCEA(1));
+    watching.join();
+    EXPECT_EQ(S_OK, hr);
+    ASSERT_TRUE(watcher.window) << "no window titled \"Tarvello Launch Failed\"";
+    wchar_t *expected = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
+                       FORMAT_MESSAGE_FROM_SYSTEM,
+                   nullptr, ERROR_BAD_EXE_FORMAT, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                   reinterpret_cast<LPWSTR>(&expected), 0, nullptr);
+    UniqueLocal owner(expected);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(std::wstring(expected), watcher.text);
+    EXPECT_TRUE(ListFiles().empty()) << "the list of a tool that never ran is removed";
+}
+
+} // namespace
