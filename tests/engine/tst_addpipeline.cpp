@@ -1,0 +1,101 @@
+#include "addpipeline.h"
+#include "enginefixtures.h"
+#include "naming.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace engine;
+
+class TestAddPipeline : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void rowsAsOnePathAfterTheOther_data();
+    void rowsAsOnePathAfterTheOther();
+    void rowHoldsSizeThumbnailAndHash();
+
+  private:
+    QString pathOf(const QString &name) const { return name.isEmpty() ? name : dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+void TestAddPipeline::initTestCase() {
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        QVERIFY(fixtures::writeJpeg(dir.filePath(name), fixtures::marked(QSize(80, 60))));
+    QVERIFY(fixtures::writeJpeg(dir.filePath("large.jpg"), fixtures::marked(QSize(1600, 800))));
+    QVERIFY(fixtures::marked(QSize(80, 60)).save(dir.filePath("png.jpg"), "PNG"));
+    QVERIFY(fixtures::writeBytes(dir.filePath("empty.jpg"), QByteArray()));
+}
+
+// The rows, and the count of rows handed to the progress callback before each path.
+void TestAddPipeline::rowsAsOnePathAfterTheOther_data() {
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<int>("cancelAt"); // call of the callback that cancels; -1 none
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::newRow("unreadable third of six")
+        << QStringList() << QStringList{"a.jpg", "b.jpg", "missing.jpg", "c.jpg", "d.jpg", "e.jpg"}
+        << -1 << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}
+        << QList<int>{0, 1, 2, 2, 3, 4};
+    QTest::newRow("duplicates, listed, not JPEG, empty")
+        << QStringList{"b.jpg"}
+        << QStringList{"a.jpg", "b.jpg", "a.jpg", "png.jpg", "", "empty.jpg", "c.jpg"} << -1
+        << QStringList{"a.jpg", "c.jpg"} << QList<int>{0, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("cancel at the fourth path")
+        << QStringList() << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"} << 3
+        << QStringList{"a.jpg", "b.jpg", "c.jpg"} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("cancel before the first")
+        << QStringList() << QStringList{"a.jpg", "b.jpg"} << 0 << QStringList() << QList<int>{0};
+}
+
+void TestAddPipeline::rowsAsOnePathAfterTheOther() {
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, paths);
+    QFETCH(int, cancelAt);
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, progress);
+    QStringList list;
+    for (const QString &name : listed)
+        list << pathOf(name);
+    QStringList full;
+    for (const QString &name : paths)
+        full << pathOf(name);
+    AddPipeline adding(full);
+    adding.setJobs(2);
+    QList<int> seen;
+    adding.setPathStarting([&](int added, int count) {
+        if (count != full.size())
+            return false;
+        seen << added;
+        return seen.size() - 1 != cancelAt;
+    });
+    adding.setIsListed([&list](const QString &path) { return list.contains(path); });
+    QStringList added;
+    adding.setAddRow([&](const ListedPhoto &photo) {
+        list << photo.path;
+        added << QFileInfo(photo.path).fileName();
+    });
+    QCOMPARE(adding.run(), rows.size());
+    QCOMPARE(added, rows);
+    QCOMPARE(seen, progress);
+}
+
+void TestAddPipeline::rowHoldsSizeThumbnailAndHash() {
+    const QString path = dir.filePath("large.jpg");
+    AddPipeline adding({path});
+    ListedPhoto row;
+    adding.setAddRow([&row](const ListedPhoto &photo) { row = photo; });
+    QCOMPARE(adding.run(), 1);
+    QCOMPARE(row.path, path);
+    QCOMPARE(row.fullSize, QSize(1600, 800));
+    QCOMPARE(row.thumbnail.height(), 24);
+    QCOMPARE(row.thumbnail.width(), 48);
+    QCOMPARE(row.hash, fileHash(path));
+    QCOMPARE(row.hash.size(), 32);
+}
+
+QTEST_GUILESS_MAIN(TestAddPipeline)
+#include "tst_addpipeline.moc"
