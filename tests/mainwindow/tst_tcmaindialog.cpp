@@ -66,10 +66,11 @@ void TestTcMainDialog::window() {
     QCOMPARE(dialog->maximumSize(), QSize(400, 500));
     dialog->resize(600, 700);
     QCOMPARE(dialog->size(), QSize(400, 500));
-    QVERIFY2(!dialog->windowIcon().isNull(), "the embedded icon is compiled in");
-    QVERIFY(!child<QPushButton>("selectPushButton")->icon().isNull());
-    QVERIFY(!child<QToolButton>("browseDirToolButton")->icon().isNull());
-    QVERIFY(!child<QToolButton>("helpToolButton")->icon().isNull());
+    // A missing image still makes a non-null QIcon; only a drawn pixmap shows it is there.
+    QVERIFY2(!dialog->windowIcon().pixmap(32, 32).isNull(), "the embedded icon is compiled in");
+    QVERIFY(!child<QPushButton>("selectPushButton")->icon().pixmap(16, 16).isNull());
+    QVERIFY(!child<QToolButton>("browseDirToolButton")->icon().pixmap(16, 16).isNull());
+    QVERIFY(!child<QToolButton>("helpToolButton")->icon().pixmap(16, 16).isNull());
 }
 
 void TestTcMainDialog::spinBoxes_data() {
