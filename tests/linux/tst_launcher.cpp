@@ -34,6 +34,23 @@ QByteArray readFile(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QList<QByteArray> encoded(const QStringList &paths) {
+    QList<QByteArray> bytes;
+    for (const QString &path : paths)
+        bytes << QFile::encodeName(path);
+    return bytes;
+}
+
+// The program reads the list with TMPDIR as the launcher saw it.
+QStringList readAsProgram(const QString &listPath, const QString &tempDir) {
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tempDir));
+    const QStringList read = readHandOffList(listPath);
+    hadTmp ? qputenv("TMPDIR", savedTmp) : qunsetenv("TMPDIR");
+    return read;
+}
+
 struct Launch {
     int exitCode = -1;
     QList<QByteArray> arguments;
@@ -53,6 +70,7 @@ class TestLauncher : public QObject {
 
   private:
     Launch launch(const QStringList &names, const QString &tempDir, const QString &program);
+    void checkList(const Launch &result, const QStringList &expected, const QString &tempDir);
 
     QTemporaryDir scratch;
     QString photosDir;
@@ -118,41 +136,34 @@ void TestLauncher::handsOver() {
     QFETCH(QStringList, names);
     QFETCH(QString, tempDir);
     QFETCH(bool, throughList);
-    const QString tmp = scratch.filePath(tempDir);
     QDir(scratch.filePath("tmp")).removeRecursively();
     QVERIFY(QDir().mkpath(scratch.filePath("tmp")));
 
-    const Launch result = launch(names, tmp, stubPath);
+    const Launch result = launch(names, scratch.filePath(tempDir), stubPath);
     QCOMPARE(result.exitCode, 0);
     QStringList expected;
-    QByteArray expectedList;
-    for (const QString &name : names) {
+    for (const QString &name : names)
         expected << photosDir + '/' + name;
-        expectedList += QFile::encodeName(expected.last()) + '\n';
-    }
-    if (!throughList) {
-        QList<QByteArray> expectedArguments;
-        for (const QString &path : expected)
-            expectedArguments << QFile::encodeName(path);
-        QCOMPARE(result.arguments, expectedArguments);
+    if (throughList) {
+        checkList(result, expected, scratch.filePath(tempDir));
+    } else {
+        QCOMPARE(result.arguments, encoded(expected));
         QVERIFY(QDir(scratch.filePath("tmp")).isEmpty());
-        return;
     }
+}
+
+void TestLauncher::checkList(const Launch &result, const QStringList &expected,
+                             const QString &tempDir) {
     QCOMPARE(result.arguments.size(), 2);
     QCOMPARE(result.arguments.at(0), QByteArray("-f"));
-    QCOMPARE(result.list, expectedList);
+    QCOMPARE(result.list, encoded(expected).join('\n') + '\n');
     const QFileInfo listInfo(QFile::decodeName(result.arguments.at(1)));
     QCOMPARE(listInfo.absolutePath(), scratch.filePath("tmp"));
     QVERIFY(QRegularExpression("^TSo\\w{6}\\.tmp$").match(listInfo.fileName()).hasMatch());
     QVERIFY(!(listInfo.permissions() & (QFile::ReadGroup | QFile::ReadOther)));
 
     // The program's own reader gets the selection back and removes the file.
-    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray savedTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tmp));
-    const QStringList read = readHandOffList(listInfo.filePath());
-    hadTmp ? qputenv("TMPDIR", savedTmp) : qunsetenv("TMPDIR");
-    QCOMPARE(read, expected);
+    QCOMPARE(readAsProgram(listInfo.filePath(), tempDir), expected);
     QVERIFY(!QFile::exists(listInfo.filePath()));
 }
 
