@@ -5,6 +5,8 @@
 #include "registry.h"
 #include "tarvelloext.h"
 
+#include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -147,6 +149,10 @@ struct InstallWord {
     const wchar_t *word;
     bool perUser;
 };
+
+void PrintTo(const InstallWord &word, std::ostream *out) {
+    *out << word.name;
+}
 
 class InstallWordTest : public RegistrationTest, public testing::WithParamInterface<InstallWord> {};
 
@@ -300,6 +306,10 @@ struct PathCase {
     size_t length;
     HRESULT result;
 };
+
+void PrintTo(const PathCase &path, std::ostream *out) {
+    *out << path.length << " characters";
+}
 
 class LongPathTest : public RegistrationTest, public testing::WithParamInterface<PathCase> {};
 

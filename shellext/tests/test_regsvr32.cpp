@@ -4,6 +4,8 @@
 
 #include <shlobj.h>
 
+#include <ostream>
+
 #include "extension.h"
 #include "registry.h"
 #include "tarvelloext.h"
@@ -32,6 +34,11 @@ struct Mode {
     const wchar_t *uninstall;
     HKEY root; // where the class entries go
 };
+
+// Names the mode in test listings instead of dumping its bytes.
+void PrintTo(const Mode &mode, std::ostream *out) {
+    *out << mode.name;
+}
 
 class Regsvr32Test : public testing::TestWithParam<Mode> {
   protected:
