@@ -165,12 +165,13 @@ class HandMadeSelection final : public IDataObject {
         : m_paths(std::move(paths)), m_offersDrop(offersDrop) {}
     ~HandMadeSelection() = default;
 
-    // DROPFILES, then the paths one after another, each ended by a null, then one more null.
+    // DROPFILES, then the paths one after another, each ended by a null, then one more
+    // null; a spare one, since Wine's DragQueryFileW reads one past an empty list.
     HGLOBAL DropList() const {
         std::wstring names;
         for (const std::wstring &path : m_paths)
             names += path + L'\0';
-        names += L'\0';
+        names += std::wstring(2, L'\0');
         const size_t bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
         HGLOBAL global = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
         auto *drop = static_cast<DROPFILES *>(GlobalLock(global));
