@@ -146,16 +146,18 @@ TEST_F(ToolLaunch, JpegEntryHandsTheSelectionOverInAListFile) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto menu = MenuFor({L"a.JPG", L"b c.jpg", L"notes.txt"});
+        CreateDirectoryW(folder.PathOf(L"Holiday.2009").c_str(), nullptr);
+        auto menu = MenuFor({L"a.JPG", L"Holiday.2009", L"b c.jpg", L"notes.txt"});
         ASSERT_EQ(S_OK, Invoke(menu.get(), c.verb));
         const std::vector<std::wstring> lists = ListFiles();
         ASSERT_EQ(1u, lists.size());
         const std::optional<Launch> launch = WaitForStub(record);
         ASSERT_TRUE(launch);
         EXPECT_EQ(Quoted(StubTool()) + L" -f " + Quoted(lists[0]), launch->commandLine);
-        EXPECT_EQ(ToAnsi(folder.PathOf(L"a.jpg")) + "\n" + ToAnsi(folder.PathOf(L"b c.jpg")) +
-                      "\n" + ToAnsi(folder.PathOf(L"notes.txt")) + "\n",
-                  launch->list);
+        std::string expected;
+        for (const wchar_t *name : {L"a.jpg", L"Holiday.2009", L"b c.jpg", L"notes.txt"})
+            expected += ToAnsi(folder.PathOf(name)) + "\n";
+        EXPECT_EQ(expected, launch->list) << "every item, in order, extensions lowered";
         // The list stays for the tool, which removes it once read.
         EXPECT_EQ(0u, GetFileAttributesW(lists[0].c_str()) & FILE_ATTRIBUTE_DIRECTORY);
         RemoveListFiles();
