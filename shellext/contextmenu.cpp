@@ -124,6 +124,27 @@ void MenuBuilder::AddRow(const ToolEntry &entry) {
         subMenuAttached = true;
 }
 
+// Windows before XP: a plain string item, or the popup item without an id of its own.
+BOOL InsertPlainEntry(HMENU menu, HMENU popup, UINT position, UINT id, const std::wstring &text) {
+    if (popup)
+        return InsertMenuW(menu, position, MF_BYPOSITION | MF_POPUP,
+                           reinterpret_cast<UINT_PTR>(popup), text.c_str());
+    return InsertMenuW(menu, position, MF_BYPOSITION | MF_STRING, id, text.c_str());
+}
+
+BOOL InsertItemEntry(HMENU menu, HMENU popup, UINT position, UINT id, std::wstring &text,
+                     HBITMAP bitmap) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_BITMAP | MIIM_STRING | MIIM_ID | (popup ? MIIM_SUBMENU : 0);
+    info.fType = MFT_STRING;
+    info.wID = id;
+    info.hSubMenu = popup;
+    info.dwTypeData = text.data();
+    info.hbmpItem = bitmap;
+    return InsertMenuItemW(menu, position, TRUE, &info);
+}
+
 } // namespace
 
 std::string ToAnsi(const std::wstring &text) {
@@ -199,29 +220,19 @@ HRESULT CTarvelloShellExt::AddMenuEntry(HMENU hMenu, HMENU hSubMenu, UINT positi
                                         UINT textId, UINT iconId, UINT idCmdFirst, DWORD kind,
                                         UINT uFlags) {
     std::wstring text = LoadText(textId);
+    HMENU popup = kind == TE_SUBMENU ? hSubMenu : nullptr;
     BOOL inserted = FALSE;
     if (m_osVersion < 0x0500 || (m_osVersion == 0x0500 && uFlags == 0)) {
-        inserted = kind == TE_SUBMENU
-                       ? InsertMenuW(hMenu, position, MF_BYPOSITION | MF_POPUP,
-                                     reinterpret_cast<UINT_PTR>(hSubMenu), text.c_str())
-                       : InsertMenuW(hMenu, position, MF_BYPOSITION | MF_STRING, id, text.c_str());
+        inserted = InsertPlainEntry(hMenu, popup, position, id, text);
         if (m_osVersion == 0x0500) {
             HBITMAP check = GetMenuCheckBitmap(iconId);
             SetMenuItemBitmaps(hMenu, position, MF_BYPOSITION, check, check);
         }
     } else {
-        MENUITEMINFOW info{};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_FTYPE | MIIM_BITMAP | MIIM_STRING | MIIM_ID;
-        if (kind == TE_SUBMENU)
-            info.fMask |= MIIM_SUBMENU;
-        info.fType = MFT_STRING;
-        info.wID = id;
-        info.hSubMenu = kind == TE_SUBMENU ? hSubMenu : nullptr;
-        info.dwTypeData = text.data();
+        HBITMAP bitmap = nullptr;
         if (iconId)
-            info.hbmpItem = m_osVersion >= 0x0600 ? GetMenuIconBitmap(iconId) : HBMMENU_CALLBACK;
-        inserted = InsertMenuItemW(hMenu, position, TRUE, &info);
+            bitmap = m_osVersion >= 0x0600 ? GetMenuIconBitmap(iconId) : HBMMENU_CALLBACK;
+        inserted = InsertItemEntry(hMenu, popup, position, id, text, bitmap);
     }
     m_idByText[text] = id;
     m_textById[id - idCmdFirst] = m_textById[id] = text;
