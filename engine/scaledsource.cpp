@@ -31,7 +31,7 @@ QImage readWithQt(const QString &path, const SourceHeader &header, const QSize &
 QImage readJpeg(const QString &path, const uchar *data, qint64 size, const SourceHeader &header,
                 const QSize &scaled) {
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    QImage image = decodeJpegScaled(data, size, coveringEighths(header.storedSize, stored * 2));
+    QImage image = decodeJpegScaled(data, size, coveringEighths(header.storedSize, stored * 3));
     if (image.isNull())
         return readWithQt(path, header, scaled);
     if (image.size() != stored)

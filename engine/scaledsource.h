@@ -8,11 +8,14 @@
 namespace engine {
 
 // Loads a source upright at exactly scaled (an upright size). A JPEG is decoded
-// by libjpeg at the smallest n/8 that still covers twice scaled (DCT scaling:
-// far less work than a whole decode), then smooth-scaled the rest of the way;
-// the last halving by Qt's smooth scaling keeps the result within a whole
-// decode's noise. Other formats go through Qt's reader. header is
-// readSourceHeader(path); a header with a problem loads nothing.
+// by libjpeg at the smallest n/8 that still covers three times scaled (DCT
+// scaling: less work than a whole decode, and far less memory), then
+// smooth-scaled the rest of the way. Leaving at least a third of the reduction
+// to Qt's area-averaging keeps fine texture as a whole decode renders it; DCT
+// scaling alone renders it differently (measured: under 40 dB PSNR for a canvas
+// texture at exactly the covering scale, over 40 dB with this margin). Other
+// formats go through Qt's reader. header is readSourceHeader(path); a header
+// with a problem loads nothing.
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled);
 
 } // namespace engine

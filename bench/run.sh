@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Times resizer-cli against vipsthumbnail, ImageMagick's mogrify and the decoding floor
+# on the photo corpus, alternating the commands round by round, and prints the times,
+# their ratios, the peak memory of each, the PSNR of our fast results against results
+# from fully decoded sources, and the adding of the corpus to the list against its floor.
+#   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
+# Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+work=${BENCH_DIR:-$top/build-bench}
+rounds=${1:-5}
+corpus=$work/corpus
+
+"$top/scripts/install-deps.sh" bench
+cmake -S "$top" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON >/dev/null
+cmake --build "$work/build" -j 2 --target resizer-cli bench_adding >/dev/null
+cli=$work/build/bin/resizer-cli
+bash "$top/../shared/bench/make-corpus.sh" "$corpus" >/dev/null
+mapfile -t photos < <(find "$corpus" -maxdepth 1 -name '*.jpg' | sort)
+quoted=$(printf '%q ' "${photos[@]}")
+
+# "n/8 path" per photo: the smallest libjpeg scale whose image still covers the size
+# that "Middle" scales the (oriented) photo to before cropping.
+scales() {
+  identify -format '%w %h %[orientation] %i\n' "${photos[@]}" | awk -v tw="$1" -v th="$2" '{
+    w = $1; h = $2; turned = ($3 ~ /^(LeftTop|RightTop|RightBottom|LeftBottom)$/)
+    if (turned) { t = w; w = h; h = t }
+    rw = int(th * w / h)
+    if (rw >= tw) { sw = rw; sh = th } else { sw = tw; sh = int(tw * h / w) }
+    if (turned) { t = sw; sw = sh; sh = t; t = w; w = h; h = t }
+    for (n = 1; n < 8; n++) if (int((w * n + 7) / 8) >= sw && int((h * n + 7) / 8) >= sh) break
+    print n "/8", $4 }'
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { awk -v v="$1" -v g="$2" -v dir="$3" 'BEGIN { ok = v == "inf" ? dir == "ge" : dir == "le" ? v + 0 <= g + 0 : v + 0 >= g + 0; print ok ? "met" : "MISSED" }'; }
+
+# Alternating rounds: each round runs every command once, so drifts of the shared
+# machine hit all of them alike. Round 0 warms the caches and is not counted.
+time_rounds() { # csvdir name cmd name cmd ...
+  local dir=$1 r args=()
+  shift
+  while (($#)); do args+=(-n "$1" "$2"); shift 2; done
+  for ((r = 0; r <= rounds; r++)); do
+    hyperfine --runs 1 --style none --export-csv "$dir/round$r.csv" "${args[@]}" >/dev/null
+  done
+}
+
+seconds() { # csvdir name [column]: the median wall time, or of the column's value
+  for ((r = 1; r <= rounds; r++)); do
+    awk -F, -v n="$2" -v c="${3:-wall}" '$1 == n { print c == "cpu" ? $5 + $6 : $2 }' "$1/round$r.csv"
+  done | median
+}
+
+peak_mb() { /usr/bin/time -f %M bash -c "$1" 2>&1 >/dev/null | tail -n1 | awk '{ printf "%.0f", $1 / 1024 }'; }
+
+# PSNR of every result in fastdir against its namesake in fulldir: "min mean identical",
+# min and mean over the results that differ at all (dB), identical = how many do not.
+psnr() {
+  local f
+  for f in "$1"/*.jpg; do
+    compare -metric PSNR "$f" "$2/$(basename "$f")" null: 2>&1 >/dev/null || true
+    echo
+  done | awk '$1 == "inf" { same++; next } NF { n++; s += $1; if (n == 1 || $1 < m) m = $1 }
+              END { if (n) printf "%.1f %.1f %d\n", m, s / n, same; else printf "inf inf %d\n", same }'
+}
+
+resize_case() { # width height
+  local w=$1 h=$2 out=$work/out/$1x$2
+  rm -rf "$out" && mkdir -p "$out"/{cli,full,vips,magick}
+  scales "$w" "$h" >"$out/scales"
+  local ours="$cli --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/cli $quoted"
+  local vips="vipsthumbnail -s ${w}x$h -c -o '$out/vips/%s.jpg[Q=85]' $quoted"
+  local magick="mogrify -path $out/magick -resize '${w}x$h^' -gravity center -extent ${w}x$h -quality 85 $quoted"
+  local floor="xargs -P2 -L1 sh -c 'djpeg -scale \"\$0\" -outfile /dev/null \"\$1\"' < $out/scales"
+  time_rounds "$out" resizer-cli "$ours" vipsthumbnail "$vips" mogrify "$magick" floor "$floor"
+  # The same results from whole decodes; and both again at quality 100, where the
+  # encoder's own loss no longer hides or magnifies what shrink-on-load changed.
+  mkdir -p "$out"/{fast100,full100}
+  "$cli" --width "$w" --height "$h" --cut Middle --quality 85 --overwrite all --full-decode \
+    --dir "$out/full" "${photos[@]}"
+  "$cli" --width "$w" --height "$h" --cut Middle --quality 100 --overwrite all \
+    --dir "$out/fast100" "${photos[@]}"
+  "$cli" --width "$w" --height "$h" --cut Middle --quality 100 --overwrite all --full-decode \
+    --dir "$out/full100" "${photos[@]}"
+  local t_cli t_vips t_magick t_floor
+  t_cli=$(seconds "$out" resizer-cli) t_vips=$(seconds "$out" vipsthumbnail)
+  t_magick=$(seconds "$out" mogrify) t_floor=$(seconds "$out" floor)
+  local m_cli m_vips m_magick m_floor
+  m_cli=$(peak_mb "$ours") m_vips=$(peak_mb "$vips") m_magick=$(peak_mb "$magick") m_floor=$(peak_mb "$floor")
+  read -r p_min p_mean p_same < <(psnr "$out/cli" "$out/full")
+  read -r q_min q_mean q_same < <(psnr "$out/fast100" "$out/full100")
+  echo
+  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos: median of $rounds alternating rounds"
+  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak\n' \
+    resizer-cli "$t_cli" "$(seconds "$out" resizer-cli cpu)" "$m_cli" \
+    vipsthumbnail "$t_vips" "$(seconds "$out" vipsthumbnail cpu)" "$m_vips" \
+    mogrify "$t_magick" "$(seconds "$out" mogrify cpu)" "$m_magick" \
+    "floor (djpeg at n/8, two at a time)" "$t_floor" "$(seconds "$out" floor cpu)" "$m_floor"
+  local r_vips r_magick r_floor
+  r_vips=$(ratio "$t_cli" "$t_vips") r_magick=$(ratio "$t_cli" "$t_magick") r_floor=$(ratio "$t_cli" "$t_floor")
+  echo "  resizer-cli / vipsthumbnail  $r_vips (goal <= 0.5: $(verdict "$r_vips" 0.5 le))"
+  echo "  resizer-cli / mogrify        $r_magick (goal <= 0.2: $(verdict "$r_magick" 0.2 le))"
+  echo "  resizer-cli / floor          $r_floor (goal <= 1.5: $(verdict "$r_floor" 1.5 le))"
+  echo "  peak memory resizer-cli ${m_cli} MB, vipsthumbnail ${m_vips} MB" \
+    "(goal: not higher: $(verdict "$m_cli" "$m_vips" le))"
+  echo "  PSNR fast vs fully decoded, quality 85:  min $p_min dB, mean $p_mean dB," \
+    "$p_same identical (goal >= 40: $(verdict "$p_min" 40 ge))"
+  echo "  PSNR fast vs fully decoded, quality 100: min $q_min dB, mean $q_mean dB," \
+    "$q_same identical (goal >= 40: $(verdict "$q_min" 40 ge))"
+}
+
+adding_case() {
+  local out=$work/out/adding
+  rm -rf "$out" && mkdir -p "$out"
+  printf '%s\n' "${photos[@]}" >"$out/list"
+  local floor="xargs -P2 -I{} djpeg -scale 1/8 -outfile /dev/null {} < $out/list; md5sum $quoted >/dev/null"
+  time_rounds "$out" floor "$floor"
+  local t_floor t_add=()
+  t_floor=$(seconds "$out" floor)
+  for ((r = 0; r <= rounds; r++)); do
+    BENCH_CORPUS=$corpus "$work/build/bin/bench_adding" --benchmark_format=csv 2>/dev/null |
+      awk -F, '$1 ~ /AddCorpus/ { d = $5 == "ns" ? 1e9 : $5 == "us" ? 1e6 : $5 == "ms" ? 1e3 : 1
+                                  print $3 / d }' >"$out/adding$r"
+  done
+  t_add=$(for ((r = 1; r <= rounds; r++)); do cat "$out/adding$r"; done | median)
+  local r_add
+  r_add=$(ratio "$t_add" "$t_floor")
+  echo
+  echo "Adding ${#photos[@]} photos to the list (size, thumbnail, content hash)"
+  printf '  %-36s %6.2f s wall\n' "adding (bench_adding)" "$t_add" \
+    "floor (djpeg 1/8 two at a time + md5sum)" "$t_floor"
+  echo "  adding / floor               $r_add (goal <= 1.5: $(verdict "$r_add" 1.5 le))"
+}
+
+resize_case 1024 768
+resize_case 150 150
+adding_case
