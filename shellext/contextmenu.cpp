@@ -153,8 +153,11 @@ std::string ToAnsi(const std::wstring &text) {
     const int length = static_cast<int>(text.size());
     std::string buffer(3 * text.size() + 2, '\0');
     BOOL usedDefault = FALSE;
+    // With UTF-8 as the ANSI code page every character fits, and Windows refuses
+    // the call outright when a default character is given.
+    const bool utf8 = GetACP() == CP_UTF8;
     int count = WideCharToMultiByte(CP_ACP, 0, text.data(), length, buffer.data(), 3 * length - 1,
-                                    ".", &usedDefault);
+                                    utf8 ? nullptr : ".", utf8 ? nullptr : &usedDefault);
     buffer.resize(count > 0 ? count : 0);
     return buffer;
 }

@@ -283,7 +283,18 @@ TEST_F(ToolLaunch, ShowsTheSystemsReasonWhenTheToolCannotStart) {
     wchar_t display[256];
     if (!GetEnvironmentVariableW(L"DISPLAY", display, 256))
         GTEST_SKIP() << "the message box needs a display: run under xvfb-run";
-    RegisteredTool broken(kJpegTool, records.Touch(L"broken.exe", "not a program"));
+    // A folder passes the installed test but can never be started. (A file that
+    // is no program is not reliable: Wine may hand it to its DOS loader.)
+    const std::wstring folder = records.PathOf(L"folder.exe");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    std::wstring commandLine = L"\"" + folder + L"\"";
+    ASSERT_FALSE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                nullptr, &startup, &process));
+    const DWORD reason = GetLastError();
+    RegisteredTool broken(kJpegTool, folder);
     auto menu = MenuFor({L"a.jpg"});
     MessageBoxWatcher watcher;
     std::thread watching(&MessageBoxWatcher::Watch, &watcher);
@@ -294,7 +305,7 @@ TEST_F(ToolLaunch, ShowsTheSystemsReasonWhenTheToolCannotStart) {
     wchar_t *expected = nullptr;
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
                        FORMAT_MESSAGE_FROM_SYSTEM,
-                   nullptr, ERROR_BAD_EXE_FORMAT, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
+                   nullptr, reason, MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
                    reinterpret_cast<LPWSTR>(&expected), 0, nullptr);
     UniqueLocal owner(expected);
     ASSERT_TRUE(expected);
