@@ -1,5 +1,6 @@
 #include "batchrun.h"
 
+#include "batchpipeline.h"
 #include "imagesource.h"
 #include "metadata.h"
 #include "naming.h"
@@ -39,6 +40,13 @@ BatchRun::BatchRun(const QList<BatchEntry> &entries, const BatchSettings &settin
     : entries(entries), settings(settings), guard(pathsOf(entries)) {}
 
 BatchReport BatchRun::run() {
+    if (jobs != 1) {
+        BatchPipeline pipeline(entries, settings);
+        pipeline.setEntryStarting(entryStarting);
+        pipeline.setConfirmOverwrite(confirmOverwrite);
+        pipeline.setJobs(jobs);
+        return pipeline.run();
+    }
     report = BatchReport();
     const int count = int(entries.size());
     for (int i = 0; i < count; ++i) {

@@ -39,6 +39,9 @@ class BatchRun {
 
     void setEntryStarting(const EntryStarting &callback) { entryStarting = callback; }
     void setConfirmOverwrite(const ConfirmOverwrite &callback) { confirmOverwrite = callback; }
+    // Entries worked on at once: 0 (the default) for one per core, through
+    // BatchPipeline; 1 for strictly one entry after the other.
+    void setJobs(int count) { jobs = count; }
 
     BatchReport run();
 
@@ -53,6 +56,7 @@ class BatchRun {
     SourceGuard guard;
     EntryStarting entryStarting;
     ConfirmOverwrite confirmOverwrite;
+    int jobs = 0;
     BatchReport report;
 };
 

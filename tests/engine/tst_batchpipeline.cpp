@@ -145,8 +145,9 @@ void TestBatchPipeline::sameResultsAsOneAtATime() {
     QDir(dir.path()).mkdir("many");
     const QList<BatchEntry> entries = entriesFor(writeSources(dir.path(), names, true));
     seedRandom(7);
-    const BatchReport one =
-        BatchRun(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod)).run();
+    BatchRun oneAtATime(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod));
+    oneAtATime.setJobs(1);
+    const BatchReport one = oneAtATime.run();
     seedRandom(7);
     BatchPipeline pipeline(entries, settingsFor(dir.filePath("many"), "%filename%", cutMethod));
     pipeline.setJobs(2);
