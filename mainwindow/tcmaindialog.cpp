@@ -1,4 +1,5 @@
 #include "tcmaindialog.h"
+#include "addpipeline.h"
 #include "imagesource.h"
 #include "naming.h"
 #include "resize.h"
@@ -58,20 +59,19 @@ void TcMainDialog::addFiles(const QStringList &paths) {
     progress.setWindowTitle(tr("Adding file(s)"));
     progress.setWindowModality(Qt::WindowModal);
     progress.show();
-    int added = 0;
-    for (const QString &path : paths) {
+    // Reading, thumbnails and hashes run on every core; rows come in list order.
+    engine::AddPipeline adding(paths);
+    adding.setPathStarting([&progress](int added, int count) {
         progress.setValue(added);
-        progress.setLabelText(tr("Addind JPEG file %1 of %2").arg(added + 1).arg(total));
+        progress.setLabelText(tr("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
         QCoreApplication::processEvents();
-        if (progress.wasCanceled())
-            break;
-        if (isFileListed(path))
-            continue;
-        if (QTreeWidgetItem *row = TcSourceRow::create(path)) {
-            ui->treeWidget->addTopLevelItem(row);
-            ++added;
-        }
-    }
+        return !progress.wasCanceled();
+    });
+    adding.setIsListed([this](const QString &path) { return isFileListed(path); });
+    adding.setAddRow([this](const engine::ListedPhoto &photo) {
+        ui->treeWidget->addTopLevelItem(TcSourceRow::create(photo));
+    });
+    adding.run();
     progress.setValue(total);
     if (ui->treeWidget->topLevelItemCount() > 0) {
         updateOutputDirectory();

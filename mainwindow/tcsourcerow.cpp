@@ -1,4 +1,5 @@
 #include "tcsourcerow.h"
+#include "addpipeline.h"
 #include "imagesource.h"
 #include "naming.h"
 
@@ -17,6 +18,18 @@ QTreeWidgetItem *TcSourceRow::create(const QString &path) {
     row->setData(1, Qt::UserRole, engine::fileHash(path));
     if (!source.decoded.isNull())
         row->setData(2, Qt::DecorationRole, engine::makeThumbnail(source.decoded));
+    return row;
+}
+
+QTreeWidgetItem *TcSourceRow::create(const engine::ListedPhoto &photo) {
+    auto *row = new QTreeWidgetItem;
+    row->setText(0, QString::number(photo.fullSize.width()));
+    row->setText(1, QString::number(photo.fullSize.height()));
+    row->setText(2, QFileInfo(photo.path).fileName());
+    row->setData(0, Qt::UserRole, photo.path);
+    row->setData(1, Qt::UserRole, photo.hash);
+    if (!photo.thumbnail.isNull())
+        row->setData(2, Qt::DecorationRole, photo.thumbnail);
     return row;
 }
 

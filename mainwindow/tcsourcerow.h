@@ -3,6 +3,9 @@
 #include <QString>
 
 class QTreeWidgetItem;
+namespace engine {
+struct ListedPhoto;
+}
 
 // One row of the source list: a photo with its full upright size, its
 // thumbnail and the content hash taken when it was added.
@@ -10,6 +13,8 @@ class TcSourceRow {
   public:
     // nullptr when the path is not a readable JPEG file.
     static QTreeWidgetItem *create(const QString &path);
+    // The row of a photo already read (on a pool thread) by the adding.
+    static QTreeWidgetItem *create(const engine::ListedPhoto &photo);
 
     static QString path(const QTreeWidgetItem *row);
     static QString hash(const QTreeWidgetItem *row);
