@@ -19,6 +19,13 @@ bool isJpeg(const uchar *data, qint64 size) {
     return size > 2 && data[0] == 0xFF && data[1] == 0xD8;
 }
 
+// How many times the size to scale to the decode must cover. A small result
+// takes the wider margin at little cost; for a large one it would add tens of
+// megabytes per photo in flight, and twice already keeps it over 40 dB PSNR.
+int margin(const QSize &scaled) {
+    return qint64(scaled.width()) * scaled.height() <= 500'000 ? 3 : 2;
+}
+
 // Qt's reader, for what libjpeg is not asked to do here.
 QImage readWithQt(const QString &path, const SourceHeader &header, const QSize &scaled) {
     QImageReader reader(path);
@@ -28,16 +35,14 @@ QImage readWithQt(const QString &path, const SourceHeader &header, const QSize &
     return reader.read();
 }
 
-QImage readJpeg(const QString &path, const uchar *data, qint64 size, const SourceHeader &header,
-                const QSize &scaled) {
+// The decoded JPEG, already turned upright and at exactly scaled.
+QImage finishJpeg(const QString &path, QImage decoded, const SourceHeader &header,
+                  const QSize &scaled) {
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    QImage image = decodeJpegScaled(data, size, coveringEighths(header.storedSize, stored * 3));
-    if (image.isNull())
-        return readWithQt(path, header, scaled);
-    if (image.size() != stored)
-        image = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (decoded.size() != stored)
+        decoded = decoded.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImageReader orientation(path);
-    return applyTransformation(image, orientation.transformation());
+    return applyTransformation(decoded, orientation.transformation());
 }
 
 } // namespace
@@ -49,13 +54,21 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     if (!header.problem.isEmpty())
         return source;
     raiseAllocationLimit();
-    QFile file(path);
-    const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
-    const uchar *data = size > 0 ? file.map(0, size) : nullptr;
-    const bool jpeg = data && isJpeg(data, size);
-    source.image =
-        jpeg ? readJpeg(path, data, size, header, scaled) : readWithQt(path, header, scaled);
-    const bool endsEarly = jpeg && jpegEndsEarly(data, size);
+    QImage decoded;
+    bool jpeg = false, endsEarly = false;
+    {
+        QFile file(path);
+        const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
+        const uchar *data = size > 0 ? file.map(0, size) : nullptr;
+        jpeg = data && isJpeg(data, size);
+        const QSize stored = header.transposed ? scaled.transposed() : scaled;
+        if (jpeg)
+            decoded = decodeJpegScaled(data, size,
+                                       coveringEighths(header.storedSize, stored * margin(stored)));
+        endsEarly = jpeg && jpegEndsEarly(data, size);
+    } // the file's pages leave memory before the scaling needs more
+    source.image = decoded.isNull() ? readWithQt(path, header, scaled)
+                                    : finishJpeg(path, decoded, header, scaled);
     source.damaged = endsEarly && !source.image.isNull();
     if (endsEarly)
         source.problem = tr("the file ends early");

@@ -8,10 +8,10 @@
 namespace engine {
 
 // Loads a source upright at exactly scaled (an upright size). A JPEG is decoded
-// by libjpeg at the smallest n/8 that still covers three times scaled (DCT
-// scaling: less work than a whole decode, and far less memory), then
-// smooth-scaled the rest of the way. Leaving at least a third of the reduction
-// to Qt's area-averaging keeps fine texture as a whole decode renders it; DCT
+// by libjpeg at the smallest n/8 that still covers two or three times scaled
+// (DCT scaling: less work than a whole decode, and far less memory), then
+// smooth-scaled the rest of the way. Leaving at least half of the reduction to
+// Qt's area-averaging keeps fine texture as a whole decode renders it; DCT
 // scaling alone renders it differently (measured: under 40 dB PSNR for a canvas
 // texture at exactly the covering scale, over 40 dB with this margin). Other
 // formats go through Qt's reader. header is readSourceHeader(path); a header
