@@ -18,13 +18,6 @@ QString tr(const char *text) {
     return QCoreApplication::translate("BatchRun", text);
 }
 
-QStringList pathsOf(const QList<BatchEntry> &entries) {
-    QStringList paths;
-    for (const BatchEntry &entry : entries)
-        paths << entry.path;
-    return paths;
-}
-
 } // namespace
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
@@ -36,7 +29,7 @@ QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
 }
 
 BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings)
-    : entries(entries), settings(settings), guard(pathsOf(entries)) {}
+    : entries(entries), settings(settings), guard(sourcePaths(entries)) {}
 
 BatchReport BatchPipeline::run() {
     const int count = int(entries.size());

@@ -27,17 +27,17 @@ QString resultProblem(const ResizePlan &plan) {
     return tr("there is not enough memory for the result");
 }
 
-QStringList pathsOf(const QList<BatchEntry> &entries) {
+} // namespace
+
+QStringList sourcePaths(const QList<BatchEntry> &entries) {
     QStringList paths;
     for (const BatchEntry &entry : entries)
         paths << entry.path;
     return paths;
 }
 
-} // namespace
-
 BatchRun::BatchRun(const QList<BatchEntry> &entries, const BatchSettings &settings)
-    : entries(entries), settings(settings), guard(pathsOf(entries)) {}
+    : entries(entries), settings(settings), guard(sourcePaths(entries)) {}
 
 BatchReport BatchRun::run() {
     if (jobs != 1) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,6 +27,8 @@ struct BatchEntry {
     QString path;
     QString hash; // content hash kept since the source was listed
 };
+
+QStringList sourcePaths(const QList<BatchEntry> &entries);
 
 // The batch run without widgets: entries in list order, one at a time.
 class BatchRun {

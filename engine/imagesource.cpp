@@ -100,12 +100,16 @@ SourceImage loadSource(const QString &path, const QSize &decodeAtLeast) {
     const bool jpeg = isJpeg(reader); // the reader forgets its format once read
     source.image = reader.read();
     const bool endsEarly = jpeg && jpegEndsEarly(path);
+    noteDecodeOutcome(source, endsEarly);
+    return source;
+}
+
+void noteDecodeOutcome(SourceImage &source, bool endsEarly) {
     source.damaged = endsEarly && !source.image.isNull();
     if (endsEarly)
         source.problem = tr("the file ends early");
     else if (source.image.isNull())
         source.problem = tr("not a readable JPEG");
-    return source;
 }
 
 RowImage readRowImage(const QString &path) {

@@ -33,6 +33,10 @@ struct SourceImage {
     QString problem;      // why image is null, or what is damaged
 };
 
+// Marks a decoded source as damaged when its file ended early, or says why
+// it did not load.
+void noteDecodeOutcome(SourceImage &source, bool endsEarly);
+
 // Loads a source upright. With decodeAtLeast (upright size) the decoder may
 // deliver the smallest n/8 scale that still covers it.
 SourceImage loadSource(const QString &path, const QSize &decodeAtLeast = QSize());

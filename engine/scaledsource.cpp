@@ -3,17 +3,12 @@
 #include "jpegcheck.h"
 #include "jpegdecoder.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("ImageSource", text);
-}
 
 bool isJpeg(const uchar *data, qint64 size) {
     return size > 2 && data[0] == 0xFF && data[1] == 0xD8;
@@ -69,11 +64,7 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     } // the file's pages leave memory before the scaling needs more
     source.image = decoded.isNull() ? readWithQt(path, header, scaled)
                                     : finishJpeg(path, decoded, header, scaled);
-    source.damaged = endsEarly && !source.image.isNull();
-    if (endsEarly)
-        source.problem = tr("the file ends early");
-    else if (source.image.isNull())
-        source.problem = tr("not a readable JPEG");
+    noteDecodeOutcome(source, endsEarly);
     return source;
 }
 
