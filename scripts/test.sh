@@ -17,5 +17,8 @@ cmake --build "$ext" -j "$jobs"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX="$ext/wineprefix"
 [[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i
+# Let the prefix's first server end: its desktop process has no display, and the
+# tests' windows would otherwise land on it and never show.
+wineserver -w
 # The tests share the prefix's registry, so they run one at a time; some show windows.
 xvfb-run -a ctest --test-dir "$ext" --output-on-failure
