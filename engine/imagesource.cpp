@@ -48,18 +48,6 @@ SourceHeader headerOf(QImageReader &reader) {
     return header;
 }
 
-// The smallest n/8 of the stored size that covers need (stored orientation),
-// or an invalid size for a full decode.
-QSize reducedDecodeSize(const QSize &stored, const QSize &need) {
-    for (int n = 1; n < 8; ++n) {
-        const QSize reduced(stored.width() * n / 8, stored.height() * n / 8);
-        if (!reduced.isEmpty() && reduced.width() >= need.width() &&
-            reduced.height() >= need.height())
-            return reduced;
-    }
-    return QSize();
-}
-
 bool isJpeg(const QImageReader &reader) {
     return reader.format() == "jpeg" || reader.format() == "jpg";
 }
@@ -81,7 +69,7 @@ SourceHeader readSourceHeader(const QString &path, const QByteArray &format) {
     return headerOf(reader);
 }
 
-SourceImage loadSource(const QString &path, const QSize &decodeAtLeast) {
+SourceImage loadSource(const QString &path) {
     raiseAllocationLimit();
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -91,12 +79,6 @@ SourceImage loadSource(const QString &path, const QSize &decodeAtLeast) {
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
-    if (decodeAtLeast.isValid()) {
-        const QSize need = header.transposed ? decodeAtLeast.transposed() : decodeAtLeast;
-        const QSize reduced = reducedDecodeSize(header.storedSize, need);
-        if (reduced.isValid())
-            reader.setScaledSize(reduced);
-    }
     const bool jpeg = isJpeg(reader); // the reader forgets its format once read
     source.image = reader.read();
     const bool endsEarly = jpeg && jpegEndsEarly(path);

@@ -37,9 +37,8 @@ struct SourceImage {
 // it did not load.
 void noteDecodeOutcome(SourceImage &source, bool endsEarly);
 
-// Loads a source upright. With decodeAtLeast (upright size) the decoder may
-// deliver the smallest n/8 scale that still covers it.
-SourceImage loadSource(const QString &path, const QSize &decodeAtLeast = QSize());
+// Loads a whole source upright. A decode at a reduced scale is loadScaledSource's.
+SourceImage loadSource(const QString &path);
 
 // What a row of the source list shows: the full upright size and the image
 // decoded at one eighth when both eighth-sides exceed 96 pixels.

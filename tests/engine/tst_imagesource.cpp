@@ -16,8 +16,6 @@ class TestImageSource : public QObject {
     void orientationApplied();
     void rowDecodeScale_data();
     void rowDecodeScale();
-    void reducedDecodeCoversRequest_data();
-    void reducedDecodeCoversRequest();
     void badSources_data();
     void badSources();
     void truncatedFileIsDamaged();
@@ -65,11 +63,6 @@ void TestImageSource::orientationApplied() {
     const QImage thumbnail = engine::makeThumbnail(row.decoded);
     QCOMPARE(thumbnail.size(), QSize(36, 24));
     QVERIFY(fixtures::sameContent(thumbnail, upright));
-
-    const engine::SourceImage reduced = engine::loadSource(path, QSize(400, 260));
-    QCOMPARE(reduced.fullSize, QSize(1800, 1200));
-    QCOMPARE(reduced.image.size(), QSize(450, 300)); // two eighths
-    QVERIFY(fixtures::sameContent(reduced.image, upright));
 }
 
 void TestImageSource::rowDecodeScale_data() {
@@ -94,30 +87,6 @@ void TestImageSource::rowDecodeScale() {
     QCOMPARE(row.fullSize, size);
     QCOMPARE(row.decoded.size(), decoded);
     QCOMPARE(engine::makeThumbnail(row.decoded).height(), 24);
-}
-
-void TestImageSource::reducedDecodeCoversRequest_data() {
-    QTest::addColumn<QSize>("request");
-    QTest::addColumn<QSize>("decoded");
-
-    QTest::newRow("one eighth") << QSize(100, 50) << QSize(200, 150);
-    QTest::newRow("just above one eighth") << QSize(201, 10) << QSize(400, 300);
-    QTest::newRow("seven eighths") << QSize(1300, 1000) << QSize(1400, 1050);
-    QTest::newRow("full") << QSize(1500, 10) << QSize(1600, 1200);
-    QTest::newRow("enlarging") << QSize(3000, 3000) << QSize(1600, 1200);
-    QTest::newRow("no request") << QSize() << QSize(1600, 1200);
-}
-
-void TestImageSource::reducedDecodeCoversRequest() {
-    QFETCH(QSize, request);
-    QFETCH(QSize, decoded);
-
-    const QString path = dir.filePath("reduced.jpg");
-    QVERIFY(fixtures::writeJpeg(path, fixtures::marked(QSize(1600, 1200))));
-    const engine::SourceImage source = engine::loadSource(path, request);
-    QCOMPARE(source.fullSize, QSize(1600, 1200));
-    QCOMPARE(source.image.size(), decoded);
-    QVERIFY(fixtures::sameContent(source.image, fixtures::marked(QSize(1600, 1200))));
 }
 
 void TestImageSource::badSources_data() {
