@@ -66,3 +66,20 @@ inline std::optional<Launch> WaitForStub(const std::wstring &record) {
     }
     return std::nullopt;
 }
+
+// A test that starts the stub tool: no list file before or after it, and the stub
+// records into a file of the test's own.
+class StubToolTest : public TarvelloShellExtTest {
+  protected:
+    void SetUp() override {
+        RemoveListFiles();
+        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", record.c_str());
+    }
+    void TearDown() override {
+        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", nullptr);
+        RemoveListFiles();
+    }
+
+    TempFolder records;
+    std::wstring record = records.PathOf(L"launch.txt");
+};

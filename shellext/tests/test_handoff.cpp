@@ -20,19 +20,8 @@ std::string ReadFixture() {
     return bytes;
 }
 
-class HandOff : public TarvelloShellExtTest {
+class HandOff : public StubToolTest {
   protected:
-    void SetUp() override {
-        RemoveListFiles();
-        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", record.c_str());
-    }
-    void TearDown() override {
-        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", nullptr);
-        RemoveListFiles();
-    }
-
-    TempFolder records;
-    std::wstring record = records.PathOf(L"launch.txt");
     RegisteredTool jpegTool{L"Pexura", StubTool()};
 };
 

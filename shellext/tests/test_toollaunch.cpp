@@ -98,17 +98,8 @@ TEST_F(ToolLookup, IgnoresTheMachineWideRegistry) {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, TOOLS_KEY L"\\Pexura");
 }
 
-class ToolLaunch : public TarvelloShellExtTest {
+class ToolLaunch : public StubToolTest {
   protected:
-    void SetUp() override {
-        RemoveListFiles();
-        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", record.c_str());
-    }
-    void TearDown() override {
-        SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", nullptr);
-        RemoveListFiles();
-    }
-
     // A handler that has shown its menu for the given files of the folder.
     ComPtr<IContextMenu3> MenuFor(const std::vector<std::wstring> &names) {
         for (const std::wstring &name : names)
@@ -128,8 +119,6 @@ class ToolLaunch : public TarvelloShellExtTest {
     }
 
     TempFolder folder;
-    TempFolder records;
-    std::wstring record = records.PathOf(L"launch.txt");
     RegisteredTool jpegTool{kJpegTool, StubTool()};
     RegisteredTool pngTool{kPngTool, StubTool()};
     UniqueMenu explorer{CreatePopupMenu()};
