@@ -1,6 +1,7 @@
 #include "imagesource.h"
 
-#include "jpegcheck.h"
+#include "jpegdecoder.h"
+#include "sourcedecoder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,10 +49,6 @@ SourceHeader headerOf(QImageReader &reader) {
     return header;
 }
 
-bool isJpeg(const QImageReader &reader) {
-    return reader.format() == "jpeg" || reader.format() == "jpg";
-}
-
 } // namespace
 
 void raiseAllocationLimit() {
@@ -70,25 +67,21 @@ SourceHeader readSourceHeader(const QString &path, const QByteArray &format) {
 }
 
 SourceImage loadSource(const QString &path) {
-    raiseAllocationLimit();
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const SourceHeader header = headerOf(reader);
+    const SourceHeader header = readSourceHeader(path);
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
-    const bool jpeg = isJpeg(reader); // the reader forgets its format once read
-    source.image = reader.read();
-    const bool endsEarly = jpeg && jpegEndsEarly(path);
-    noteDecodeOutcome(source, endsEarly);
+    const DecodedSource decoded = decodeSourceFile(path, 8);
+    source.image = applyTransformation(decoded.stored, decoded.turn);
+    noteDecodeOutcome(source, decoded.damage);
     return source;
 }
 
-void noteDecodeOutcome(SourceImage &source, bool endsEarly) {
-    source.damaged = endsEarly && !source.image.isNull();
-    if (endsEarly)
+void noteDecodeOutcome(SourceImage &source, SourceDamage damage) {
+    source.damaged = damage != SourceDamage::None && !source.image.isNull();
+    if (damage == SourceDamage::EndsEarly)
         source.problem = tr("the file ends early");
     else if (source.image.isNull())
         source.problem = tr("not a readable JPEG");

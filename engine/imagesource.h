@@ -33,9 +33,11 @@ struct SourceImage {
     QString problem;      // why image is null, or what is damaged
 };
 
-// Marks a decoded source as damaged when its file ended early, or says why
-// it did not load.
-void noteDecodeOutcome(SourceImage &source, bool endsEarly);
+// What was wrong with a file that still decoded.
+enum class SourceDamage { None, EndsEarly };
+
+// Marks a decoded source as damaged, or says why it did not load.
+void noteDecodeOutcome(SourceImage &source, SourceDamage damage);
 
 // Loads a whole source upright. A decode at a reduced scale is loadScaledSource's.
 SourceImage loadSource(const QString &path);

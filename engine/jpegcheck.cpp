@@ -62,9 +62,7 @@ bool jpegEndsEarly(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    const qint64 size = file.size();
-    if (const uchar *mapped = file.map(0, size))
-        return jpegEndsEarly(mapped, size);
+    // Read, not mapped: a file shortened meanwhile must not end the process.
     const QByteArray bytes = file.readAll();
     return jpegEndsEarly(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
 }

@@ -1,18 +1,11 @@
 #include "scaledsource.h"
 
-#include "jpegcheck.h"
 #include "jpegdecoder.h"
-
-#include <QFile>
-#include <QImageReader>
+#include "sourcedecoder.h"
 
 namespace engine {
 
 namespace {
-
-bool isJpeg(const uchar *data, qint64 size) {
-    return size > 2 && data[0] == 0xFF && data[1] == 0xD8;
-}
 
 // How many times the size to scale to the decode must cover. A small result
 // takes the wider margin at little cost; for a large one it would add tens of
@@ -21,23 +14,12 @@ int margin(const QSize &scaled) {
     return qint64(scaled.width()) * scaled.height() <= 500'000 ? 3 : 2;
 }
 
-// Qt's reader, for what libjpeg is not asked to do here.
-QImage readWithQt(const QString &path, const SourceHeader &header, const QSize &scaled) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    // The reader scales before it turns the image upright.
-    reader.setScaledSize(header.transposed ? scaled.transposed() : scaled);
-    return reader.read();
-}
-
-// The decoded JPEG, already turned upright and at exactly scaled.
-QImage finishJpeg(const QString &path, QImage decoded, const SourceHeader &header,
-                  const QSize &scaled) {
-    const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    if (decoded.size() != stored)
-        decoded = decoded.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImageReader orientation(path);
-    return applyTransformation(decoded, orientation.transformation());
+// Scaled before it is turned: the turn then moves fewer pixels.
+QImage uprightAt(const DecodedSource &decoded, const QSize &stored) {
+    QImage image = decoded.stored;
+    if (!image.isNull() && image.size() != stored)
+        image = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return applyTransformation(image, decoded.turn);
 }
 
 } // namespace
@@ -48,23 +30,12 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
-    raiseAllocationLimit();
-    QImage decoded;
-    bool jpeg = false, endsEarly = false;
-    {
-        QFile file(path);
-        const qint64 size = file.open(QIODevice::ReadOnly) ? file.size() : 0;
-        const uchar *data = size > 0 ? file.map(0, size) : nullptr;
-        jpeg = data && isJpeg(data, size);
-        const QSize stored = header.transposed ? scaled.transposed() : scaled;
-        if (jpeg)
-            decoded = decodeJpegScaled(data, size,
-                                       coveringEighths(header.storedSize, stored * margin(stored)));
-        endsEarly = jpeg && jpegEndsEarly(data, size);
-    } // the file's pages leave memory before the scaling needs more
-    source.image = decoded.isNull() ? readWithQt(path, header, scaled)
-                                    : finishJpeg(path, decoded, header, scaled);
-    noteDecodeOutcome(source, endsEarly);
+    const QSize stored = header.transposed ? scaled.transposed() : scaled;
+    const int eighths = coveringEighths(header.storedSize, stored * margin(stored));
+    // The file's bytes are gone before the scaling needs more memory.
+    const DecodedSource decoded = decodeSourceFile(path, eighths, stored);
+    source.image = uprightAt(decoded, stored);
+    noteDecodeOutcome(source, decoded.damage);
     return source;
 }
 

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -42,6 +45,7 @@ class TestJpegDecoder : public QObject {
     void scaledSourceIsUprightAtExactSize_data();
     void scaledSourceIsUprightAtExactSize();
     void scaledSourceReportsProblems();
+    void sourceShrinkingWhileReadIsNoCrash();
 };
 
 // Same libjpeg settings as Qt's reader, so a whole decode turned upright must
@@ -158,6 +162,43 @@ void TestJpegDecoder::scaledSourceReportsProblems() {
     source = loadScaledSource(missing, readSourceHeader(missing), QSize(40, 30));
     QVERIFY(source.image.isNull());
     QVERIFY(!source.problem.isEmpty());
+}
+
+// A sync client or an editor saving in place shortens the file while it is
+// decoded: each load must give the photo, a damaged photo or a reason.
+void TestJpegDecoder::sourceShrinkingWhileReadIsNoCrash() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("changing.jpg");
+    const QByteArray whole = fixtures::jpegBytes(fixtures::noisy(QSize(1600, 1200)));
+    QVERIFY(fixtures::writeBytes(path, whole));
+    const SourceHeader header = readSourceHeader(path);
+    QVERIFY(header.problem.isEmpty());
+
+    std::atomic<bool> done{false};
+    std::thread rewriter([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return;
+        while (!done) {
+            file.resize(2000);
+            file.seek(2000);
+            file.write(whole.mid(2000));
+            file.flush();
+        }
+    });
+    int loaded = 0;
+    for (int i = 0; i < 60; ++i) {
+        const SourceImage scaled = loadScaledSource(path, header, QSize(400, 300));
+        const SourceImage full = loadSource(path);
+        for (const SourceImage &source : {scaled, full}) {
+            QVERIFY(!source.image.isNull() || !source.problem.isEmpty());
+            QCOMPARE(source.damaged, !source.problem.isEmpty() && !source.image.isNull());
+            loaded += !source.image.isNull();
+        }
+    }
+    done = true;
+    rewriter.join();
+    QVERIFY(loaded > 0);
 }
 
 QTEST_GUILESS_MAIN(TestJpegDecoder)

@@ -1,0 +1,58 @@
+#include "sourcedecoder.h"
+
+#include "jpegcheck.h"
+#include "jpegdecoder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace engine {
+
+namespace {
+
+bool isJpeg(const QByteArray &bytes) {
+    return bytes.size() > 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8;
+}
+
+QImage readWithQt(QByteArray &bytes, const QSize &qtStored,
+                  QImageIOHandler::Transformations *turn) {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    *turn = reader.transformation();
+    if (qtStored.isValid())
+        reader.setScaledSize(qtStored);
+    return reader.read();
+}
+
+QImageIOHandler::Transformations orientation(QByteArray &bytes) {
+    QBuffer buffer(&bytes);
+    return QImageReader(&buffer, "jpeg").transformation();
+}
+
+DecodedSource decodeJpeg(QByteArray &bytes, int eighths) {
+    DecodedSource decoded;
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    decoded.stored = decodeJpegScaled(data, bytes.size(), eighths);
+    decoded.turn = orientation(bytes);
+    if (jpegEndsEarly(data, bytes.size()))
+        decoded.damage = SourceDamage::EndsEarly;
+    return decoded;
+}
+
+} // namespace
+
+DecodedSource decodeSourceFile(const QString &path, int eighths, const QSize &qtStored) {
+    raiseAllocationLimit();
+    QFile file(path);
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    if (isJpeg(bytes))
+        return decodeJpeg(bytes, eighths);
+    DecodedSource decoded;
+    decoded.stored = readWithQt(bytes, qtStored, &decoded.turn);
+    return decoded;
+}
+
+} // namespace engine
