@@ -83,6 +83,8 @@ void noteDecodeOutcome(SourceImage &source, SourceDamage damage) {
     source.damaged = damage != SourceDamage::None && !source.image.isNull();
     if (damage == SourceDamage::EndsEarly)
         source.problem = tr("the file ends early");
+    else if (damage == SourceDamage::CorruptData)
+        source.problem = tr("corrupt data");
     else if (source.image.isNull())
         source.problem = tr("not a readable JPEG");
 }

@@ -34,7 +34,7 @@ struct SourceImage {
 };
 
 // What was wrong with a file that still decoded.
-enum class SourceDamage { None, EndsEarly };
+enum class SourceDamage { None, EndsEarly, CorruptData };
 
 // Marks a decoded source as damaged, or says why it did not load.
 void noteDecodeOutcome(SourceImage &source, SourceDamage damage);

@@ -7,6 +7,8 @@
 
 #include <jpeglib.h>
 
+#include <jerror.h>
+
 namespace engine {
 
 namespace {
@@ -14,14 +16,39 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
+    bool corrupt;
 };
 
 extern "C" void leave(j_common_ptr info) {
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->escape, 1);
 }
 
-// Warnings (such as a stream ending early) are judged by the caller from the bytes.
-extern "C" void quiet(j_common_ptr) {}
+// The warnings libjpeg gives for damaged image data ("Corrupt JPEG data: ...",
+// "Premature end of JPEG file"); it goes on decoding past them.
+bool isCorruptData(int code) {
+    switch (code) {
+    case JWRN_BOGUS_PROGRESSION:
+    case JWRN_EXTRANEOUS_DATA:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_JPEG_EOF:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Counts warnings instead of printing them; trace messages (level 0 and up) are dropped.
+extern "C" void noteWarning(j_common_ptr info, int level) {
+    if (level >= 0)
+        return;
+    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+    ++errors->base.num_warnings;
+    errors->corrupt = errors->corrupt || isCorruptData(errors->base.msg_code);
+}
 
 bool prepare(jpeg_decompress_struct &info, const uchar *data, qint64 size, int eighths) {
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
@@ -67,17 +94,20 @@ bool decode(jpeg_decompress_struct &info, ErrorManager &errors, const uchar *dat
 
 } // namespace
 
-QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths) {
+QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corrupt) {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRA bytes are RGB32 on little-endian only");
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = leave;
-    errors.base.output_message = quiet;
+    errors.base.emit_message = noteWarning;
+    errors.corrupt = false;
     jpeg_create_decompress(&info);
     QImage image;
     const bool ok = decode(info, errors, data, size, qBound(1, eighths, 8), &image);
     jpeg_destroy_decompress(&info);
+    if (corrupt)
+        *corrupt = errors.corrupt;
     return ok ? image : QImage();
 }
 

@@ -9,8 +9,9 @@ namespace engine {
 // A JPEG stream decoded by libjpeg itself at scale eighths/8 (1 to 8), with the
 // DCT scaling inside the decoder, straight into the image's memory: RGB32 for
 // colour, Grayscale8 for grey. Null for streams it leaves to Qt's reader (CMYK,
-// broken headers) or when the image cannot be allocated.
-QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths);
+// broken headers) or when the image cannot be allocated. Damaged image data is
+// decoded as far as it goes, and corrupt (when given) tells whether there was any.
+QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corrupt = nullptr);
 
 // The smallest eighths (1 to 8) whose decode of stored still covers need on
 // both sides; 8 when none does.

@@ -34,10 +34,14 @@ QImageIOHandler::Transformations orientation(QByteArray &bytes) {
 DecodedSource decodeJpeg(QByteArray &bytes, int eighths) {
     DecodedSource decoded;
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    decoded.stored = decodeJpegScaled(data, bytes.size(), eighths);
+    bool corrupt = false;
+    decoded.stored = decodeJpegScaled(data, bytes.size(), eighths, &corrupt);
     decoded.turn = orientation(bytes);
+    // A file that ends early also reads as corrupt; its end is the clearer reason.
     if (jpegEndsEarly(data, bytes.size()))
         decoded.damage = SourceDamage::EndsEarly;
+    else if (corrupt)
+        decoded.damage = SourceDamage::CorruptData;
     return decoded;
 }
 

@@ -1,3 +1,5 @@
+#include "../engine/enginefixtures.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -43,6 +45,8 @@ class TestResizerCli : public QObject {
     void listFile();
     void failuresOnStandardError();
     void defaultFolderIsThePhotos();
+    void damagedOnStandardError_data();
+    void damagedOnStandardError();
 
   private:
     Outcome run(const QStringList &arguments, const QString &workingDir = QString());
@@ -221,6 +225,29 @@ void TestResizerCli::defaultFolderIsThePhotos() {
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY(QFile::exists(dir->filePath("photos/a_150x150.jpg")));
     QVERIFY(QFile::exists(dir->filePath("photos/b_150x150.jpg")));
+}
+
+// Written as far as it could be read, named with its reason, and the run fails.
+void TestResizerCli::damagedOnStandardError_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray whole = fixtures::jpegBytes(fixtures::noisy(QSize(400, 300)));
+    QTest::newRow("truncated") << whole.left(whole.size() * 6 / 10) << "the file ends early";
+    QTest::newRow("scrambled") << fixtures::scrambledJpeg(whole) << "corrupt data";
+}
+
+void TestResizerCli::damagedOnStandardError() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString source = dir->filePath("damaged.jpg");
+    QVERIFY(fixtures::writeBytes(source, bytes));
+    const QString good = photo("good.jpg");
+    for (const QStringList &decode : {QStringList(), QStringList{"--full-decode"}}) {
+        const Outcome outcome = run(withOut({"--overwrite", "all", source, good}) + decode);
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.err, "resizer-cli: " + source + ": damaged: " + reason + '\n');
+        QCOMPARE(results(), (QStringList{"damaged_150x150.jpg", "good_150x150.jpg"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResizerCli)

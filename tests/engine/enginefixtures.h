@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QString>
 
@@ -46,6 +47,16 @@ inline QByteArray jpegBytes(const QImage &image, int quality = 90) {
     return bytes;
 }
 
+inline QByteArray progressiveJpeg(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return bytes;
+}
+
 inline bool writeJpeg(const QString &path, const QImage &image) {
     return writeBytes(path, jpegBytes(image));
 }
@@ -54,6 +65,19 @@ inline bool writeJpeg(const QString &path, const QImage &image) {
 inline bool writeTruncatedJpeg(const QString &path, const QSize &size) {
     const QByteArray bytes = jpegBytes(noisy(size));
     return writeBytes(path, bytes.left(bytes.size() * 6 / 10));
+}
+
+// The JPEG with 40 bytes in the middle of its image data overwritten, as a bad
+// sector or a faulty copy leaves it. No 0xFF is written, so no marker is made.
+inline QByteArray scrambledJpeg(const QByteArray &jpeg) {
+    QByteArray bytes = jpeg;
+    const int scan = int(bytes.lastIndexOf(QByteArray("\xFF\xDA", 2)));
+    int at = scan + int(bytes.size() - scan) / 2;
+    while (uchar(bytes[at - 1]) == 0xFF)
+        ++at;
+    for (int i = 0; i < 40; ++i)
+        bytes[at + i] = char((i * 151 + 7) % 255);
+    return bytes;
 }
 
 // A tiny JPEG whose frame header claims the given size.

@@ -2,6 +2,7 @@
 #include "imagesource.h"
 
 #include "jpegcheck.h"
+#include "scaledsource.h"
 
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -18,7 +19,9 @@ class TestImageSource : public QObject {
     void rowDecodeScale();
     void badSources_data();
     void badSources();
-    void truncatedFileIsDamaged();
+    void damagedFileIsReported_data();
+    void damagedFileIsReported();
+    void nonJpegIsNotListed();
     void largePhotoLoads();
     void unreadableFile();
     void streamEnd_data();
@@ -125,20 +128,39 @@ void TestImageSource::badSources() {
     QCOMPARE(row.problem, problem);
 }
 
-void TestImageSource::truncatedFileIsDamaged() {
-    const QString path = dir.filePath("truncated.jpg");
-    QVERIFY(fixtures::writeTruncatedJpeg(path, QSize(400, 300)));
-    const engine::SourceImage source = engine::loadSource(path);
-    QCOMPARE(source.image.size(), QSize(400, 300)); // as a viewer would show it
-    QVERIFY(source.damaged);
-    QCOMPARE(source.problem, QString("the file ends early"));
+// A damaged photo is decoded as far as it goes, by both loaders, and says why.
+void TestImageSource::damagedFileIsReported_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QImage image = fixtures::noisy(QSize(400, 300));
+    const QByteArray baseline = fixtures::jpegBytes(image);
+    QTest::newRow("whole") << baseline << QString();
+    QTest::newRow("truncated") << baseline.left(baseline.size() * 6 / 10) << "the file ends early";
+    QTest::newRow("scrambled") << fixtures::scrambledJpeg(baseline) << "corrupt data";
+    QTest::newRow("scrambled, progressive")
+        << fixtures::scrambledJpeg(fixtures::progressiveJpeg(image)) << "corrupt data";
+}
 
-    const QString whole = dir.filePath("whole.jpg");
-    QVERIFY(fixtures::writeJpeg(whole, fixtures::noisy(QSize(400, 300))));
-    QVERIFY(!engine::loadSource(whole).damaged);
-
+void TestImageSource::damagedFileIsReported() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = dir.filePath("damaged.jpg");
+    QVERIFY(fixtures::writeBytes(path, bytes));
+    const engine::SourceHeader header = engine::readSourceHeader(path);
+    const engine::SourceImage sources[] = {engine::loadSource(path),
+                                           engine::loadScaledSource(path, header, QSize(100, 75))};
+    for (const engine::SourceImage &source : sources) {
+        QVERIFY(!source.image.isNull()); // as a viewer would show it
+        QCOMPARE(source.damaged, !reason.isEmpty());
+        QCOMPARE(source.problem, reason);
+    }
+    QCOMPARE(sources[0].image.size(), QSize(400, 300));
+    QCOMPARE(sources[1].image.size(), QSize(100, 75));
     // Listed as it is: damage is the batch's report to make.
     QVERIFY(engine::readRowImage(path).readable);
+}
+
+void TestImageSource::nonJpegIsNotListed() {
     const QString png = dir.filePath("png.jpg");
     QVERIFY(fixtures::noisy(QSize(20, 20)).save(png, "PNG"));
     QVERIFY(!engine::readRowImage(png).readable);
@@ -173,16 +195,6 @@ void TestImageSource::unreadableFile() {
 
 namespace {
 
-QByteArray progressiveJpeg(const QImage &image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(image);
-    return bytes;
-}
-
 // A complete small JPEG inside an APP1 segment, as an EXIF thumbnail sits.
 QByteArray withThumbnail(const QByteArray &jpeg) {
     const QByteArray thumbnail = fixtures::jpegBytes(fixtures::noisy(QSize(16, 16)));
@@ -202,7 +214,7 @@ void TestImageSource::streamEnd_data() {
 
     const QImage image = fixtures::noisy(QSize(300, 200));
     const QByteArray baseline = fixtures::jpegBytes(image);
-    const QByteArray progressive = progressiveJpeg(image);
+    const QByteArray progressive = fixtures::progressiveJpeg(image);
     const QByteArray thumbnailed = withThumbnail(baseline);
     QTest::newRow("whole") << baseline << false;
     QTest::newRow("whole, progressive") << progressive << false;

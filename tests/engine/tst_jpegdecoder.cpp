@@ -40,6 +40,8 @@ class TestJpegDecoder : public QObject {
     void scaledSidesRoundUp();
     void coveringEighths_data();
     void coveringEighths();
+    void corruptDataIsTold_data();
+    void corruptDataIsTold();
     void brokenInputGivesNull_data();
     void brokenInputGivesNull();
     void scaledSourceIsUprightAtExactSize_data();
@@ -103,6 +105,33 @@ void TestJpegDecoder::coveringEighths() {
     QFETCH(QSize, need);
     QFETCH(int, eighths);
     QCOMPARE(engine::coveringEighths(stored, need), eighths);
+}
+
+// Damaged image data still decodes (as far as it goes) and is told apart.
+void TestJpegDecoder::corruptDataIsTold_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("corrupt");
+    const QImage image = fixtures::noisy(QSize(400, 300));
+    const QByteArray baseline = fixtures::jpegBytes(image);
+    const QByteArray progressive = fixtures::progressiveJpeg(image);
+    QTest::newRow("whole") << baseline << false;
+    QTest::newRow("whole, progressive") << progressive << false;
+    QTest::newRow("data after the end") << baseline + QByteArray(300, '\x55') << false;
+    QTest::newRow("scrambled") << fixtures::scrambledJpeg(baseline) << true;
+    QTest::newRow("scrambled, progressive") << fixtures::scrambledJpeg(progressive) << true;
+    QTest::newRow("cut in the scan") << baseline.left(baseline.size() / 2) << true;
+}
+
+void TestJpegDecoder::corruptDataIsTold() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, corrupt);
+    for (int eighths : {2, 8}) {
+        bool told = !corrupt;
+        const QImage image = decodeJpegScaled(reinterpret_cast<const uchar *>(bytes.constData()),
+                                              bytes.size(), eighths, &told);
+        QCOMPARE(image.size(), QSize(400, 300) * eighths / 8);
+        QCOMPARE(told, corrupt);
+    }
 }
 
 void TestJpegDecoder::brokenInputGivesNull_data() {

@@ -3,6 +3,8 @@
 #include "tcmaindialog.h"
 #include "testphotos.h"
 
+#include "../engine/enginefixtures.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -268,6 +270,8 @@ void TestDialogBatch::failureMessage_data() {
                                               << "the file does not exist" << 2;
     QTest::newRow("truncated source") << "truncated"
                                       << "the file ends early" << 3;
+    QTest::newRow("corrupt source") << "scrambled"
+                                    << "corrupt data" << 3;
 }
 
 void TestDialogBatch::failureMessage() {
@@ -280,6 +284,8 @@ void TestDialogBatch::failureMessage() {
         QVERIFY(QFile::remove(paths.at(1)));
     if (problem == QLatin1String("truncated"))
         QVERIFY(writeBytes(paths.at(1), contentOf(fixture(1)).left(60000)));
+    if (problem == QLatin1String("scrambled"))
+        QVERIFY(writeBytes(paths.at(1), fixtures::scrambledJpeg(contentOf(fixture(1)))));
     MessageAnswerer answerer;
     apply();
     QCOMPARE(answerer.messages.size(), 1);
