@@ -15,9 +15,15 @@ bool standalone(uchar marker) {
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
 }
 
-// Walks the header segments by their lengths (an EXIF thumbnail holds a
-// complete JPEG of its own) and gives the offset of the first scan's data.
-qint64 firstScanData(const uchar *data, qint64 size) {
+bool isFrame(uchar marker) {
+    // SOF0 to SOF15, less DHT, JPG and DAC, which share the range.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Walks the header segments by their lengths (an EXIF thumbnail holds a complete
+// JPEG of its own) and gives the offset of the length field of the first segment
+// whose marker is wanted, or -1.
+template <typename Wanted> qint64 findSegment(const uchar *data, qint64 size, Wanted wanted) {
     qint64 at = 2;
     while (at < size) {
         while (at < size && data[at] != markerPrefix)
@@ -33,12 +39,17 @@ qint64 firstScanData(const uchar *data, qint64 size) {
             continue;
         if (at + 2 > size)
             return -1;
-        const qint64 length = (qint64(data[at]) << 8) | data[at + 1];
-        at += length;
-        if (marker == startOfScan)
+        if (wanted(marker))
             return at;
+        at += (qint64(data[at]) << 8) | data[at + 1];
     }
     return -1;
+}
+
+// The offset of the first scan's data.
+qint64 firstScanData(const uchar *data, qint64 size) {
+    const qint64 at = findSegment(data, size, [](uchar marker) { return marker == startOfScan; });
+    return at < 0 ? -1 : at + ((qint64(data[at]) << 8) | data[at + 1]);
 }
 
 } // namespace
@@ -56,6 +67,14 @@ bool jpegEndsEarly(const uchar *data, qint64 size) {
             return false;
     }
     return true;
+}
+
+int jpegComponents(const uchar *data, qint64 size) {
+    if (size < 4 || data[0] != markerPrefix || data[1] != startOfImage)
+        return 0;
+    // Length (2 bytes), precision (1), height (2), width (2), then the count.
+    const qint64 at = findSegment(data, size, isFrame);
+    return at >= 0 && at + 7 < size ? data[at + 7] : 0;
 }
 
 bool jpegEndsEarly(const QString &path) {

@@ -12,4 +12,8 @@ bool jpegEndsEarly(const QString &path);
 // The same over the bytes of a JPEG stream.
 bool jpegEndsEarly(const uchar *data, qint64 size);
 
+// The number of colour components of a JPEG stream's frame (1 grey, 3 colour,
+// 4 CMYK); 0 when there is no frame header.
+int jpegComponents(const uchar *data, qint64 size);
+
 } // namespace engine

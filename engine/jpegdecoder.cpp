@@ -1,9 +1,13 @@
 #include "jpegdecoder.h"
 
+#include "cmykconversion.h"
+#include "imagesource.h"
+
 #include <QTransform>
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
@@ -50,14 +54,31 @@ extern "C" void noteWarning(j_common_ptr info, int level) {
     errors->corrupt = errors->corrupt || isCorruptData(errors->base.msg_code);
 }
 
-bool prepare(jpeg_decompress_struct &info, const uchar *data, qint64 size, int eighths) {
+// What a CMYK or YCCK source needs after decoding; libjpeg turns YCCK into CMYK.
+// Plain data only: it lives across longjmp.
+struct CmykSource {
+    bool cmyk;
+    bool inverted;
+    JOCTET *profile; // malloc'd by libjpeg
+    unsigned int profileSize;
+};
+
+bool prepare(jpeg_decompress_struct &info, const uchar *data, qint64 size, int eighths,
+             CmykSource &cmyk) {
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF); // the ICC profile
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
-    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
+    // The frame may claim another size than the header read before.
+    if (qint64(info.image_width) * info.image_height > maxSourcePixels)
         return false;
+    cmyk.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // Adobe's programs write CMYK counting down, and mark it with their APP14 segment.
+    cmyk.inverted = info.saw_Adobe_marker;
+    if (cmyk.cmyk && !jpeg_read_icc_profile(&info, &cmyk.profile, &cmyk.profileSize))
+        cmyk.profile = nullptr;
     const bool grey = info.num_components == 1;
-    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGRA;
+    info.out_color_space = grey ? JCS_GRAYSCALE : cmyk.cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     info.scale_num = unsigned(eighths);
     info.scale_denom = 8;
     jpeg_calc_output_dimensions(&info);
@@ -81,10 +102,10 @@ bool readInto(jpeg_decompress_struct &info, QImage &image) {
 
 // Holds no object with a destructor: libjpeg's errors leave it by longjmp.
 bool decode(jpeg_decompress_struct &info, ErrorManager &errors, const uchar *data, qint64 size,
-            int eighths, QImage *image) {
+            int eighths, QImage *image, CmykSource &cmyk) {
     if (setjmp(errors.escape))
         return false;
-    if (!prepare(info, data, size, eighths))
+    if (!prepare(info, data, size, eighths, cmyk))
         return false;
     const QImage::Format format =
         info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
@@ -104,10 +125,17 @@ QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corru
     errors.corrupt = false;
     jpeg_create_decompress(&info);
     QImage image;
-    const bool ok = decode(info, errors, data, size, qBound(1, eighths, 8), &image);
+    CmykSource cmyk{false, false, nullptr, 0};
+    const bool ok = decode(info, errors, data, size, qBound(1, eighths, 8), &image, cmyk);
     jpeg_destroy_decompress(&info);
     if (corrupt)
         *corrupt = errors.corrupt;
+    if (ok && cmyk.cmyk)
+        convertCmykToSrgb(image,
+                          QByteArray::fromRawData(reinterpret_cast<const char *>(cmyk.profile),
+                                                  qsizetype(cmyk.profileSize)),
+                          cmyk.inverted);
+    std::free(cmyk.profile);
     return ok ? image : QImage();
 }
 

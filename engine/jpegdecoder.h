@@ -8,8 +8,9 @@ namespace engine {
 
 // A JPEG stream decoded by libjpeg itself at scale eighths/8 (1 to 8), with the
 // DCT scaling inside the decoder, straight into the image's memory: RGB32 for
-// colour, Grayscale8 for grey. Null for streams it leaves to Qt's reader (CMYK,
-// broken headers) or when the image cannot be allocated. Damaged image data is
+// colour, Grayscale8 for grey. CMYK and YCCK come out as sRGB, through their
+// embedded profile when they have one. Null for broken headers, images larger
+// than maxSourcePixels, or when the image cannot be allocated. Damaged image data is
 // decoded as far as it goes, and corrupt (when given) tells whether there was any.
 QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corrupt = nullptr);
 

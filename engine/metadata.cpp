@@ -1,11 +1,15 @@
 #include "metadata.h"
 
+#include "jpegcheck.h"
+
 #include <QFile>
 
 #include <exiv2/exiv2.hpp>
 
 #include <mutex>
 #include <string>
+
+using engine::jpegComponents;
 
 namespace {
 
@@ -71,9 +75,25 @@ void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
     replaceXmp(xmp, "Xmp.exif.PixelYDimension", size.height());
 }
 
+// The colour space an ICC profile's header names ("RGB ", "GRAY", "CMYK", ...).
+QByteArray profileSpace(const Exiv2::DataBuf &profile) {
+    if (profile.size_ < 20)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(profile.pData_) + 16, 4);
+}
+
+// A profile describes pixels of its own colour space: a CMYK one on the RGB pixels
+// a CMYK photo is decoded to would be wrong, and other programs refuse it.
+bool fitsResult(const Exiv2::DataBuf &profile, const QByteArray &resultJpeg) {
+    const int components =
+        jpegComponents(reinterpret_cast<const uchar *>(resultJpeg.constData()), resultJpeg.size());
+    const QByteArray space = profileSpace(profile);
+    return (components == 3 && space == "RGB ") || (components == 1 && space == "GRAY");
+}
+
 // A damaged profile is left behind rather than costing the rest of the metadata.
-void carryProfile(Exiv2::Image &source, Exiv2::Image &target) {
-    if (!source.iccProfileDefined())
+void carryProfile(Exiv2::Image &source, Exiv2::Image &target, const QByteArray &resultJpeg) {
+    if (!source.iccProfileDefined() || !fitsResult(*source.iccProfile(), resultJpeg))
         return;
     try {
         target.setIccProfile(*source.iccProfile(), true);
@@ -101,7 +121,7 @@ QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const Q
     target->setExifData(exif);
     target->setIptcData(source.iptcData());
     target->setXmpData(xmp);
-    carryProfile(source, *target);
+    carryProfile(source, *target, resultJpeg);
     target->writeMetadata();
     return readAll(target->io());
 }

@@ -1,0 +1,154 @@
+#include "batchpipeline.h"
+#include "cmykfixtures.h"
+#include "enginefixtures.h"
+#include "imagesource.h"
+#include "scaledsource.h"
+
+#include <QColorSpace>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <exiv2/exiv2.hpp>
+
+using namespace engine;
+using fixtures::Ink;
+
+namespace {
+
+// Colours well inside a press's gamut, so that they survive the way there and back.
+const QList<QRgb> colours = {qRgb(180, 90, 60), qRgb(60, 110, 160), qRgb(90, 150, 70),
+                             qRgb(200, 200, 200), qRgb(230, 190, 60)};
+
+// The colours above taken to default_cmyk.icc by ImageMagick:
+// convert xc:'rgb(...)' -profile srgb.icc -profile default_cmyk.icc
+const QList<Ink> pressInks = {
+    {55, 201, 250, 29}, {221, 150, 41, 4}, {185, 55, 255, 14}, {55, 45, 46, 0}, {28, 62, 249, 0}};
+
+// The colours above as plain ink (black generation at full), as by -colorspace CMYK.
+QList<Ink> plainInks() {
+    QList<Ink> inks;
+    for (QRgb colour : colours) {
+        const int black = 255 - qMax(qRed(colour), qMax(qGreen(colour), qBlue(colour)));
+        const auto ink = [black](int value) {
+            return black == 255 ? 0 : (255 - value - black) * 255 / (255 - black);
+        };
+        inks.append({ink(qRed(colour)), ink(qGreen(colour)), ink(qBlue(colour)), black});
+    }
+    return inks;
+}
+
+// The largest difference of a colour channel between each patch's middle and its colour.
+int worstPatch(const QImage &image) {
+    int worst = 0;
+    const int side = image.height();
+    for (int i = 0; i < colours.size(); ++i) {
+        const QRgb pixel = image.pixel(i * side + side / 2, side / 2);
+        const QRgb colour = colours.at(i);
+        worst = qMax(worst, qAbs(qRed(pixel) - qRed(colour)));
+        worst = qMax(worst, qAbs(qGreen(pixel) - qGreen(colour)));
+        worst = qMax(worst, qAbs(qBlue(pixel) - qBlue(colour)));
+    }
+    return worst;
+}
+
+QByteArray profileSpace(const QString &path) {
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    if (!image->iccProfileDefined())
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(image->iccProfile()->pData_) + 16, 4);
+}
+
+} // namespace
+
+class TestCmykConversion : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void coloursComeOutRight_data();
+    void coloursComeOutRight();
+    void resultProfileFitsPixels_data();
+    void resultProfileFitsPixels();
+
+  private:
+    QTemporaryDir dir;
+};
+
+void TestCmykConversion::initTestCase() {
+    QVERIFY(dir.isValid());
+    QVERIFY2(!fixtures::cmykProfile().isEmpty() && !fixtures::srgbProfile().isEmpty(),
+             "Ghostscript's profiles are missing: scripts/install-deps.sh test");
+}
+
+// Through the photo's profile when it has one, else as plain ink; both loaders.
+void TestCmykConversion::coloursComeOutRight_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("tolerance");
+    const QByteArray press = fixtures::cmykProfile();
+    const QByteArray srgb = fixtures::srgbProfile();
+    const QList<Ink> plain = plainInks();
+    using fixtures::cmykJpeg;
+    QTest::newRow("CMYK, Adobe, profile") << cmykJpeg(pressInks, JCS_CMYK, true, press) << 10;
+    QTest::newRow("CMYK, profile") << cmykJpeg(pressInks, JCS_CMYK, false, press) << 10;
+    QTest::newRow("YCCK, Adobe, profile") << cmykJpeg(pressInks, JCS_YCCK, true, press) << 10;
+    QTest::newRow("CMYK, Adobe") << cmykJpeg(plain, JCS_CMYK, true, QByteArray()) << 4;
+    QTest::newRow("CMYK") << cmykJpeg(plain, JCS_CMYK, false, QByteArray()) << 4;
+    QTest::newRow("YCCK, Adobe") << cmykJpeg(plain, JCS_YCCK, true, QByteArray()) << 4;
+    QTest::newRow("CMYK, Adobe, RGB profile") << cmykJpeg(plain, JCS_CMYK, true, srgb) << 4;
+}
+
+void TestCmykConversion::coloursComeOutRight() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, tolerance);
+    const QString path = dir.filePath("cmyk.jpg");
+    QVERIFY(fixtures::writeBytes(path, bytes));
+    const QSize size(fixtures::patchSide * colours.size(), fixtures::patchSide);
+    const SourceImage whole = loadSource(path);
+    QVERIFY2(whole.problem.isEmpty(), qPrintable(whole.problem));
+    QCOMPARE(whole.image.size(), size);
+    QVERIFY(worstPatch(whole.image) <= tolerance);
+    const SourceImage half = loadScaledSource(path, readSourceHeader(path), size / 2);
+    QVERIFY2(half.problem.isEmpty(), qPrintable(half.problem));
+    QCOMPARE(half.image.size(), size / 2);
+    QVERIFY(worstPatch(half.image) <= tolerance);
+}
+
+// A CMYK photo's profile does not describe the RGB result; an RGB photo's does.
+void TestCmykConversion::resultProfileFitsPixels_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("space");
+    QImage rgb(fixtures::patchSide * colours.size(), fixtures::patchSide, QImage::Format_RGB32);
+    for (int x = 0; x < rgb.width(); ++x)
+        for (int y = 0; y < rgb.height(); ++y)
+            rgb.setPixel(x, y, colours.at(x / fixtures::patchSide));
+    rgb.setColorSpace(QColorSpace::SRgb);
+    QTest::newRow("CMYK with a profile")
+        << fixtures::cmykJpeg(pressInks, JCS_CMYK, true, fixtures::cmykProfile()) << QByteArray();
+    QTest::newRow("CMYK without") << fixtures::cmykJpeg(plainInks(), JCS_CMYK, true, QByteArray())
+                                  << QByteArray();
+    QTest::newRow("RGB with a profile") << fixtures::jpegBytes(rgb) << QByteArray("RGB ");
+}
+
+void TestCmykConversion::resultProfileFitsPixels() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, space);
+    const QString path = dir.filePath("source.jpg");
+    QVERIFY(fixtures::writeBytes(path, bytes));
+    BatchSettings settings;
+    settings.width = 80;
+    settings.height = 16;
+    settings.cutMethod = "Without";
+    const QString out = dir.filePath(QTest::currentDataTag());
+    settings.directory = out;
+    settings.nameTemplate = "%filename%";
+    QVERIFY(QDir(dir.path()).mkpath(out));
+    const BatchReport report = BatchPipeline({{path, QString()}}, settings).run();
+    QCOMPARE(report.written, 1);
+    const QString result = out + "/source.jpg";
+    QCOMPARE(profileSpace(result), space);
+    QVERIFY(worstPatch(QImage(result)) <= 12);
+}
+
+QTEST_GUILESS_MAIN(TestCmykConversion)
+#include "tst_cmykconversion.moc"
