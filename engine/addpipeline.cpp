@@ -35,15 +35,19 @@ QList<bool> AddPipeline::listedBefore() const {
 int AddPipeline::run() {
     const int count = int(paths.size());
     const QList<bool> skip = listedBefore();
-    OrderedWork<Read> work(
+    OrderedWork<Read> ordered(
         count,
         [this, &skip](int index) { return skip.at(index) ? Read() : readPath(paths.at(index)); },
         jobs);
+    work = &ordered;
+    cancelled = false;
     int added = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !cancelled; ++i) {
         if (pathStarting && !pathStarting(added, count))
             break;
-        Read read = work.take(i);
+        Read read = ordered.take(i);
+        if (ordered.isStopped())
+            break;
         if (isListed && isListed(paths.at(i)))
             continue;
         // A second copy of a path whose first copy could not be read.
@@ -55,8 +59,15 @@ int AddPipeline::run() {
             addRow(read.photo);
         ++added;
     }
-    work.finish();
+    ordered.finish();
+    work = nullptr;
     return added;
+}
+
+void AddPipeline::cancel() {
+    cancelled = true;
+    if (work)
+        work->stop();
 }
 
 } // namespace engine

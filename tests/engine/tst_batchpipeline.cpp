@@ -123,8 +123,8 @@ class TestBatchPipeline : public QObject {
     void orderedWorkBoundsWhatIsInFlight();
 };
 
-// Byte for byte the files of BatchRun, with the same seed for "Random": the
-// draws happen in list order on the calling thread.
+// Byte for byte the files of the reference run (one job, whole decodes), with
+// the same seed for "Random": the draws happen in list order on the calling thread.
 void TestBatchPipeline::sameResultsAsOneAtATime_data() {
     QTest::addColumn<QString>("cutMethod");
     QTest::addColumn<QStringList>("names");
@@ -145,8 +145,9 @@ void TestBatchPipeline::sameResultsAsOneAtATime() {
     QDir(dir.path()).mkdir("many");
     const QList<BatchEntry> entries = entriesFor(writeSources(dir.path(), names, true));
     seedRandom(7);
-    BatchRun oneAtATime(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod));
+    BatchPipeline oneAtATime(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod));
     oneAtATime.setJobs(1);
+    oneAtATime.setFullDecode(true);
     const BatchReport one = oneAtATime.run();
     seedRandom(7);
     BatchPipeline pipeline(entries, settingsFor(dir.filePath("many"), "%filename%", cutMethod));

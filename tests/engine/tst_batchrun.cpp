@@ -1,4 +1,4 @@
-#include "batchrun.h"
+#include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
 #include "tcfileexists.h"
@@ -51,7 +51,7 @@ QList<BatchEntry> entriesFor(const QStringList &paths) {
 
 BatchReport runWith(const QStringList &paths, const BatchSettings &settings,
                     TcFileExists *question) {
-    engine::BatchRun run(entriesFor(paths), settings);
+    engine::BatchPipeline run(entriesFor(paths), settings);
     run.setConfirmOverwrite(
         [question](const QString &path) { return question->confirmWrite(path); });
     return run.run();
@@ -197,7 +197,7 @@ void TestBatchRun::cancelAtThirdOfFive() {
         QVERIFY(fixtures::writeJpeg(sources.last(), fixtures::marked(QSize(300, 200))));
     }
     QDir(dir.path()).mkdir("out");
-    engine::BatchRun run(entriesFor(sources), settingsFor(dir.filePath("out"), "%filename%"));
+    engine::BatchPipeline run(entriesFor(sources), settingsFor(dir.filePath("out"), "%filename%"));
     QList<int> seen;
     run.setEntryStarting([&seen](int index, int count) {
         seen << index;

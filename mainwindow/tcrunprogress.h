@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProgressDialog>
+
+// The progress window of a run in the main window. Cancel (the button, Escape
+// or closing the window) does not hide it: it says that the run is ending and
+// stays until the run has really ended, so that nothing else can start meanwhile.
+class TcRunProgress : public QProgressDialog {
+    Q_OBJECT
+
+  public:
+    TcRunProgress(const QString &label, int maximum, QWidget *parent);
+
+    bool isCancelled() const { return cancelled || wasCanceled(); }
+    // For the progress callback of a run: shows the step, lets events in and
+    // says whether the run may go on.
+    bool goOn(int value, const QString &label);
+
+  signals:
+    void cancelRequested();
+
+  public slots:
+    void reject() override;
+
+  private:
+    void requestCancel();
+
+    bool cancelled = false;
+};
