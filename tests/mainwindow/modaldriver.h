@@ -26,9 +26,11 @@ template <typename Window> void whenModal(std::function<void(Window *)> answer) 
     timer->start();
 }
 
-// Clicks Cancel on the progress window once its label reads text, then, after
+// Cancels the progress window once its label reads text, by its Cancel button,
+// Escape or closing the window (how: "button", "escape", "close"), then, after
 // delay, does next: a user who cancels and goes on at once.
-inline void cancelThen(const QString &text, int delay, const std::function<void()> &next) {
+inline void cancelThen(const QString &text, int delay, const std::function<void()> &next,
+                       const QString &how = QStringLiteral("button")) {
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -37,7 +39,12 @@ inline void cancelThen(const QString &text, int delay, const std::function<void(
                 continue;
             timer->deleteLater();
             timer->stop();
-            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            if (how == QLatin1String("escape"))
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else if (how == QLatin1String("close"))
+                progress->close();
+            else
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
             QTest::qWait(delay);
             next();
             return;

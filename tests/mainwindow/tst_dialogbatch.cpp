@@ -75,6 +75,7 @@ class TestDialogBatch : public QObject {
     void failureMessage_data();
     void failureMessage();
     void cancelAtTheThird();
+    void cancelEndsTheRunFirst_data();
     void cancelEndsTheRunFirst();
     void counterAcrossRuns();
     void okCloses_data();
@@ -331,7 +332,15 @@ void TestDialogBatch::cancelAtTheThird() {
 
 // Cancel, another quality, Apply at once: the cancelled run ends first, and
 // nothing it had left resumes after a run that follows.
+void TestDialogBatch::cancelEndsTheRunFirst_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "button";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window closed") << "close";
+}
+
 void TestDialogBatch::cancelEndsTheRunFirst() {
+    QFETCH(QString, how);
     listPhotos(5);
     setOptions(150, 150, true, "Without", "%filename%");
     setOutput(output.path());
@@ -340,11 +349,14 @@ void TestDialogBatch::cancelEndsTheRunFirst() {
     MessageAnswerer answerer({QMessageBox::YesToAll});
     ProgressCounter progress;
     bool appliedDuringRun = false;
-    cancelThen("Resizing JPEG file 3 of 5", 60, [&] {
-        quality->setValue(95);
-        apply();
-        appliedDuringRun = true;
-    });
+    cancelThen(
+        "Resizing JPEG file 3 of 5", 60,
+        [&] {
+            quality->setValue(95);
+            apply();
+            appliedDuringRun = true;
+        },
+        how);
     apply();
     QVERIFY(appliedDuringRun);
     QCOMPARE(progress.most, 1);
