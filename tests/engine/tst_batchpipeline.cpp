@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -158,6 +159,7 @@ class TestBatchPipeline : public QObject {
     void orderedWorkBoundsBytes();
     void jobThatCannotAllocate();
     void memoryBudgetKeepsResults();
+    void stopWaitsWithEventsFlowing();
 };
 
 // Byte for byte the files of the reference run (one job, whole decodes), with
@@ -385,6 +387,25 @@ void TestBatchPipeline::memoryBudgetKeepsResults() {
     for (const QString &file : QDir(dir.filePath("free")).entryList(QDir::Files))
         QCOMPARE(contentOf(dir.filePath("bounded/" + file)),
                  contentOf(dir.filePath("free/" + file)));
+}
+
+// Stopped while a slow item runs: later takes give nothing at once, and the
+// wait for the running job lets events through, so a window stays painted.
+void TestBatchPipeline::stopWaitsWithEventsFlowing() {
+    OrderedWork<int> work(
+        4,
+        [](int index) {
+            QThread::msleep(300);
+            return index + 1;
+        },
+        1);
+    QTimer::singleShot(20, [&work] { work.stop(); });
+    QCOMPARE(work.take(0), 0);
+    QCOMPARE(work.take(1), 0);
+    bool eventSeen = false;
+    QTimer::singleShot(20, [&eventSeen] { eventSeen = true; });
+    work.finish();
+    QVERIFY(eventSeen);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPipeline)
