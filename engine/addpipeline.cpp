@@ -35,19 +35,15 @@ QList<bool> AddPipeline::listedBefore() const {
 int AddPipeline::run() {
     const int count = int(paths.size());
     const QList<bool> skip = listedBefore();
-    OrderedWork<Read> ordered(
+    OrderedWork<Read> work(
         count,
         [this, &skip](int index) { return skip.at(index) ? Read() : readPath(paths.at(index)); },
         jobs);
-    work = &ordered;
-    cancelled = false;
     int added = 0;
-    for (int i = 0; i < count && !cancelled; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (pathStarting && !pathStarting(added, count))
             break;
-        Read read = ordered.take(i);
-        if (ordered.isStopped())
-            break;
+        Read read = work.take(i);
         if (isListed && isListed(paths.at(i)))
             continue;
         // A second copy of a path whose first copy could not be read.
@@ -59,15 +55,8 @@ int AddPipeline::run() {
             addRow(read.photo);
         ++added;
     }
-    ordered.finish();
-    work = nullptr;
+    work.finish();
     return added;
-}
-
-void AddPipeline::cancel() {
-    cancelled = true;
-    if (work)
-        work->stop();
 }
 
 } // namespace engine

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-template <typename Result> class OrderedWork;
-
 // What one row of the source list holds.
 struct ListedPhoto {
     QString path;
@@ -39,9 +37,6 @@ class AddPipeline {
 
     // The number of rows added.
     int run();
-    // From a slot while run() waits: no row is added after it. run() returns
-    // once every job has ended.
-    void cancel();
 
     // One path read as a row would show it; readable false when it is no row.
     struct Read {
@@ -58,8 +53,6 @@ class AddPipeline {
     IsListed isListed;
     AddRow addRow;
     int jobs = 0;
-    bool cancelled = false;
-    OrderedWork<Read> *work = nullptr; // while run() runs
 };
 
 } // namespace engine

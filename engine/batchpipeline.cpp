@@ -60,35 +60,26 @@ BatchReport BatchPipeline::run() {
     const int count = int(entries.size());
     outcomes.assign(count, Outcome());
     cancelled = false;
-    OrderedWork<SourceImage> ordered(
+    OrderedWork<SourceImage> work(
         count, [this](int index) { return decode(index); }, jobs);
-    ordered.setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
-    ordered.setOutOfMemory([](int) {
+    work.setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
+    work.setOutOfMemory([](int) {
         SourceImage failed;
         failed.problem = noMemory();
         return failed;
     });
-    work = &ordered;
-    for (int i = 0; i < count && !cancelled; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (entryStarting && !entryStarting(i, count)) {
             cancelled = true;
             break;
         }
-        SourceImage source = ordered.take(i);
-        if (!ordered.isStopped())
-            take(i, std::move(source), ordered);
+        take(i, work.take(i), work);
     }
-    ordered.finish();
-    work = nullptr;
-    mostHeld = ordered.mostHeld();
+    // Entries decoded ahead are dropped; results on their way are written.
+    work.finish();
+    mostHeld = work.mostHeld();
     writing.clear();
     return report();
-}
-
-void BatchPipeline::cancel() {
-    cancelled = true;
-    if (work)
-        work->stop();
 }
 
 qint64 BatchPipeline::entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode) {
@@ -120,7 +111,7 @@ SourceImage BatchPipeline::decode(int index) const {
 }
 
 // On the calling thread, in list order.
-void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage> &ordered) {
+void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage> &work) {
     Outcome &outcome = outcomes[index];
     outcome.taken = true;
     if (source.image.isNull()) {
@@ -143,7 +134,7 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
         return;
     const QImage image = source.image;
     writing.insert(outcome.output,
-                   ordered.runBeside([this, index, image, plan] { finish(index, image, plan); }));
+                   work.runBeside([this, index, image, plan] { finish(index, image, plan); }));
 }
 
 bool BatchPipeline::mayWrite(int index, const QString &output) {

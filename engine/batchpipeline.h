@@ -44,9 +44,6 @@ class BatchPipeline {
     void setMemoryBudget(qint64 bytes) { memoryBudget = bytes; }
 
     BatchReport run();
-    // From a slot while run() waits: the entry in progress is left as well,
-    // unless its result is already on its way. run() returns once every job has ended.
-    void cancel();
 
     // The bytes an entry holds while in flight, from its header alone.
     static qint64 entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode);
@@ -64,7 +61,7 @@ class BatchPipeline {
 
     qint64 bytesOf(int index) const;
     SourceImage decode(int index) const;
-    void take(int index, SourceImage source, OrderedWork<SourceImage> &ordered);
+    void take(int index, SourceImage source, OrderedWork<SourceImage> &work);
     bool mayWrite(int index, const QString &output);
     void finish(int index, const QImage &scaled, const ResizePlan &plan);
     void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
@@ -80,9 +77,8 @@ class BatchPipeline {
     qint64 memoryBudget = defaultMemoryBudget;
     qint64 mostHeld = 0;
     bool cancelled = false;
-    OrderedWork<SourceImage> *work = nullptr; // while run() runs
-    std::vector<Outcome> outcomes;            // one per entry; pool jobs write only their own
-    QHash<QString, QFuture<void>> writing;    // output path -> its write in progress
+    std::vector<Outcome> outcomes;         // one per entry; pool jobs write only their own
+    QHash<QString, QFuture<void>> writing; // output path -> its write in progress
 };
 
 // The size a source of fullSize is scaled to before any crop; draws nothing.

@@ -67,7 +67,6 @@ void TcMainDialog::addFiles(const QStringList &paths) {
         ui->treeWidget->addTopLevelItem(TcSourceRow::create(photo));
         listed.insert(photo.path);
     });
-    connect(&progress, &TcRunProgress::cancelRequested, this, [&adding] { adding.cancel(); });
     lockDuring(progress, [&adding] { adding.run(); });
     if (ui->treeWidget->topLevelItemCount() > 0) {
         updateOutputDirectory();
@@ -212,7 +211,6 @@ engine::BatchReport TcMainDialog::runBatch() {
     });
     run.setConfirmOverwrite(
         [&question](const QString &path) { return question.confirmWrite(path); });
-    connect(&progress, &TcRunProgress::cancelRequested, this, [&run] { run.cancel(); });
     engine::BatchReport report;
     lockDuring(progress, [&] { report = run.run(); });
     return report;

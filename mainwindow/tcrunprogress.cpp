@@ -34,5 +34,4 @@ void TcRunProgress::requestCancel() {
     setLabelText(tr("Cancelling..."));
     if (auto *button = findChild<QPushButton *>())
         button->setEnabled(false);
-    emit cancelRequested();
 }

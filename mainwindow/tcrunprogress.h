@@ -4,7 +4,7 @@
 
 // The progress window of a run in the main window. Cancel (the button, Escape
 // or closing the window) does not hide it: it says that the run is ending and
-// stays until the run has really ended, so that nothing else can start meanwhile.
+// stays until the run has really ended (the item in progress is finished).
 class TcRunProgress : public QProgressDialog {
     Q_OBJECT
 
@@ -15,9 +15,6 @@ class TcRunProgress : public QProgressDialog {
     // For the progress callback of a run: shows the step, lets events in and
     // says whether the run may go on.
     bool goOn(int value, const QString &label);
-
-  signals:
-    void cancelRequested();
 
   public slots:
     void reject() override;

@@ -361,7 +361,10 @@ void TestDialogBatch::cancelEndsTheRunFirst() {
     QVERIFY(appliedDuringRun);
     QCOMPARE(progress.most, 1);
     QVERIFY2(answerer.questions.isEmpty(), qPrintable(answerer.questions.join('\n')));
-    QCOMPARE(output.entryList({"*.jpg"}, QDir::Files), QStringList({"p1.jpg", "p2.jpg"}));
+    // The entry in progress at Cancel may be finished; none after it is begun.
+    const QStringList written = output.entryList({"*.jpg"}, QDir::Files);
+    QVERIFY2(written.mid(0, 2) == QStringList({"p1.jpg", "p2.jpg"}) && written.size() <= 3,
+             qPrintable(written.join(' ')));
     QVERIFY(dialog->isEnabled());
     // The window takes the next run as usual.
     const QByteArray cancelled = contentOf(output.filePath("p1.jpg"));
