@@ -250,6 +250,8 @@ void TestBatchRun::problemsReported_data() {
                                     << "the folder does not exist" << false;
     QTest::newRow("unknown cut method") << "cut"
                                         << "the cut method is not known" << false;
+    QTest::newRow("absurd target") << "target"
+                                   << "the result would be too large" << false;
 }
 
 void TestBatchRun::problemsReported() {
@@ -276,11 +278,15 @@ void TestBatchRun::problemsReported() {
                                          "%filename%_%width%x%height%");
     if (kind == "cut")
         settings.cutMethod = "middle";
+    if (kind == "target") {
+        settings.width = settings.height = 40000;
+        settings.keepAspect = false;
+    }
 
     ScriptedQuestion question({});
     const BatchReport report = runWith({source, good}, settings, &question);
     const bool sourceFails = !written;
-    const bool goodFails = kind == "no folder" || kind == "cut";
+    const bool goodFails = kind == "no folder" || kind == "cut" || kind == "target";
     QCOMPARE(report.written, int(written) + int(!goodFails));
     QCOMPARE(report.failures.size(), int(sourceFails) + int(goodFails));
     const QList<engine::BatchProblem> listed = written ? report.damaged : report.failures;
