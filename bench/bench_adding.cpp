@@ -1,9 +1,15 @@
 // Adding the photos of $BENCH_CORPUS to the source list: the full size, the
-// thumbnail and the content hash of every photo, rows in list order.
+// thumbnail and the content hash of every photo, rows in list order. And the
+// main window's list as it grows: 1,000 and 10,000 small photos added at once,
+// whose cost per photo should not grow with the length of the list.
 #include "addpipeline.h"
+#include "tcmaindialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +30,7 @@ void AddCorpus(benchmark::State &state) {
         return;
     }
     for (auto _ : state) {
-        QStringList listed;
+        QSet<QString> listed;
         engine::AddPipeline adding(paths);
         adding.setIsListed([&listed](const QString &path) { return listed.contains(path); });
         adding.setAddRow([&listed](const engine::ListedPhoto &photo) { listed << photo.path; });
@@ -33,12 +39,40 @@ void AddCorpus(benchmark::State &state) {
     state.counters["photos"] = double(paths.size());
 }
 
+// Small photos, each of its own colour, made once for every run.
+const QStringList &smallPhotos(int count) {
+    static QTemporaryDir dir;
+    static QStringList paths;
+    for (int i = int(paths.size()); i < count; ++i) {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i % 360, 200, 55 + i % 200));
+        paths << dir.filePath(QStringLiteral("small%1.jpg").arg(i, 5, 10, QLatin1Char('0')));
+        image.save(paths.last(), "JPEG", 90);
+    }
+    return paths;
+}
+
+void AddToList(benchmark::State &state) {
+    const int count = int(state.range(0));
+    const QStringList paths = smallPhotos(count).mid(0, count);
+    for (auto _ : state) {
+        TcMainDialog dialog{QStringList()};
+        dialog.addFiles(paths);
+        benchmark::DoNotOptimize(dialog.isFileListed(paths.last()));
+    }
+    state.counters["per_photo"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
 BENCHMARK(AddCorpus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(AddToList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

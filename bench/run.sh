@@ -2,7 +2,8 @@
 # Times resizer-cli against vipsthumbnail, ImageMagick's mogrify and the decoding floor
 # on the photo corpus, alternating the commands round by round, and prints the times,
 # their ratios, the peak memory of each, the PSNR of our fast results against results
-# from fully decoded sources, and the adding of the corpus to the list against its floor.
+# from fully decoded sources, the adding of the corpus to the list against its floor,
+# and the cost per photo of adding 10,000 small photos to the window's list against 1,000.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
@@ -135,6 +136,25 @@ adding_case() {
   echo "  adding / floor               $r_add (goal <= 1.5: $(verdict "$r_add" 1.5 le))"
 }
 
+# The main window's list: seconds per photo when 1,000 and 10,000 small photos are added.
+list_case() {
+  local out=$work/out/list r
+  rm -rf "$out" && mkdir -p "$out"
+  for ((r = 1; r <= rounds; r++)); do
+    "$work/build/bin/bench_adding" --benchmark_filter=AddToList --benchmark_format=csv 2>/dev/null |
+      awk -F, -v dir="$out" '$1 ~ /AddToList\/[0-9]+/ { split($1, n, "/"); print $NF >> dir "/" n[2] }'
+  done
+  local t_1k t_10k r_list
+  t_1k=$(median <"$out/1000") t_10k=$(median <"$out/10000")
+  r_list=$(ratio "$t_10k" "$t_1k")
+  echo
+  echo "Adding small photos to the main window's list: median of $rounds rounds, per photo"
+  printf '  %-36s %8.3f ms\n' "1,000 photos" "$(awk -v t="$t_1k" 'BEGIN { print t * 1000 }')" \
+    "10,000 photos" "$(awk -v t="$t_10k" 'BEGIN { print t * 1000 }')"
+  echo "  10,000 / 1,000 per photo     $r_list (goal <= 1.2: $(verdict "$r_list" 1.2 le))"
+}
+
 resize_case 1024 768
 resize_case 150 150
 adding_case
+list_case

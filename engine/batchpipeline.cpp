@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+
 namespace engine {
 
 namespace {
@@ -18,7 +20,30 @@ QString tr(const char *text) {
     return QCoreApplication::translate("BatchRun", text);
 }
 
+QString noMemory() {
+    return tr("there is not enough memory");
+}
+
+QString resultProblem(const ResizePlan &plan) {
+    if (!plan.valid)
+        return tr("the cut method is not known");
+    if (exceedsScaleLimit(plan))
+        return tr("the result would be too large");
+    return noMemory();
+}
+
+qint64 pixelBytes(const QSize &size) {
+    return size.isValid() ? 4 * qint64(size.width()) * size.height() : 0;
+}
+
 } // namespace
+
+QStringList sourcePaths(const QList<BatchEntry> &entries) {
+    QStringList paths;
+    for (const BatchEntry &entry : entries)
+        paths << entry.path;
+    return paths;
+}
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
     // The offset of "Random" does not change the scale, and must not be drawn here.
@@ -37,6 +62,12 @@ BatchReport BatchPipeline::run() {
     cancelled = false;
     OrderedWork<SourceImage> work(
         count, [this](int index) { return decode(index); }, jobs);
+    work.setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
+    work.setOutOfMemory([](int) {
+        SourceImage failed;
+        failed.problem = noMemory();
+        return failed;
+    });
     for (int i = 0; i < count; ++i) {
         if (entryStarting && !entryStarting(i, count)) {
             cancelled = true;
@@ -44,9 +75,26 @@ BatchReport BatchPipeline::run() {
         }
         take(i, work.take(i), work);
     }
+    // Entries decoded ahead are dropped; results on their way are written.
     work.finish();
+    mostHeld = work.mostHeld();
     writing.clear();
     return report();
+}
+
+qint64 BatchPipeline::entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode) {
+    if (!header.problem.isEmpty())
+        return 0;
+    // A reduced decode covers the scaled size up to three times each way.
+    const QSize decoded =
+        fullDecode ? header.fullSize : header.fullSize.boundedTo(scaled * 3).expandedTo(scaled);
+    return pixelBytes(decoded) + pixelBytes(scaled);
+}
+
+// On a pool thread, before the entry is decoded.
+qint64 BatchPipeline::bytesOf(int index) const {
+    const SourceHeader header = readSourceHeader(entries.at(index).path);
+    return entryBytes(header, plannedScale(header.fullSize, settings), fullDecode);
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
@@ -54,7 +102,7 @@ SourceImage BatchPipeline::decode(int index) const {
     const QString &path = entries.at(index).path;
     const SourceHeader header = readSourceHeader(path);
     const QSize scaled = plannedScale(header.fullSize, settings);
-    // An absurd target is left to the whole decode, which fails like the one-at-a-time run.
+    // An absurd target is left to the whole decode; its result is then refused as too large.
     const bool sane =
         scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
     if (fullDecode || !sane || !header.problem.isEmpty())
@@ -79,7 +127,7 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
         outputFileName(settings.directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
                        settings.width, settings.height, entry.hash);
     if (!plan.valid) {
-        outcome.failure = tr("the cut method is not known");
+        outcome.failure = resultProblem(plan);
         return;
     }
     if (!mayWrite(index, outcome.output))
@@ -108,10 +156,18 @@ bool BatchPipeline::mayWrite(int index, const QString &output) {
 
 // On a pool thread: crop, encode and write one result.
 void BatchPipeline::finish(int index, const QImage &scaled, const ResizePlan &plan) {
+    try {
+        writeResult(index, scaled, plan);
+    } catch (const std::bad_alloc &) {
+        outcomes[index].failure = noMemory();
+    }
+}
+
+void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePlan &plan) {
     Outcome &outcome = outcomes[index];
     const QImage result = applyResizePlan(scaled, plan);
     if (result.isNull()) {
-        outcome.failure = tr("there is not enough memory for the result");
+        outcome.failure = resultProblem(plan);
         return;
     }
     QByteArray bytes = encodeJpeg(result, settings.quality);

@@ -1,37 +1,53 @@
 #pragma once
 
-#include "batchrun.h"
+#include "batchreport.h"
+#include "batchsettings.h"
 #include "imagesource.h"
 #include "resize.h"
+#include "sourceguard.h"
 
 #include <QFuture>
 #include <QHash>
 #include <QList>
 
+#include <atomic>
+#include <functional>
 #include <vector>
 
 namespace engine {
 
 template <typename Result> class OrderedWork;
 
-// The batch run on every core, with the outcome of BatchRun: sources are
-// decoded (shrunk on load), resized, encoded and written on a thread pool,
-// while the calling thread takes the entries in list order for everything
-// that must happen in that order: the progress and Cancel callback, the
-// "Random" draw, the output name with its counter, the source check and the
-// overwrite question. Cancel stops every entry after the one in progress.
+// The batch run: sources are decoded (shrunk on load), resized, encoded and
+// written on a thread pool, while the calling thread takes the entries in
+// list order for everything that must happen in that order: the progress and
+// Cancel callback, the "Random" draw, the output name with its counter, the
+// source check and the overwrite question. With one job it is the reference
+// run, one entry after the other. Cancel stops every entry after the one in
+// progress.
 class BatchPipeline {
   public:
+    // Called once per entry before it is taken (index from 0); false cancels.
+    using EntryStarting = std::function<bool(int index, int count)>;
+    // Asked only for an existing result path that is no source; true replaces it.
+    using ConfirmOverwrite = std::function<bool(const QString &path)>;
+
+    // Decoded pixels that may be in flight at once by default.
+    static constexpr qint64 defaultMemoryBudget = qint64(1) << 30;
+
     BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings);
 
-    void setEntryStarting(const BatchRun::EntryStarting &callback) { entryStarting = callback; }
-    void setConfirmOverwrite(const BatchRun::ConfirmOverwrite &callback) {
-        confirmOverwrite = callback;
-    }
+    void setEntryStarting(const EntryStarting &callback) { entryStarting = callback; }
+    void setConfirmOverwrite(const ConfirmOverwrite &callback) { confirmOverwrite = callback; }
     void setJobs(int count) { jobs = count; }            // 0: one per core
     void setFullDecode(bool full) { fullDecode = full; } // for comparisons only
+    void setMemoryBudget(qint64 bytes) { memoryBudget = bytes; }
 
     BatchReport run();
+
+    // The bytes an entry holds while in flight, from its header alone.
+    static qint64 entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode);
+    qint64 mostBytesInFlight() const { return mostHeld; }
 
   private:
     struct Outcome {
@@ -43,19 +59,23 @@ class BatchPipeline {
         QString failure;
     };
 
+    qint64 bytesOf(int index) const;
     SourceImage decode(int index) const;
     void take(int index, SourceImage source, OrderedWork<SourceImage> &work);
     bool mayWrite(int index, const QString &output);
     void finish(int index, const QImage &scaled, const ResizePlan &plan);
+    void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
     BatchReport report() const;
 
     QList<BatchEntry> entries;
     BatchSettings settings;
     SourceGuard guard;
-    BatchRun::EntryStarting entryStarting;
-    BatchRun::ConfirmOverwrite confirmOverwrite;
+    EntryStarting entryStarting;
+    ConfirmOverwrite confirmOverwrite;
     int jobs = 0;
     bool fullDecode = false;
+    qint64 memoryBudget = defaultMemoryBudget;
+    qint64 mostHeld = 0;
     bool cancelled = false;
     std::vector<Outcome> outcomes;         // one per entry; pool jobs write only their own
     QHash<QString, QFuture<void>> writing; // output path -> its write in progress

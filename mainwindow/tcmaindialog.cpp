@@ -1,11 +1,13 @@
 #include "tcmaindialog.h"
 #include "addpipeline.h"
+#include "batchpipeline.h"
 #include "imagesource.h"
 #include "naming.h"
 #include "resize.h"
 #include "tcfileexists.h"
 #include "tchelpdialog.h"
 #include "tcpreviewdialog.h"
+#include "tcrunprogress.h"
 #include "tcsourcerow.h"
 #include "ui_tcmaindialog.h"
 
@@ -13,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProgressDialog>
 
 TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     : QDialog(parent), ui(new Ui_TcMainDialog), outputDirChosen(false) {
@@ -54,25 +55,19 @@ void TcMainDialog::addFiles(const QStringList &paths) {
         return;
     const int total = int(paths.size());
     // At start-up the window is not shown yet; the progress stands alone then.
-    QProgressDialog progress(tr("Addind JPEG file(s)..."), tr("Cancel"), 0, total,
-                             isVisible() ? this : nullptr);
+    TcRunProgress progress(tr("Addind JPEG file(s)..."), total, isVisible() ? this : nullptr);
     progress.setWindowTitle(tr("Adding file(s)"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.show();
     // Reading, thumbnails and hashes run on every core; rows come in list order.
     engine::AddPipeline adding(paths);
     adding.setPathStarting([&progress](int added, int count) {
-        progress.setValue(added);
-        progress.setLabelText(tr("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
+        return progress.goOn(added, tr("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
     });
     adding.setIsListed([this](const QString &path) { return isFileListed(path); });
     adding.setAddRow([this](const engine::ListedPhoto &photo) {
         ui->treeWidget->addTopLevelItem(TcSourceRow::create(photo));
+        listed.insert(photo.path);
     });
-    adding.run();
-    progress.setValue(total);
+    lockDuring(progress, [&adding] { adding.run(); });
     if (ui->treeWidget->topLevelItemCount() > 0) {
         updateOutputDirectory();
         ui->okPushButton->setEnabled(true);
@@ -81,11 +76,17 @@ void TcMainDialog::addFiles(const QStringList &paths) {
 }
 
 bool TcMainDialog::isFileListed(const QString &path) const {
-    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
-        if (TcSourceRow::path(ui->treeWidget->topLevelItem(i)) == path)
-            return true;
-    }
-    return false;
+    return listed.contains(path);
+}
+
+// A run uses the list and the options until it has really ended, Cancel or
+// not: the window takes no input until then, but goes on painting.
+void TcMainDialog::lockDuring(TcRunProgress &progress, const std::function<void()> &run) {
+    setEnabled(false);
+    progress.setEnabled(true); // a window of its own, so not disabled with this one
+    progress.show();
+    run();
+    setEnabled(true);
 }
 
 void TcMainDialog::updateOutputDirectory() {
@@ -112,6 +113,7 @@ void TcMainDialog::on_removePushButton_clicked() {
     QTreeWidgetItem *current = ui->treeWidget->currentItem();
     if (!current)
         return;
+    listed.remove(TcSourceRow::path(current));
     delete ui->treeWidget->takeTopLevelItem(ui->treeWidget->indexOfTopLevelItem(current));
     if (ui->treeWidget->topLevelItemCount() == 0) {
         ui->okPushButton->setEnabled(false);
@@ -147,6 +149,7 @@ void TcMainDialog::on_treeWidget_currentItemChanged(QTreeWidgetItem *current,
 
 void TcMainDialog::on_clearPushButton_clicked() {
     ui->treeWidget->clear();
+    listed.clear();
     ui->okPushButton->setEnabled(false);
     ui->applyPushButton->setEnabled(false);
     ui->directoryLineEdit->setText(QDir::homePath());
@@ -197,26 +200,19 @@ void TcMainDialog::on_selectPushButton_clicked() {
 
 engine::BatchReport TcMainDialog::runBatch() {
     const int count = ui->treeWidget->topLevelItemCount();
-    TcFileExists question(this, this);
-    QProgressDialog progress(tr("Processing JPEG file(s)..."), tr("Cancel"), 0, count,
-                             isVisible() ? this : nullptr);
+    TcRunProgress progress(tr("Processing JPEG file(s)..."), count, isVisible() ? this : nullptr);
     progress.setWindowTitle(tr("Resizing file(s)"));
-    progress.setWindowModality(Qt::WindowModal);
-    // Reaching the maximum at the last entry would reset the window and drop a
-    // Cancel pressed just before it.
-    progress.setAutoReset(false);
-    progress.show();
-    engine::BatchRun run(batchEntries(), batchSettings());
+    // The question belongs to the progress: this window takes no input during the run.
+    TcFileExists question(&progress, this);
+    engine::BatchPipeline run(batchEntries(), batchSettings());
     run.setEntryStarting([&progress](int index, int total) {
-        progress.setValue(index + 1);
-        progress.setLabelText(tr("Resizing JPEG file %1 of %2").arg(index + 1).arg(total));
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
+        return progress.goOn(index + 1,
+                             tr("Resizing JPEG file %1 of %2").arg(index + 1).arg(total));
     });
     run.setConfirmOverwrite(
         [&question](const QString &path) { return question.confirmWrite(path); });
-    const engine::BatchReport report = run.run();
-    progress.setValue(count);
+    engine::BatchReport report;
+    lockDuring(progress, [&] { report = run.run(); });
     return report;
 }
 
@@ -229,7 +225,7 @@ QList<engine::BatchEntry> TcMainDialog::batchEntries() const {
     return entries;
 }
 
-// The progress window is window-modal, so the options cannot change during a run.
+// The window takes no input during a run, so the options cannot change meanwhile.
 engine::BatchSettings TcMainDialog::batchSettings() const {
     engine::BatchSettings settings;
     settings.width = ui->widthSpinBox->value();

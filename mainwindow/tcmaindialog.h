@@ -1,13 +1,18 @@
 #pragma once
 
-#include "batchrun.h"
+#include "batchreport.h"
+#include "batchsettings.h"
 
 #include <QDialog>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 class QTreeWidgetItem;
+class TcRunProgress;
 class Ui_TcMainDialog;
 
 // The program's main window: the list of source photos, the resize and
@@ -48,6 +53,7 @@ class TcMainDialog : public QDialog {
 
   private:
     engine::BatchReport runBatch();
+    void lockDuring(TcRunProgress &progress, const std::function<void()> &run);
     QList<engine::BatchEntry> batchEntries() const;
     engine::BatchSettings batchSettings() const;
     QPixmap currentSource() const;
@@ -55,4 +61,5 @@ class TcMainDialog : public QDialog {
 
     Ui_TcMainDialog *ui;
     bool outputDirChosen;
+    QSet<QString> listed; // the paths of the rows, kept in step with the list
 };

@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 
 using namespace engine;
 
@@ -108,6 +111,37 @@ std::atomic<int> Counted::copies[64];
 std::atomic<int> Counted::items{0};
 std::atomic<int> Counted::most{0};
 
+// A result that holds bytes from its making in a pool job until its last copy
+// goes; tells whether the bytes alive ever passed a limit, or an item larger
+// than that limit shared the memory with another.
+struct Held {
+    struct Payload {
+        qint64 bytes;
+        explicit Payload(qint64 bytes) : bytes(bytes) {
+            const qint64 before = alive.fetch_add(bytes);
+            if (bigAlive || (bytes > limit && before > 0))
+                ++shared;
+            if (bytes > limit)
+                bigAlive = true;
+            qint64 seen = most;
+            while (before + bytes > seen && !most.compare_exchange_weak(seen, before + bytes)) {
+            }
+        }
+        ~Payload() {
+            if (bytes > limit)
+                bigAlive = false;
+            alive -= bytes;
+        }
+    };
+    static inline std::atomic<qint64> alive{0}, most{0};
+    static inline std::atomic<int> shared{0};
+    static inline std::atomic<bool> bigAlive{false};
+    static inline qint64 limit = 0;
+
+    std::shared_ptr<Payload> payload;
+    int index = -1;
+};
+
 } // namespace
 
 class TestBatchPipeline : public QObject {
@@ -121,10 +155,15 @@ class TestBatchPipeline : public QObject {
     void questionSeesEarlierResult_data();
     void questionSeesEarlierResult();
     void orderedWorkBoundsWhatIsInFlight();
+    void orderedWorkBoundsBytes_data();
+    void orderedWorkBoundsBytes();
+    void jobThatCannotAllocate();
+    void memoryBudgetKeepsResults();
+    void stopWaitsWithEventsFlowing();
 };
 
-// Byte for byte the files of BatchRun, with the same seed for "Random": the
-// draws happen in list order on the calling thread.
+// Byte for byte the files of the reference run (one job, whole decodes), with
+// the same seed for "Random": the draws happen in list order on the calling thread.
 void TestBatchPipeline::sameResultsAsOneAtATime_data() {
     QTest::addColumn<QString>("cutMethod");
     QTest::addColumn<QStringList>("names");
@@ -145,8 +184,9 @@ void TestBatchPipeline::sameResultsAsOneAtATime() {
     QDir(dir.path()).mkdir("many");
     const QList<BatchEntry> entries = entriesFor(writeSources(dir.path(), names, true));
     seedRandom(7);
-    BatchRun oneAtATime(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod));
+    BatchPipeline oneAtATime(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod));
     oneAtATime.setJobs(1);
+    oneAtATime.setFullDecode(true);
     const BatchReport one = oneAtATime.run();
     seedRandom(7);
     BatchPipeline pipeline(entries, settingsFor(dir.filePath("many"), "%filename%", cutMethod));
@@ -257,6 +297,115 @@ void TestBatchPipeline::orderedWorkBoundsWhatIsInFlight() {
     // The bound, plus the one being taken.
     QVERIFY2(Counted::most <= work.bound() + 1, qPrintable(QString::number(Counted::most)));
     QCOMPARE(Counted::items.load(), 0);
+}
+
+void TestBatchPipeline::orderedWorkBoundsBytes_data() {
+    QTest::addColumn<QList<qint64>>("sizes"); // per item, against a budget of 100
+    QTest::addColumn<qint64>("most");         // at most in flight
+    const QList<qint64> small{30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+    QTest::newRow("many small") << small << qint64(90);
+    QTest::newRow("mixed") << QList<qint64>{60, 10, 50, 40, 0, 90, 10, 10, 100, 20} << qint64(100);
+    // A larger one waits until nothing else is held, then runs alone.
+    QTest::newRow("one larger than all") << QList<qint64>{30, 30, 250, 30, 30} << qint64(250);
+}
+
+// However slowly results are taken and written, the bytes in flight stay
+// within the budget, and the count bound still holds.
+void TestBatchPipeline::orderedWorkBoundsBytes() {
+    QFETCH(QList<qint64>, sizes);
+    Held::most = 0;
+    Held::shared = 0;
+    Held::limit = 100;
+    {
+        OrderedWork<Held> work(
+            int(sizes.size()),
+            [&sizes](int index) {
+                QThread::msleep(1);
+                return Held{std::make_shared<Held::Payload>(sizes.at(index)), index};
+            },
+            3);
+        work.setBudget(100, [&sizes](int index) { return sizes.at(index); });
+        for (int i = 0; i < sizes.size(); ++i) {
+            QThread::msleep(3);
+            const Held held = work.take(i);
+            QCOMPARE(held.index, i);
+            // Writing the result keeps its bytes until it ends.
+            work.runBeside([held] { QThread::msleep(5); });
+        }
+        work.finish();
+        QTEST(work.mostHeld(), "most");
+    }
+    QVERIFY2(Held::most <= qMax<qint64>(100, *std::max_element(sizes.begin(), sizes.end())),
+             qPrintable(QString::number(Held::most)));
+    QCOMPARE(Held::shared.load(), 0);
+    QCOMPARE(Held::alive.load(), qint64(0));
+}
+
+// A job that runs out of memory gives its item's failure; the others go on.
+void TestBatchPipeline::jobThatCannotAllocate() {
+    OrderedWork<Held> work(
+        5,
+        [](int index) {
+            // A petabyte: no machine gives it.
+            const std::size_t bytes = index == 2 ? std::size_t(1) << 50 : 64;
+            char *volatile block = new char[bytes]; // volatile: the compiler may not drop it
+            delete[] block;
+            return Held{nullptr, index};
+        },
+        2);
+    work.setOutOfMemory([](int index) { return Held{nullptr, -index}; });
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(work.take(i).index, i == 2 ? -2 : i);
+}
+
+// A budget for two or three entries, and a photo larger than it: the same
+// files as without a budget, and the entries' bytes never pass it.
+void TestBatchPipeline::memoryBudgetKeepsResults() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("bounded");
+    QDir(dir.path()).mkdir("free");
+    QStringList paths = writeSources(dir.path(), {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    const QString big = dir.filePath("big.jpg");
+    fixtures::writeJpeg(big, fixtures::marked(QSize(2400, 1800)));
+    paths.insert(2, big);
+    auto bytesOf = [](const QString &path, const BatchSettings &settings) {
+        const SourceHeader header = readSourceHeader(path);
+        return BatchPipeline::entryBytes(header, plannedScale(header.fullSize, settings), false);
+    };
+    const BatchSettings bounded = settingsFor(dir.filePath("bounded"), "%filename%");
+    const qint64 budget = 5 * bytesOf(paths.first(), bounded) / 2;
+    QVERIFY(bytesOf(big, bounded) > budget);
+    BatchPipeline pipeline(entriesFor(paths), bounded);
+    pipeline.setJobs(3);
+    pipeline.setMemoryBudget(budget);
+    QCOMPARE(pipeline.run().written, 6);
+    QCOMPARE(pipeline.mostBytesInFlight(), bytesOf(big, bounded));
+    BatchPipeline free(entriesFor(paths), settingsFor(dir.filePath("free"), "%filename%"));
+    free.setJobs(3);
+    QCOMPARE(free.run().written, 6);
+    QVERIFY(free.mostBytesInFlight() > budget);
+    for (const QString &file : QDir(dir.filePath("free")).entryList(QDir::Files))
+        QCOMPARE(contentOf(dir.filePath("bounded/" + file)),
+                 contentOf(dir.filePath("free/" + file)));
+}
+
+// Stopped while a slow item runs: later takes give nothing at once, and the
+// wait for the running job lets events through, so a window stays painted.
+void TestBatchPipeline::stopWaitsWithEventsFlowing() {
+    OrderedWork<int> work(
+        4,
+        [](int index) {
+            QThread::msleep(300);
+            return index + 1;
+        },
+        1);
+    QTimer::singleShot(20, [&work] { work.stop(); });
+    QCOMPARE(work.take(0), 0);
+    QCOMPARE(work.take(1), 0);
+    bool eventSeen = false;
+    QTimer::singleShot(20, [&eventSeen] { eventSeen = true; });
+    work.finish();
+    QVERIFY(eventSeen);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPipeline)

@@ -1,4 +1,4 @@
-#include "batchrun.h"
+#include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
 #include "tcfileexists.h"
@@ -51,7 +51,7 @@ QList<BatchEntry> entriesFor(const QStringList &paths) {
 
 BatchReport runWith(const QStringList &paths, const BatchSettings &settings,
                     TcFileExists *question) {
-    engine::BatchRun run(entriesFor(paths), settings);
+    engine::BatchPipeline run(entriesFor(paths), settings);
     run.setConfirmOverwrite(
         [question](const QString &path) { return question->confirmWrite(path); });
     return run.run();
@@ -197,7 +197,7 @@ void TestBatchRun::cancelAtThirdOfFive() {
         QVERIFY(fixtures::writeJpeg(sources.last(), fixtures::marked(QSize(300, 200))));
     }
     QDir(dir.path()).mkdir("out");
-    engine::BatchRun run(entriesFor(sources), settingsFor(dir.filePath("out"), "%filename%"));
+    engine::BatchPipeline run(entriesFor(sources), settingsFor(dir.filePath("out"), "%filename%"));
     QList<int> seen;
     run.setEntryStarting([&seen](int index, int count) {
         seen << index;
@@ -250,6 +250,8 @@ void TestBatchRun::problemsReported_data() {
                                     << "the folder does not exist" << false;
     QTest::newRow("unknown cut method") << "cut"
                                         << "the cut method is not known" << false;
+    QTest::newRow("absurd target") << "target"
+                                   << "the result would be too large" << false;
 }
 
 void TestBatchRun::problemsReported() {
@@ -276,11 +278,15 @@ void TestBatchRun::problemsReported() {
                                          "%filename%_%width%x%height%");
     if (kind == "cut")
         settings.cutMethod = "middle";
+    if (kind == "target") {
+        settings.width = settings.height = 40000;
+        settings.keepAspect = false;
+    }
 
     ScriptedQuestion question({});
     const BatchReport report = runWith({source, good}, settings, &question);
     const bool sourceFails = !written;
-    const bool goodFails = kind == "no folder" || kind == "cut";
+    const bool goodFails = kind == "no folder" || kind == "cut" || kind == "target";
     QCOMPARE(report.written, int(written) + int(!goodFails));
     QCOMPARE(report.failures.size(), int(sourceFails) + int(goodFails));
     const QList<engine::BatchProblem> listed = written ? report.damaged : report.failures;

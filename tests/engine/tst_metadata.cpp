@@ -1,4 +1,4 @@
-#include "batchrun.h"
+#include "batchpipeline.h"
 #include "metadata.h"
 
 #include <QBuffer>
@@ -216,7 +216,8 @@ void TestMetadata::batchRunKeepsOrStrips() {
     settings.directory = dir.path();
     settings.nameTemplate = "%filename%_small";
     settings.keepMetadata = keep;
-    const engine::BatchReport report = engine::BatchRun({{taggedPath, QString()}}, settings).run();
+    const engine::BatchReport report =
+        engine::BatchPipeline({{taggedPath, QString()}}, settings).run();
     QCOMPARE(report.written, 1);
 
     QFile file(dir.filePath("tagged_small.jpg"));

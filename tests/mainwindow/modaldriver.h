@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,4 +24,31 @@ template <typename Window> void whenModal(std::function<void(Window *)> answer) 
         answer(window);
     });
     timer->start();
+}
+
+// Cancels the progress window once its label reads text, by its Cancel button,
+// Escape or closing the window (how: "button", "escape", "close"), then, after
+// delay, does next: a user who cancels and goes on at once.
+inline void cancelThen(const QString &text, int delay, const std::function<void()> &next,
+                       const QString &how = QStringLiteral("button")) {
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [=] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(window);
+            if (!progress || !progress->isVisible() || progress->labelText() != text)
+                continue;
+            timer->deleteLater();
+            timer->stop();
+            if (how == QLatin1String("escape"))
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else if (how == QLatin1String("close"))
+                progress->close();
+            else
+                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            QTest::qWait(delay);
+            next();
+            return;
+        }
+    });
+    timer->start(0);
 }

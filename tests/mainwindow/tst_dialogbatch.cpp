@@ -39,6 +39,24 @@ QImage decoded(const QString &path) {
 }
 
 const QByteArray oldContent("an older file");
+
+// The most progress windows that were open at once while it lived.
+class ProgressCounter : public QObject {
+  public:
+    ProgressCounter() {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            int open = 0;
+            for (QWidget *window : QApplication::topLevelWidgets())
+                open += qobject_cast<QProgressDialog *>(window) != nullptr;
+            most = qMax(most, open);
+        });
+        timer.start(0);
+    }
+    int most = 0;
+
+  private:
+    QTimer timer;
+};
 } // namespace
 
 // The batch run as the user starts it: Apply and OK on the real window.
@@ -59,6 +77,8 @@ class TestDialogBatch : public QObject {
     void failureMessage_data();
     void failureMessage();
     void cancelAtTheThird();
+    void cancelEndsTheRunFirst_data();
+    void cancelEndsTheRunFirst();
     void counterAcrossRuns();
     void okCloses_data();
     void okCloses();
@@ -314,6 +334,50 @@ void TestDialogBatch::cancelAtTheThird() {
     QVERIFY(contentOf(output.filePath("p3.jpg")) != oldContent);
     QVERIFY(!dialog->findChild<QProgressDialog *>());
     QVERIFY(dialog->isVisible());
+}
+
+// Cancel, another quality, Apply at once: the cancelled run ends first, and
+// nothing it had left resumes after a run that follows.
+void TestDialogBatch::cancelEndsTheRunFirst_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel button") << "button";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window closed") << "close";
+}
+
+void TestDialogBatch::cancelEndsTheRunFirst() {
+    QFETCH(QString, how);
+    listPhotos(5);
+    setOptions(150, 150, true, "Without", "%filename%");
+    setOutput(output.path());
+    auto *quality = child<QSpinBox>("qualitySpinBox");
+    quality->setValue(5);
+    MessageAnswerer answerer({QMessageBox::YesToAll});
+    ProgressCounter progress;
+    bool appliedDuringRun = false;
+    cancelThen(
+        "Resizing JPEG file 3 of 5", 60,
+        [&] {
+            quality->setValue(95);
+            apply();
+            appliedDuringRun = true;
+        },
+        how);
+    apply();
+    QVERIFY(appliedDuringRun);
+    QCOMPARE(progress.most, 1);
+    QVERIFY2(answerer.questions.isEmpty(), qPrintable(answerer.questions.join('\n')));
+    // The entry in progress at Cancel may be finished; none after it is begun.
+    const QStringList written = output.entryList({"*.jpg"}, QDir::Files);
+    QVERIFY2(written.mid(0, 2) == QStringList({"p1.jpg", "p2.jpg"}) && written.size() <= 3,
+             qPrintable(written.join(' ')));
+    QVERIFY(dialog->isEnabled());
+    // The window takes the next run as usual.
+    const QByteArray cancelled = contentOf(output.filePath("p1.jpg"));
+    apply();
+    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(output.entryList({"*.jpg"}, QDir::Files).size(), 5);
+    QVERIFY(contentOf(output.filePath("p1.jpg")).size() > cancelled.size());
 }
 
 void TestDialogBatch::counterAcrossRuns() {

@@ -49,6 +49,7 @@ class TestSourceList : public QObject {
     void outputDirectory();
     void cancel_data();
     void cancel();
+    void cancelEndsTheAddingFirst();
     void removeAndClear();
     void selectFromHome();
     void doubleClickPreviews();
@@ -272,6 +273,32 @@ void TestSourceList::cancel() {
     QCOMPARE(child<QPushButton>("applyPushButton")->isEnabled(), rows > 0);
     QCOMPARE(child<QLineEdit>("directoryLineEdit")->text(),
              rows > 0 ? one.absolutePath() : QDir::homePath());
+}
+
+// Cancel, then Clear at once: the list is the cancelled adding's until it has ended.
+void TestSourceList::cancelEndsTheAddingFirst() {
+    dialog->addFiles({two.filePath("f.jpg")});
+    QStringList paths;
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+        paths << one.filePath(name);
+    bool clearedDuringAdding = false;
+    cancelThen("Addind JPEG file 3 of 5", 60, [&] {
+        QTest::mouseClick(child<QPushButton>("clearPushButton"), Qt::LeftButton);
+        clearedDuringAdding = true;
+    });
+    dialog->addFiles(paths);
+    QVERIFY(clearedDuringAdding);
+    QCOMPARE(listedPaths(), QStringList({two.filePath("f.jpg"), paths[0], paths[1]}));
+    QVERIFY(dialog->isEnabled());
+    QTest::mouseClick(child<QPushButton>("clearPushButton"), Qt::LeftButton);
+    QVERIFY(listedPaths().isEmpty());
+    // What Clear and Remove took away may be listed again.
+    dialog->addFiles({paths[0], paths[1]});
+    auto *tree = child<QTreeWidget>("treeWidget");
+    tree->setCurrentItem(tree->topLevelItem(0));
+    QTest::mouseClick(child<QPushButton>("removePushButton"), Qt::LeftButton);
+    dialog->addFiles({paths[0]});
+    QCOMPARE(listedPaths(), QStringList({paths[1], paths[0]}));
 }
 
 void TestSourceList::removeAndClear() {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+struct BatchSettings {
+    int width = 0;
+    int height = 0;
+    bool keepAspect = true;
+    QString cutMethod;
+    QString directory;
+    QString nameTemplate;
+    int quality = 75;
+    bool keepMetadata = true; // false writes results without the source's metadata
+};
+
+struct BatchEntry {
+    QString path;
+    QString hash; // content hash kept since the source was listed
+};
+
+QStringList sourcePaths(const QList<BatchEntry> &entries);
+
+} // namespace engine

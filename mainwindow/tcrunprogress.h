@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProgressDialog>
+
+// The progress window of a run in the main window. Cancel (the button, Escape
+// or closing the window) does not hide it: it says that the run is ending and
+// stays until the run has really ended (the item in progress is finished).
+class TcRunProgress : public QProgressDialog {
+    Q_OBJECT
+
+  public:
+    TcRunProgress(const QString &label, int maximum, QWidget *parent);
+
+    bool isCancelled() const { return cancelled || wasCanceled(); }
+    // For the progress callback of a run: shows the step, lets events in and
+    // says whether the run may go on.
+    bool goOn(int value, const QString &label);
+
+  public slots:
+    void reject() override;
+
+  private:
+    void requestCancel();
+
+    bool cancelled = false;
+};
