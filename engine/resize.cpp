@@ -29,9 +29,21 @@ bool cropOffset(const QString &cutMethod, int spare, int *offset) {
     return true;
 }
 
-ResizePlan planCrop(const QSize &source, int width, int height, const QString &cutMethod) {
+bool grows(const QSize &scaled, const QSize &source) {
+    return scaled.width() > source.width() || scaled.height() > source.height();
+}
+
+ResizePlan planCrop(const QSize &source, int width, int height, const QString &cutMethod,
+                    bool shrinkOnly) {
     ResizePlan plan;
     plan.scaled = scaledSize(source, QSize(width, height), Qt::KeepAspectRatioByExpanding);
+    // Unscaled, the source is shorter than the box on at least one side, which
+    // it keeps whole; the crop is taken along the other.
+    if (shrinkOnly && grows(plan.scaled, source)) {
+        plan.scaled = source;
+        width = qMin(width, source.width());
+        height = qMin(height, source.height());
+    }
     const bool vertical = plan.scaled.width() == width;
     const int spare = vertical ? plan.scaled.height() - height : plan.scaled.width() - width;
     int offset = 0;
@@ -57,17 +69,23 @@ QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode m
 }
 
 ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
-                      const QString &cutMethod) {
+                      const QString &cutMethod, bool shrinkOnly) {
     if (cutMethod != QLatin1String("Without"))
-        return planCrop(source, width, height, cutMethod);
+        return planCrop(source, width, height, cutMethod, shrinkOnly);
     ResizePlan plan;
     plan.valid = true;
+    const QSize box(width, height);
     if (!keepAspect) {
-        plan.scaled = QSize(width, height);
+        // Stretched, each side has a scale of its own; each is capped alone.
+        plan.scaled = shrinkOnly ? box.boundedTo(source) : box;
+        return plan;
+    }
+    if (shrinkOnly && source.boundedTo(box) == source) {
+        plan.scaled = source;
         return plan;
     }
     // Like QImage::scaled, a side that rounds to nothing keeps one pixel.
-    const QSize fitted = scaledSize(source, QSize(width, height), Qt::KeepAspectRatio);
+    const QSize fitted = scaledSize(source, box, Qt::KeepAspectRatio);
     plan.scaled = QSize(qMax(fitted.width(), 1), qMax(fitted.height(), 1));
     return plan;
 }

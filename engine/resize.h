@@ -19,9 +19,12 @@ struct ResizePlan {
     bool valid = false; // false: unknown cut method, the result is a null image
 };
 
-// Draws one value from the process-wide generator for "Random".
+// Draws one value from the process-wide generator for "Random". With
+// shrinkOnly no side is ever scaled up: a source that fits inside the box
+// keeps its size, and a larger one follows the usual rule with the scale
+// capped at 1 (a crop then takes what the source has on its short side).
 ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
-                      const QString &cutMethod);
+                      const QString &cutMethod, bool shrinkOnly = false);
 
 // The crop offset for "Random": the whole part of draw / 32767 x spare.
 int randomOffset(int draw, int spare);

@@ -56,6 +56,8 @@ class TestResize : public QObject {
   private slots:
     void sizesAndCrops_data();
     void sizesAndCrops();
+    void shrinkOnly_data();
+    void shrinkOnly();
     void randomOffsetsStayWithinSpare();
     void randomSequenceFollowsSeed();
     void randomOffsetFormula();
@@ -131,6 +133,80 @@ void TestResize::sizesAndCrops() {
         QCOMPARE(direct.size(), expected);
         checkContent(direct, source, plan);
     }
+}
+
+// A 400 x 300 box against photos smaller, larger and larger on one side only.
+void TestResize::shrinkOnly_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<bool>("keepAspect");
+    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<QSize>("scaled");
+    QTest::addColumn<QRect>("crop"); // for "Random", its size; the place is drawn
+
+    const QSize smaller(200, 100), larger(1600, 900), wide(800, 150), tall(200, 600);
+    for (bool keep : {true, false}) {
+        const char *aspect = keep ? "kept" : "ignored";
+        for (const QSize &source : {smaller, larger, wide, tall}) {
+            const QString name = QStringLiteral("%1x%2, aspect %3, ")
+                                     .arg(source.width())
+                                     .arg(source.height())
+                                     .arg(aspect);
+            QSize without = source;
+            if (source == larger)
+                without = keep ? QSize(400, 225) : QSize(400, 300);
+            else if (source == wide)
+                without = keep ? QSize(400, 75) : QSize(400, 150);
+            else if (source == tall)
+                without = keep ? QSize(100, 300) : QSize(200, 300);
+            QTest::newRow(qPrintable(name + "Without"))
+                << source << keep << "Without" << without << QRect();
+            // Every cut fills as much of the box as the unscaled photo has.
+            struct Cut {
+                QSize scaled;
+                QRect begin, middle, end;
+            };
+            Cut cut{smaller, QRect(0, 0, 200, 100), QRect(0, 0, 200, 100), QRect(0, 0, 200, 100)};
+            if (source == larger)
+                cut = {QSize(533, 300), QRect(0, 0, 400, 300), QRect(66, 0, 400, 300),
+                       QRect(133, 0, 400, 300)};
+            else if (source == wide)
+                cut = {wide, QRect(0, 0, 400, 150), QRect(200, 0, 400, 150),
+                       QRect(400, 0, 400, 150)};
+            else if (source == tall)
+                cut = {tall, QRect(0, 0, 200, 300), QRect(0, 150, 200, 300),
+                       QRect(0, 300, 200, 300)};
+            QTest::newRow(qPrintable(name + "Begin"))
+                << source << keep << "Begin" << cut.scaled << cut.begin;
+            QTest::newRow(qPrintable(name + "Middle"))
+                << source << keep << "Middle" << cut.scaled << cut.middle;
+            QTest::newRow(qPrintable(name + "End"))
+                << source << keep << "End" << cut.scaled << cut.end;
+            QTest::newRow(qPrintable(name + "Random"))
+                << source << keep << "Random" << cut.scaled << cut.begin;
+        }
+    }
+}
+
+void TestResize::shrinkOnly() {
+    QFETCH(QSize, source);
+    QFETCH(bool, keepAspect);
+    QFETCH(QString, cutMethod);
+    QFETCH(QSize, scaled);
+    QFETCH(QRect, crop);
+
+    const ResizePlan plan = engine::planResize(source, 400, 300, keepAspect, cutMethod, true);
+    QVERIFY(plan.valid);
+    QCOMPARE(plan.scaled, scaled);
+    if (cutMethod == QLatin1String("Random")) {
+        QCOMPARE(plan.crop.size(), crop.size());
+        QVERIFY(QRect(QPoint(), scaled).contains(plan.crop));
+    } else {
+        QCOMPARE(plan.crop, crop);
+    }
+    const QImage result = engine::applyResizePlan(bandedImage(source), plan);
+    QCOMPARE(result.size(), crop.isNull() ? scaled : crop.size());
+    QVERIFY(result.width() <= source.width() && result.height() <= source.height());
+    checkContent(result, source, plan);
 }
 
 void TestResize::randomOffsetsStayWithinSpare() {
