@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 using engine::jpegComponents;
 
@@ -56,18 +57,37 @@ void adjustExif(Exiv2::ExifData &exif, const QSize &size) {
     replaceExif(exif, "Exif.Photo.PixelYDimension", uint32_t(size.height()));
 }
 
-void dropXmpThumbnails(Exiv2::XmpData &xmp) {
-    const std::string prefix = "Xmp.xmp.Thumbnails";
-    for (auto pos = xmp.begin(); pos != xmp.end();) {
-        if (pos->key().compare(0, prefix.size(), prefix) == 0)
-            pos = xmp.erase(pos);
+template <typename Data> void eraseKeys(Data &data, const std::vector<std::string> &prefixes) {
+    const auto matches = [&prefixes](const std::string &key) {
+        for (const std::string &prefix : prefixes) {
+            if (key.compare(0, prefix.size(), prefix) == 0)
+                return true;
+        }
+        return false;
+    };
+    for (auto pos = data.begin(); pos != data.end();) {
+        if (matches(pos->key()))
+            pos = data.erase(pos);
         else
             ++pos;
     }
 }
 
+// Photo libraries write the place both as coordinates and as names, and copy
+// the names between IPTC and XMP; any one left behind would give it away.
+void stripLocation(Exiv2::ExifData &exif, Exiv2::IptcData &iptc, Exiv2::XmpData &xmp) {
+    eraseKeys(exif, {"Exif.GPSInfo.", "Exif.Image.GPSTag"});
+    eraseKeys(xmp, {"Xmp.exif.GPS", "Xmp.iptc.Location", "Xmp.iptc.CountryCode",
+                    "Xmp.photoshop.City", "Xmp.photoshop.State", "Xmp.photoshop.Country",
+                    "Xmp.iptcExt.LocationCreated", "Xmp.iptcExt.LocationShown"});
+    eraseKeys(iptc, {"Iptc.Application2.City", "Iptc.Application2.SubLocation",
+                     "Iptc.Application2.ProvinceState", "Iptc.Application2.CountryCode",
+                     "Iptc.Application2.CountryName", "Iptc.Application2.LocationCode",
+                     "Iptc.Application2.LocationName"});
+}
+
 void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
-    dropXmpThumbnails(xmp);
+    eraseKeys(xmp, {"Xmp.xmp.Thumbnails"});
     replaceXmp(xmp, "Xmp.tiff.Orientation", 1);
     replaceXmp(xmp, "Xmp.tiff.ImageWidth", size.width());
     replaceXmp(xmp, "Xmp.tiff.ImageLength", size.height());
@@ -110,16 +130,20 @@ QByteArray readAll(Exiv2::BasicIo &io) {
     return QByteArray(reinterpret_cast<const char *>(buf.pData_), int(buf.size_));
 }
 
-QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const QSize &size) {
+QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const QSize &size,
+                     engine::Location location) {
     auto target = Exiv2::ImageFactory::open(
         reinterpret_cast<const Exiv2::byte *>(resultJpeg.constData()), resultJpeg.size());
     target->readMetadata();
     Exiv2::ExifData exif = source.exifData();
     adjustExif(exif, size);
+    Exiv2::IptcData iptc = source.iptcData();
     Exiv2::XmpData xmp = source.xmpData();
     adjustXmp(xmp, size);
+    if (location == engine::Location::Strip)
+        stripLocation(exif, iptc, xmp);
     target->setExifData(exif);
-    target->setIptcData(source.iptcData());
+    target->setIptcData(iptc);
     target->setXmpData(xmp);
     carryProfile(source, *target, resultJpeg);
     target->writeMetadata();
@@ -131,7 +155,7 @@ QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const Q
 namespace engine {
 
 QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg,
-                         const QSize &resultSize) {
+                         const QSize &resultSize, Location location) {
     if (sourcePath.isEmpty() || resultJpeg.isEmpty())
         return resultJpeg;
     prepareExiv2();
@@ -140,7 +164,7 @@ QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg
         source->readMetadata();
         if (!hasMetadata(*source))
             return resultJpeg;
-        const QByteArray carried = writeInto(*source, resultJpeg, resultSize);
+        const QByteArray carried = writeInto(*source, resultJpeg, resultSize, location);
         return carried.isEmpty() ? resultJpeg : carried;
     } catch (const std::exception &) {
         return resultJpeg;

@@ -45,6 +45,49 @@ QString valueOf(Exiv2::Image &image, const QString &key) {
     return pos == image.xmpData().end() ? QString() : QString::fromStdString(pos->toString());
 }
 
+// tagged.jpg with the place it was taken written everywhere photo libraries
+// put it: XMP coordinates, XMP and IPTC place names, a structured location.
+QString locatedCopy(const QTemporaryDir &dir) {
+    const QString path = dir.filePath("located.jpg");
+    if (!QFile::copy(taggedPath, path))
+        return QString();
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    Exiv2::XmpData &xmp = image->xmpData();
+    xmp["Xmp.exif.GPSLatitude"] = "60,9.502N";
+    xmp["Xmp.exif.GPSLongitude"] = "24,56.174E";
+    xmp["Xmp.exif.GPSAltitude"] = "12/1";
+    xmp["Xmp.iptc.Location"] = "Harbour";
+    xmp["Xmp.iptc.CountryCode"] = "FIN";
+    xmp["Xmp.photoshop.City"] = "Helsinki";
+    xmp["Xmp.photoshop.State"] = "Uusimaa";
+    xmp["Xmp.photoshop.Country"] = "Finland";
+    Exiv2::XmpTextValue bag;
+    bag.setXmpArrayType(Exiv2::XmpValue::xaBag);
+    xmp.add(Exiv2::XmpKey("Xmp.iptcExt.LocationShown"), &bag);
+    xmp["Xmp.iptcExt.LocationShown[1]/iptcExt:City"] = "Helsinki";
+    xmp["Xmp.dc.title"] = "lang=\"x-default\" Lighthouse";
+    Exiv2::IptcData &iptc = image->iptcData();
+    iptc["Iptc.Application2.City"] = "Helsinki";
+    iptc["Iptc.Application2.SubLocation"] = "Harbour";
+    iptc["Iptc.Application2.ProvinceState"] = "Uusimaa";
+    iptc["Iptc.Application2.CountryName"] = "Finland";
+    iptc["Iptc.Application2.CountryCode"] = "FIN";
+    image->writeMetadata();
+    return path;
+}
+
+QStringList keysOf(Exiv2::Image &image) {
+    QStringList keys;
+    for (const auto &datum : image.exifData())
+        keys << QString::fromStdString(datum.key());
+    for (const auto &datum : image.iptcData())
+        keys << QString::fromStdString(datum.key());
+    for (const auto &datum : image.xmpData())
+        keys << QString::fromStdString(datum.key());
+    return keys;
+}
+
 QByteArray profileOf(Exiv2::Image &image) {
     const Exiv2::DataBuf *icc = image.iccProfile();
     return QByteArray(reinterpret_cast<const char *>(icc->pData_), int(icc->size_));
@@ -67,6 +110,8 @@ class TestMetadata : public QObject {
     void carriesFromManyThreads();
     void batchRunKeepsOrStrips_data();
     void batchRunKeepsOrStrips();
+    void stripsLocation_data();
+    void stripsLocation();
 };
 
 void TestMetadata::carriesTags_data() {
@@ -229,6 +274,81 @@ void TestMetadata::batchRunKeepsOrStrips() {
     QCOMPARE(valueOf(*result, "Exif.Photo.PixelXDimension"), keep ? "120" : "");
     QCOMPARE(result->xmpData().empty(), !keep);
     QCOMPARE(result->iccProfileDefined(), keep);
+}
+
+void TestMetadata::stripsLocation_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("location");
+    QTest::newRow("exif latitude") << "Exif.GPSInfo.GPSLatitude"
+                                   << "60/1 9/1 3012/100" << true;
+    QTest::newRow("exif longitude ref") << "Exif.GPSInfo.GPSLongitudeRef"
+                                        << "E" << true;
+    QTest::newRow("exif gps version") << "Exif.GPSInfo.GPSVersionID"
+                                      << "2 2 0 0" << true;
+    QTest::newRow("xmp latitude") << "Xmp.exif.GPSLatitude"
+                                  << "60,9.502N" << true;
+    QTest::newRow("xmp altitude") << "Xmp.exif.GPSAltitude"
+                                  << "12/1" << true;
+    QTest::newRow("xmp sublocation") << "Xmp.iptc.Location"
+                                     << "Harbour" << true;
+    QTest::newRow("xmp country code") << "Xmp.iptc.CountryCode"
+                                      << "FIN" << true;
+    QTest::newRow("xmp city") << "Xmp.photoshop.City"
+                              << "Helsinki" << true;
+    QTest::newRow("xmp state") << "Xmp.photoshop.State"
+                               << "Uusimaa" << true;
+    QTest::newRow("xmp country") << "Xmp.photoshop.Country"
+                                 << "Finland" << true;
+    QTest::newRow("xmp location shown") << "Xmp.iptcExt.LocationShown[1]/iptcExt:City"
+                                        << "Helsinki" << true;
+    QTest::newRow("iptc city") << "Iptc.Application2.City"
+                               << "Helsinki" << true;
+    QTest::newRow("iptc sublocation") << "Iptc.Application2.SubLocation"
+                                      << "Harbour" << true;
+    QTest::newRow("iptc state") << "Iptc.Application2.ProvinceState"
+                                << "Uusimaa" << true;
+    QTest::newRow("iptc country") << "Iptc.Application2.CountryName"
+                                  << "Finland" << true;
+    QTest::newRow("iptc country code") << "Iptc.Application2.CountryCode"
+                                       << "FIN" << true;
+    QTest::newRow("date taken") << "Exif.Photo.DateTimeOriginal"
+                                << "2009:06:14 17:45:02" << false;
+    QTest::newRow("camera") << "Exif.Image.Model"
+                            << "Lumo 7" << false;
+    QTest::newRow("orientation") << "Exif.Image.Orientation"
+                                 << "1" << false;
+    QTest::newRow("iptc copyright") << "Iptc.Application2.Copyright"
+                                    << "(c) 2009 Anna Pexura" << false;
+    QTest::newRow("iptc keyword") << "Iptc.Application2.Keywords"
+                                  << "lighthouse" << false;
+    QTest::newRow("xmp creator") << "Xmp.dc.creator"
+                                 << "Anna Pexura" << false;
+    QTest::newRow("xmp title") << "Xmp.dc.title"
+                               << "lang=\"x-default\" Lighthouse" << false;
+    QTest::newRow("xmp width") << "Xmp.exif.PixelXDimension"
+                               << "120" << false;
+}
+
+// Kept by default; stripped, only the place goes and the rest stays.
+void TestMetadata::stripsLocation() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, location);
+    QTemporaryDir dir;
+    const QString source = locatedCopy(dir);
+    QVERIFY(!source.isEmpty());
+    const QByteArray jpeg = encodeJpeg({120, 160});
+
+    auto kept = readBack(engine::carryMetadata(source, jpeg, {120, 160}));
+    QCOMPARE(valueOf(*kept, key), value);
+    auto stripped =
+        readBack(engine::carryMetadata(source, jpeg, {120, 160}, engine::Location::Strip));
+    QCOMPARE(valueOf(*stripped, key), location ? QString() : value);
+    QVERIFY(stripped->iccProfileDefined());
+    const QStringList left = keysOf(*stripped);
+    const QRegularExpression place("GPS|Location|City|State|Countr");
+    QVERIFY2(left.filter(place).isEmpty(), qPrintable(left.filter(place).join(", ")));
 }
 
 QTEST_MAIN(TestMetadata)
