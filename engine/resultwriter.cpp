@@ -55,7 +55,8 @@ QByteArray encodeJpeg(const QImage &image, int quality) {
     return bytes;
 }
 
-WriteResult writeResultFile(const QString &path, const QByteArray &bytes) {
+WriteResult writeResultFile(const QString &path, const QByteArray &bytes,
+                            const QDateTime &modified) {
     const QString problem = folderProblem(QFileInfo(path));
     if (!problem.isEmpty())
         return failure(problem);
@@ -66,6 +67,13 @@ WriteResult writeResultFile(const QString &path, const QByteArray &bytes) {
         const QString reason = saveProblem(file);
         file.cancelWriting();
         return failure(reason);
+    }
+    // Set on the finished temporary file, which the rename keeps it on; flushed
+    // first, or the last write would move it again.
+    if (modified.isValid() &&
+        !(file.flush() && file.setFileTime(modified, QFileDevice::FileModificationTime))) {
+        file.cancelWriting();
+        return failure(tr("the date could not be set (%1)").arg(file.errorString()));
     }
     if (!file.commit())
         return failure(saveProblem(file));

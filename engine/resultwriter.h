@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 
@@ -18,7 +19,9 @@ QByteArray encodeJpeg(const QImage &image, int quality);
 
 // Writes bytes beside path and renames them over it only when complete, so a
 // failed write never leaves a truncated result or harms a file already there.
-WriteResult writeResultFile(const QString &path, const QByteArray &bytes);
+// A valid modified becomes the file's modification time.
+WriteResult writeResultFile(const QString &path, const QByteArray &bytes,
+                            const QDateTime &modified = QDateTime());
 
 // encodeJpeg, then writeResultFile.
 WriteResult writeJpeg(const QImage &image, const QString &path, int quality);

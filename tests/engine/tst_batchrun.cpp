@@ -83,6 +83,8 @@ class TestBatchRun : public QObject {
     void problemsReported_data();
     void problemsReported();
     void resultsUpright();
+    void keepsPhotoDate_data();
+    void keepsPhotoDate();
 };
 
 void TestBatchRun::overwriteAnswers_data() {
@@ -316,6 +318,47 @@ void TestBatchRun::resultsUpright() {
         const QImage result(dir.filePath(QString("Landscape_%1.jpg").arg(tag)));
         QCOMPARE(result.size(), QSize(300, 300));
         QVERIFY2(fixtures::sameContent(result, reference), qPrintable(QString::number(tag)));
+    }
+}
+
+void TestBatchRun::keepsPhotoDate_data() {
+    QTest::addColumn<bool>("keepDate");
+    QTest::addColumn<bool>("existing"); // a result already there is replaced
+    QTest::newRow("kept") << true << false;
+    QTest::newRow("kept, replacing a file") << true << true;
+    QTest::newRow("not asked") << false << false;
+}
+
+void TestBatchRun::keepsPhotoDate() {
+    QFETCH(bool, keepDate);
+    QFETCH(bool, existing);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("out");
+    const QStringList sources{dir.filePath("a.jpg"), dir.filePath("b.jpg")};
+    const QDateTime taken[] = {QDateTime(QDate(2009, 6, 14), QTime(17, 45, 2, 250)),
+                               QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59))};
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(fixtures::writeJpeg(sources[i], fixtures::marked(QSize(300, 200))));
+        QFile file(sources[i]);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(taken[i], QFileDevice::FileModificationTime));
+        if (existing)
+            QVERIFY(fixtures::writeBytes(dir.filePath(QString("out/%1.jpg").arg(QChar(u'a' + i))),
+                                         "old"));
+    }
+    ScriptedQuestion question({QMessageBox::YesToAll});
+    BatchSettings settings = settingsFor(dir.filePath("out"), "%filename%");
+    settings.keepDate = keepDate;
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
+    QCOMPARE(runWith(sources, settings, &question).written, 2);
+    for (int i = 0; i < 2; ++i) {
+        const QFileInfo result(dir.filePath(QString("out/%1.jpg").arg(QChar(u'a' + i))));
+        QVERIFY(result.size() > 3);
+        const QDateTime modified = result.fileTime(QFileDevice::FileModificationTime);
+        if (keepDate)
+            QCOMPARE(modified, taken[i]);
+        else
+            QVERIFY(modified >= started);
     }
 }
 
