@@ -1,0 +1,151 @@
+#include "batchpipeline.h"
+#include "enginefixtures.h"
+#include "imagesource.h"
+#include "metadata.h"
+#include "qualitysearch.h"
+#include "resultwriter.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString taggedPath = QStringLiteral(TEST_DATA_DIR "/metadata/tagged.jpg");
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// tagged.jpg at its own upright size, decoded whole: the result is the decoded
+// photo itself, so the test can encode it as the run did.
+engine::BatchSettings ownSize(const QString &directory, qint64 maxBytes, bool keepMetadata) {
+    engine::BatchSettings settings;
+    settings.width = 240;
+    settings.height = 320;
+    settings.cutMethod = "Without";
+    settings.directory = directory;
+    settings.nameTemplate = "%filename%_fit";
+    settings.quality = 90;
+    settings.maxBytes = maxBytes;
+    settings.keepMetadata = keepMetadata;
+    return settings;
+}
+
+} // namespace
+
+class TestQualitySearch : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void findsHighestFittingQuality_data();
+    void findsHighestFittingQuality();
+    void nothingFits();
+    void batchRunFitsWholeFile_data();
+    void batchRunFitsWholeFile();
+    void batchRunWritesNothingTooLarge();
+};
+
+void TestQualitySearch::findsHighestFittingQuality_data() {
+    QTest::addColumn<int>("maxQuality");
+    QTest::addColumn<int>("sizedAt");  // the limit is a fraction of the size at this quality
+    QTest::addColumn<int>("fraction"); // in percent
+    QTest::addColumn<qint64>("overhead");
+    QTest::newRow("just under the top") << 90 << 90 << 99 << qint64(0);
+    QTest::newRow("half") << 90 << 90 << 50 << qint64(0);
+    QTest::newRow("a quarter, with metadata") << 75 << 75 << 25 << qint64(5000);
+    QTest::newRow("top fits") << 60 << 60 << 100 << qint64(0);
+    // Qualities 1 and 2 share their clamped tables, so 2 fits as well.
+    QTest::newRow("the lowest just fits") << 100 << 1 << 100 << qint64(700);
+}
+
+void TestQualitySearch::findsHighestFittingQuality() {
+    QFETCH(int, maxQuality);
+    QFETCH(int, sizedAt);
+    QFETCH(int, fraction);
+    QFETCH(qint64, overhead);
+    const QImage image = fixtures::noisy(QSize(320, 240));
+    const qint64 limit = engine::encodeJpeg(image, sizedAt).size() * fraction / 100 + overhead;
+
+    const engine::QualitySearch found = engine::encodeWithin(image, maxQuality, limit, overhead);
+    QVERIFY(found.quality >= 1 && found.quality <= maxQuality);
+    QCOMPARE(found.bytes, engine::encodeJpeg(image, found.quality));
+    QVERIFY(found.bytes.size() + overhead <= limit);
+    if (found.quality < maxQuality)
+        QVERIFY(engine::encodeJpeg(image, found.quality + 1).size() + overhead > limit);
+    if (fraction == 100 && sizedAt == maxQuality)
+        QCOMPARE(found.quality, maxQuality);
+}
+
+void TestQualitySearch::nothingFits() {
+    const QImage image = fixtures::noisy(QSize(320, 240));
+    const qint64 smallest = engine::encodeJpeg(image, 1).size();
+    const engine::QualitySearch found = engine::encodeWithin(image, 80, smallest + 99, 100);
+    QCOMPARE(found.quality, 0);
+    QVERIFY(found.bytes.isEmpty());
+    QCOMPARE(found.smallest, smallest + 100);
+}
+
+void TestQualitySearch::batchRunFitsWholeFile_data() {
+    QTest::addColumn<bool>("keepMetadata");
+    QTest::addColumn<int>("fraction"); // of the file at quality 90, in percent
+    for (bool keep : {true, false}) {
+        const char *metadata = keep ? "with metadata" : "stripped";
+        QTest::addRow("%s, just under", metadata) << keep << 97;
+        QTest::addRow("%s, two thirds", metadata) << keep << 67;
+        QTest::addRow("%s, fits as asked", metadata) << keep << 100;
+    }
+}
+
+// The whole file, metadata included, is at or under the limit, and the quality
+// one higher would not be.
+void TestQualitySearch::batchRunFitsWholeFile() {
+    QFETCH(bool, keepMetadata);
+    QFETCH(int, fraction);
+    const QImage pixels = engine::loadSource(taggedPath).image;
+    QCOMPARE(pixels.size(), QSize(240, 320));
+    const auto whole = [&](int quality) {
+        const QByteArray jpeg = engine::encodeJpeg(pixels, quality);
+        return keepMetadata ? engine::carryMetadata(taggedPath, jpeg, pixels.size()) : jpeg;
+    };
+    const qint64 limit = whole(90).size() * fraction / 100;
+
+    QTemporaryDir dir;
+    engine::BatchPipeline run({{taggedPath, QString()}}, ownSize(dir.path(), limit, keepMetadata));
+    run.setFullDecode(true);
+    const engine::BatchReport report = run.run();
+    QCOMPARE(report.written, 1);
+    QVERIFY(report.failures.isEmpty());
+
+    const QByteArray written = readAll(dir.filePath("tagged_fit.jpg"));
+    QVERIFY(written.size() <= limit);
+    int quality = 90;
+    while (quality > 0 && whole(quality) != written)
+        --quality;
+    QVERIFY2(quality > 0, "the result is the photo encoded at some quality");
+    if (quality < 90)
+        QVERIFY(whole(quality + 1).size() > limit);
+    QCOMPARE(quality == 90, fraction == 100);
+}
+
+void TestQualitySearch::batchRunWritesNothingTooLarge() {
+    QTemporaryDir dir;
+    const QString output = dir.filePath("tagged_fit.jpg");
+    QVERIFY(fixtures::writeBytes(output, "an earlier result"));
+    engine::BatchPipeline run({{taggedPath, QString()}}, ownSize(dir.path(), 2000, true));
+    run.setConfirmOverwrite([](const QString &) { return true; });
+    const engine::BatchReport report = run.run();
+    QCOMPARE(report.written, 0);
+    QCOMPARE(report.failures.size(), 1);
+    const QString reason = report.failures.first().reason;
+    QVERIFY2(reason.startsWith("does not fit in 2000 bytes: ") &&
+                 reason.endsWith(" bytes at quality 1"),
+             qPrintable(reason));
+    QVERIFY(reason.section(' ', 6, 6).toLongLong() > 2000);
+    QCOMPARE(readAll(output), QByteArray("an earlier result"));
+    QCOMPARE(QDir(dir.path()).count(), 3u); // ., .. and the earlier result: no leftovers
+}
+
+QTEST_MAIN(TestQualitySearch)
+#include "tst_qualitysearch.moc"
