@@ -3,6 +3,7 @@
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
+#include "qualitysearch.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
 
@@ -32,6 +33,13 @@ QString resultProblem(const ResizePlan &plan) {
     return noMemory();
 }
 
+QString tooLarge(qint64 limit, qint64 reached, int quality) {
+    return tr("does not fit in %1 bytes: %2 bytes at quality %3")
+        .arg(limit)
+        .arg(reached)
+        .arg(quality);
+}
+
 qint64 pixelBytes(const QSize &size) {
     return size.isValid() ? 4 * qint64(size.width()) * size.height() : 0;
 }
@@ -49,7 +57,7 @@ QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
     // The offset of "Random" does not change the scale, and must not be drawn here.
     const bool random = settings.cutMethod == QLatin1String("Random");
     return planResize(fullSize, settings.width, settings.height, settings.keepAspect,
-                      random ? QStringLiteral("Begin") : settings.cutMethod)
+                      random ? QStringLiteral("Begin") : settings.cutMethod, settings.shrinkOnly)
         .scaled;
 }
 
@@ -120,8 +128,9 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
     }
     if (source.damaged)
         outcome.damage = source.problem;
-    const ResizePlan plan = planResize(source.fullSize, settings.width, settings.height,
-                                       settings.keepAspect, settings.cutMethod);
+    const ResizePlan plan =
+        planResize(source.fullSize, settings.width, settings.height, settings.keepAspect,
+                   settings.cutMethod, settings.shrinkOnly);
     const BatchEntry &entry = entries.at(index);
     outcome.output =
         outputFileName(settings.directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
@@ -170,16 +179,55 @@ void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePla
         outcome.failure = resultProblem(plan);
         return;
     }
-    QByteArray bytes = encodeJpeg(result, settings.quality);
-    if (bytes.isEmpty()) {
-        outcome.failure = tr("the result could not be encoded as JPEG");
+    QByteArray bytes;
+    outcome.failure = encodeResult(index, result, &bytes);
+    if (!outcome.failure.isEmpty())
         return;
-    }
-    if (settings.keepMetadata)
-        bytes = carryMetadata(entries.at(index).path, bytes, result.size());
-    const WriteResult written = writeResultFile(outcome.output, bytes);
+    const QString &path = entries.at(index).path;
+    const QDateTime date = settings.keepDate
+                               ? QFileInfo(path).fileTime(QFileDevice::FileModificationTime)
+                               : QDateTime();
+    const WriteResult written = writeResultFile(outcome.output, bytes, date);
     outcome.written = written.ok;
     outcome.failure = written.reason;
+}
+
+// The finished file's bytes, metadata included; a reason when there are none.
+QString BatchPipeline::encodeResult(int index, const QImage &result, QByteArray *bytes) const {
+    *bytes = encodeJpeg(result, settings.quality);
+    if (bytes->isEmpty())
+        return tr("the result could not be encoded as JPEG");
+    const QByteArray whole = withMetadata(index, *bytes, result.size());
+    if (settings.maxBytes <= 0 || whole.size() <= settings.maxBytes) {
+        *bytes = whole;
+        return QString();
+    }
+    return fitResult(index, result, bytes, whole.size() - bytes->size());
+}
+
+// Searches the qualities below the one asked for. The metadata takes the same
+// room at every quality, so the search sizes the pixels against what it leaves.
+QString BatchPipeline::fitResult(int index, const QImage &result, QByteArray *bytes,
+                                 qint64 overhead) const {
+    if (settings.quality == 1)
+        return tooLarge(settings.maxBytes, bytes->size() + overhead, 1);
+    const QualitySearch found =
+        encodeWithin(result, settings.quality - 1, settings.maxBytes, overhead);
+    if (found.quality == 0 && found.smallest == 0)
+        return tr("the result could not be encoded as JPEG");
+    if (found.quality == 0)
+        return tooLarge(settings.maxBytes, found.smallest, 1);
+    *bytes = withMetadata(index, found.bytes, result.size());
+    if (bytes->size() > settings.maxBytes)
+        return tooLarge(settings.maxBytes, bytes->size(), found.quality);
+    return QString();
+}
+
+QByteArray BatchPipeline::withMetadata(int index, const QByteArray &jpeg, const QSize &size) const {
+    if (!settings.keepMetadata || jpeg.isEmpty())
+        return jpeg;
+    return carryMetadata(entries.at(index).path, jpeg, size,
+                         settings.stripLocation ? Location::Strip : Location::Keep);
 }
 
 BatchReport BatchPipeline::report() const {

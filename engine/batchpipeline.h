@@ -65,6 +65,9 @@ class BatchPipeline {
     bool mayWrite(int index, const QString &output);
     void finish(int index, const QImage &scaled, const ResizePlan &plan);
     void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
+    QString encodeResult(int index, const QImage &result, QByteArray *bytes) const;
+    QString fitResult(int index, const QImage &result, QByteArray *bytes, qint64 overhead) const;
+    QByteArray withMetadata(int index, const QByteArray &jpeg, const QSize &size) const;
     BatchReport report() const;
 
     QList<BatchEntry> entries;

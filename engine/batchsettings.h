@@ -14,7 +14,11 @@ struct BatchSettings {
     QString directory;
     QString nameTemplate;
     int quality = 75;
-    bool keepMetadata = true; // false writes results without the source's metadata
+    bool keepMetadata = true;   // false writes results without the source's metadata
+    bool shrinkOnly = false;    // no photo is scaled up
+    qint64 maxBytes = 0;        // above 0: the highest quality up to `quality` that fits
+    bool keepDate = false;      // results get their photo's modification time
+    bool stripLocation = false; // carried metadata loses every position and place
 };
 
 struct BatchEntry {
