@@ -1,5 +1,7 @@
 #include "clioptions.h"
 
+#include "bytesize.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +13,25 @@ namespace {
 const QStringList cutMethods = {QStringLiteral("Without"), QStringLiteral("Begin"),
                                 QStringLiteral("Middle"), QStringLiteral("End"),
                                 QStringLiteral("Random")};
+
+void addResultOptions(QCommandLineParser &parser) {
+    parser.addOptions({
+        {QStringLiteral("shrink-only"),
+         QStringLiteral("Never scale a photo up: one that fits inside the target size keeps its "
+                        "own size; one larger on either side is resized as usual, its scale "
+                        "capped at 1.")},
+        {QStringLiteral("max-size"),
+         QStringLiteral("Each result, metadata included, at most this size: 250k, 1.5M or bytes "
+                        "(k = 1000). Written at the highest quality up to --quality that fits; "
+                        "a photo that does not fit even at quality 1 is not written."),
+         QStringLiteral("size")},
+        {QStringLiteral("keep-date"),
+         QStringLiteral("Give each result its photo's modification time.")},
+        {QStringLiteral("strip-location"),
+         QStringLiteral("Carry the metadata without where the photo was taken (GPS tags and place "
+                        "names). Results keep the position by default.")},
+    });
+}
 
 void addOptions(QCommandLineParser &parser) {
     parser.setApplicationDescription(
@@ -52,6 +73,7 @@ void addOptions(QCommandLineParser &parser) {
         {QStringLiteral("full-decode"),
          QStringLiteral("Decode every photo whole (slower; for comparisons).")},
     });
+    addResultOptions(parser);
     parser.addPositionalArgument(QStringLiteral("photos"),
                                  QStringLiteral("The JPEG photos to resize."),
                                  QStringLiteral("[photos...]"));
@@ -126,6 +148,18 @@ bool readList(const QString &path, QStringList *photos) {
     return true;
 }
 
+QString resultProblem(const QCommandLineParser &parser, CliOptions *options) {
+    options->shrinkOnly = parser.isSet(QStringLiteral("shrink-only"));
+    options->keepDate = parser.isSet(QStringLiteral("keep-date"));
+    options->stripLocation = parser.isSet(QStringLiteral("strip-location"));
+    if (!parser.isSet(QStringLiteral("max-size")))
+        return QString();
+    options->maxBytes = parseByteSize(parser.value(QStringLiteral("max-size")));
+    if (options->maxBytes <= 0)
+        return QStringLiteral("--max-size must be a size such as 250k, 1.5M or 80000 (bytes)");
+    return QString();
+}
+
 QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
     options->photos = parser.positionalArguments();
     for (const QString &list : parser.values(QStringLiteral("f"))) {
@@ -164,6 +198,8 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     QString problem = numbersProblem(parser, &options);
     if (problem.isEmpty())
         problem = choicesProblem(parser, stdinIsTerminal, &options);
+    if (problem.isEmpty())
+        problem = resultProblem(parser, &options);
     if (problem.isEmpty())
         problem = photosProblem(parser, &options);
     return problem.isEmpty() ? options : bad(problem);

@@ -21,6 +21,10 @@ struct CliOptions {
     int jobs = 0;
     bool stripMetadata = false;
     bool fullDecode = false;
+    bool shrinkOnly = false;
+    qint64 maxBytes = 0; // 0: no limit
+    bool keepDate = false;
+    bool stripLocation = false;
     QStringList photos;
 };
 

@@ -43,6 +43,10 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
     settings.nameTemplate = options.nameTemplate;
     settings.quality = options.quality;
     settings.keepMetadata = !options.stripMetadata;
+    settings.shrinkOnly = options.shrinkOnly;
+    settings.maxBytes = options.maxBytes;
+    settings.keepDate = options.keepDate;
+    settings.stripLocation = options.stripLocation;
     return settings;
 }
 

@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <exiv2/exiv2.hpp>
 
 namespace {
 
@@ -47,6 +50,10 @@ class TestResizerCli : public QObject {
     void defaultFolderIsThePhotos();
     void damagedOnStandardError_data();
     void damagedOnStandardError();
+    void maxSize();
+    void keepDate();
+    void location_data();
+    void location();
 
   private:
     Outcome run(const QStringList &arguments, const QString &workingDir = QString());
@@ -104,6 +111,9 @@ void TestResizerCli::badUsageWritesNothing_data() {
     QTest::newRow("no photos") << QStringList{"--width", "10"} << "no photos";
     QTest::newRow("list file missing") << QStringList{"-f", "nolist.txt"} << "list";
     QTest::newRow("folder missing") << QStringList{"--dir", "nowhere", "a.jpg"} << "does not exist";
+    for (const char *size : {"", "0", "0k", "abc", "-5k", "1.5", "10x", "2 k", "1.5kB"})
+        QTest::addRow("max size '%s'", size)
+            << QStringList{"--max-size", size, "a.jpg"} << "--max-size";
 }
 
 void TestResizerCli::badUsageWritesNothing() {
@@ -125,6 +135,10 @@ void TestResizerCli::helpAndVersion_data() {
                           << "--overwrite";
     QTest::newRow("version") << "--version"
                              << "resizer-cli";
+    QTest::newRow("shrink-only rule") << "--help"
+                                      << "its scale capped at 1";
+    QTest::newRow("position kept") << "--help"
+                                   << "Results keep the position by default";
 }
 
 void TestResizerCli::helpAndVersion() {
@@ -132,7 +146,8 @@ void TestResizerCli::helpAndVersion() {
     QFETCH(QString, shown);
     const Outcome outcome = run({option});
     QCOMPARE(outcome.exitCode, 0);
-    QVERIFY2(outcome.out.contains(shown), qPrintable(outcome.out));
+    // Compared across the line breaks of the help's layout.
+    QVERIFY2(outcome.out.simplified().contains(shown), qPrintable(outcome.out));
 }
 
 void TestResizerCli::namesAndSizes_data() {
@@ -149,6 +164,16 @@ void TestResizerCli::namesAndSizes_data() {
         << QStringList{"--format", "  shot   %count% "} << "shot 1.jpg" << QSize(150, 112);
     QTest::newRow("hash") << QStringList{"--format", "%hash%", "--cut", "End"} << "hash"
                           << QSize(150, 150);
+    QTest::newRow("shrink-only, smaller") << QStringList{"--shrink-only", "-W", "800", "-H", "800"}
+                                          << "a_800x800.jpg" << QSize(400, 300);
+    QTest::newRow("shrink-only, larger")
+        << QStringList{"--shrink-only"} << "a_150x150.jpg" << QSize(150, 112);
+    QTest::newRow("shrink-only, mixed, Middle")
+        << QStringList{"--shrink-only", "--cut", "Middle", "-W", "800", "-H", "200"}
+        << "a_800x200.jpg" << QSize(400, 200);
+    QTest::newRow("shrink-only, mixed, stretched")
+        << QStringList{"--shrink-only", "--no-keep-aspect", "-W", "800", "-H", "200"}
+        << "a_800x200.jpg" << QSize(400, 200);
 }
 
 void TestResizerCli::namesAndSizes() {
@@ -248,6 +273,72 @@ void TestResizerCli::damagedOnStandardError() {
         QCOMPARE(outcome.err, "resizer-cli: " + source + ": damaged: " + reason + '\n');
         QCOMPARE(results(), (QStringList{"damaged_150x150.jpg", "good_150x150.jpg"}));
     }
+}
+
+// k is 1,000 bytes: the three spellings of one limit give the same file.
+void TestResizerCli::maxSize() {
+    const QString source = dir->filePath("busy.jpg");
+    QVERIFY(fixtures::writeJpeg(source, fixtures::noisy(QSize(400, 300))));
+    QByteArray first;
+    for (const QString limit : {"20k", "20000", "0.02M"}) {
+        const Outcome outcome =
+            run(withOut({"--max-size", limit, "-q", "95", "--overwrite", "all", source}));
+        QCOMPARE(outcome.exitCode, 0);
+        const QByteArray result = contentOf(dir->filePath("out/busy_150x150.jpg"));
+        QVERIFY(result.size() > 10000 && result.size() <= 20000);
+        QVERIFY(first.isEmpty() || result == first);
+        first = result;
+    }
+    const QString existing = dir->filePath("out/busy_150x150.jpg");
+    const Outcome tooSmall = run(withOut({"--max-size", "300", "--overwrite", "all", source}));
+    QCOMPARE(tooSmall.exitCode, 1);
+    const QRegularExpression reported("^resizer-cli: " + QRegularExpression::escape(source) +
+                                      ": does not fit in 300 bytes: \\d+ bytes at quality 1 \\(" +
+                                      QRegularExpression::escape(existing) + "\\)\n$");
+    QVERIFY2(reported.match(tooSmall.err).hasMatch(), qPrintable(tooSmall.err));
+    QCOMPARE(contentOf(existing), first);
+}
+
+void TestResizerCli::keepDate() {
+    const QString source = photo("a.jpg");
+    const QDateTime taken(QDate(2011, 3, 4), QTime(5, 6, 7));
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(taken, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(run(withOut({"--keep-date", source})).exitCode, 0);
+    const QFileInfo result(dir->filePath("out/a_150x150.jpg"));
+    QCOMPARE(result.fileTime(QFileDevice::FileModificationTime), taken);
+}
+
+void TestResizerCli::location_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("position");
+    QTest::addColumn<bool>("metadata");
+    QTest::newRow("kept by default") << QStringList() << true << true;
+    QTest::newRow("strip-location") << QStringList{"--strip-location"} << false << true;
+    QTest::newRow("strip-metadata") << QStringList{"--strip-metadata"} << false << false;
+}
+
+void TestResizerCli::location() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, position);
+    QFETCH(bool, metadata);
+    const QString source = dir->filePath("tagged.jpg");
+    QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/metadata/tagged.jpg"), source));
+    QCOMPARE(run(withOut(arguments << source)).exitCode, 0);
+    auto result = Exiv2::ImageFactory::open(
+        QFile::encodeName(dir->filePath("out/tagged_150x150.jpg")).toStdString());
+    result->readMetadata();
+    const Exiv2::ExifData &exif = result->exifData();
+    const auto has = [&exif](const char *key) {
+        return exif.findKey(Exiv2::ExifKey(key)) != exif.end();
+    };
+    QCOMPARE(has("Exif.GPSInfo.GPSLatitude"), position);
+    QCOMPARE(has("Exif.GPSInfo.GPSLongitude"), position);
+    QCOMPARE(has("Exif.Photo.DateTimeOriginal"), metadata);
+    QCOMPARE(has("Exif.Image.Model"), metadata);
+    QCOMPARE(result->iptcData().empty(), !metadata);
 }
 
 QTEST_GUILESS_MAIN(TestResizerCli)
