@@ -2,7 +2,8 @@
 # Times resizer-cli against vipsthumbnail, ImageMagick's mogrify and the decoding floor
 # on the photo corpus, alternating the commands round by round, and prints the times,
 # their ratios, the peak memory of each, the PSNR of our fast results against results
-# from fully decoded sources, the adding of the corpus to the list against its floor,
+# from fully decoded sources, the cost of --max-size against the same run without it,
+# the adding of the corpus to the list against its floor,
 # and the cost per photo of adding 10,000 small photos to the window's list against 1,000.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
@@ -113,6 +114,27 @@ resize_case() { # width height
     "$q_same identical (goal >= 40: $(verdict "$q_min" 40 ge))"
 }
 
+# --max-size searches the quality by encoding again in memory: the same run with and
+# without it, alternating, and the sizes that came out.
+max_size_case() { # width height limit
+  local w=$1 h=$2 limit=$3 out=$work/out/max-size
+  rm -rf "$out" && mkdir -p "$out"/{plain,limited}
+  local common="$cli --width $w --height $h --cut Middle --quality 85 --overwrite all"
+  time_rounds "$out" plain "$common --dir $out/plain $quoted" \
+    limited "$common --max-size $limit --dir $out/limited $quoted"
+  local t_plain t_limited r_size bytes over largest
+  t_plain=$(seconds "$out" plain) t_limited=$(seconds "$out" limited)
+  r_size=$(ratio "$t_limited" "$t_plain")
+  bytes=$(numfmt --from=si "${limit^^}")
+  over=$(find "$out/plain" -name '*.jpg' -size "+${bytes}c" | wc -l)
+  largest=$(find "$out/limited" -name '*.jpg' -printf '%s\n' | sort -n | tail -n1)
+  echo
+  echo "${w} x ${h} \"Middle\", quality 85, --max-size $limit ($bytes bytes): median of $rounds alternating rounds"
+  printf '  %-36s %6.2f s wall\n' "without --max-size" "$t_plain" "with --max-size $limit" "$t_limited"
+  echo "  $over of ${#photos[@]} results were larger at quality 85; the largest with the limit: $largest bytes"
+  echo "  with / without --max-size    $r_size (goal <= 1.3: $(verdict "$r_size" 1.3 le))"
+}
+
 adding_case() {
   local out=$work/out/adding
   rm -rf "$out" && mkdir -p "$out"
@@ -156,5 +178,6 @@ list_case() {
 
 resize_case 1024 768
 resize_case 150 150
+max_size_case 1024 768 150k
 adding_case
 list_case
