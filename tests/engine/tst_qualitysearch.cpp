@@ -44,6 +44,7 @@ class TestQualitySearch : public QObject {
     void nothingFits();
     void batchRunFitsWholeFile_data();
     void batchRunFitsWholeFile();
+    void batchRunWritesNothingTooLarge_data();
     void batchRunWritesNothingTooLarge();
 };
 
@@ -129,11 +130,20 @@ void TestQualitySearch::batchRunFitsWholeFile() {
     QCOMPARE(quality == 90, fraction == 100);
 }
 
+void TestQualitySearch::batchRunWritesNothingTooLarge_data() {
+    QTest::addColumn<int>("quality");
+    QTest::newRow("searched down to 1") << 90;
+    QTest::newRow("asked for 1") << 1;
+}
+
 void TestQualitySearch::batchRunWritesNothingTooLarge() {
+    QFETCH(int, quality);
     QTemporaryDir dir;
     const QString output = dir.filePath("tagged_fit.jpg");
     QVERIFY(fixtures::writeBytes(output, "an earlier result"));
-    engine::BatchPipeline run({{taggedPath, QString()}}, ownSize(dir.path(), 2000, true));
+    engine::BatchSettings settings = ownSize(dir.path(), 2000, true);
+    settings.quality = quality;
+    engine::BatchPipeline run({{taggedPath, QString()}}, settings);
     run.setConfirmOverwrite([](const QString &) { return true; });
     const engine::BatchReport report = run.run();
     QCOMPARE(report.written, 0);
