@@ -41,15 +41,14 @@ SourceHeader headerOf(QImageReader &reader) {
     header.problem = fileProblem(QFileInfo(reader.fileName()));
     if (!header.problem.isEmpty())
         return header;
-    header.storedSize = reader.size();
+    // Asked first: the header of other content is not read, and warns of nothing.
+    if (reader.canRead()) {
+        header.storedSize = reader.size();
+        header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    }
     header.problem = headerProblem(reader, header.storedSize);
-    header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
     header.fullSize = header.transposed ? header.storedSize.transposed() : header.storedSize;
     return header;
-}
-
-bool isJpeg(const QImageReader &reader) {
-    return reader.format() == "jpeg" || reader.format() == "jpg";
 }
 
 } // namespace
@@ -62,16 +61,16 @@ void raiseAllocationLimit() {
     Q_UNUSED(raised);
 }
 
-SourceHeader readSourceHeader(const QString &path, const QByteArray &format) {
+SourceHeader readSourceHeader(const QString &path) {
     raiseAllocationLimit();
-    QImageReader reader(path, format);
+    QImageReader reader(path, "JPEG");
     reader.setAutoTransform(true);
     return headerOf(reader);
 }
 
 SourceImage loadSource(const QString &path) {
     raiseAllocationLimit();
-    QImageReader reader(path);
+    QImageReader reader(path, "JPEG");
     reader.setAutoTransform(true);
     const SourceHeader header = headerOf(reader);
     SourceImage source;
@@ -79,9 +78,8 @@ SourceImage loadSource(const QString &path) {
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
-    const bool jpeg = isJpeg(reader); // the reader forgets its format once read
     source.image = reader.read();
-    const bool endsEarly = jpeg && jpegEndsEarly(path);
+    const bool endsEarly = jpegEndsEarly(path);
     noteDecodeOutcome(source, endsEarly);
     return source;
 }
