@@ -72,13 +72,4 @@ WriteResult writeResultFile(const QString &path, const QByteArray &bytes) {
     return WriteResult{true, QString()};
 }
 
-WriteResult writeJpeg(const QImage &image, const QString &path, int quality) {
-    if (image.isNull())
-        return failure(tr("there is no result image"));
-    const QByteArray bytes = encodeJpeg(image, quality);
-    if (bytes.isEmpty())
-        return failure(tr("the result could not be encoded as JPEG"));
-    return writeResultFile(path, bytes);
-}
-
 } // namespace engine
