@@ -5,20 +5,12 @@
 #include "orderedwork.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace engine {
-
-namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("BatchRun", text);
-}
-
-} // namespace
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
     // The offset of "Random" does not change the scale, and must not be drawn here.

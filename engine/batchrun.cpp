@@ -6,18 +6,14 @@
 #include "naming.h"
 #include "resize.h"
 #include "resultwriter.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("BatchRun", text);
-}
 
 QString resultProblem(const ResizePlan &plan) {
     if (!plan.valid)

@@ -1,18 +1,14 @@
 #include "imagesource.h"
 
 #include "jpegcheck.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("ImageSource", text);
-}
 
 QString fileProblem(const QFileInfo &file) {
     if (!file.exists())

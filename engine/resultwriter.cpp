@@ -1,7 +1,8 @@
 #include "resultwriter.h"
 
+#include "translation.h"
+
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -9,10 +10,6 @@
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("ResultWriter", text);
-}
 
 WriteResult failure(const QString &reason) {
     return WriteResult{false, reason};
