@@ -10,8 +10,8 @@
 #include <QTime>
 #include <QtConcurrent>
 
-#include <signal.h>
 #include <cstdio>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {

@@ -131,9 +131,16 @@ void TestResizerCli::helpAndVersion_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("help") << "--help"
-                          << QStringList{"Usage: resizer-cli [options]", "--overwrite",
-                                         "default is ask", "%filename%", "%width%", "%height%",
-                                         "%date%", "%time%", "%count%", "%hash%"};
+                          << QStringList{"Usage: resizer-cli [options]",
+                                         "--overwrite",
+                                         "default is ask",
+                                         "%filename%",
+                                         "%width%",
+                                         "%height%",
+                                         "%date%",
+                                         "%time%",
+                                         "%count%",
+                                         "%hash%"};
     QTest::newRow("version") << "--version" << QStringList{"resizer-cli"};
 }
 
@@ -244,9 +251,8 @@ void TestResizerCli::samePathOnce_data() {
     QTest::addColumn<QStringList>("written");
     QTest::newRow("twice given") << QStringList{"a.jpg", "a.jpg"} << QByteArray()
                                  << QStringList{"shot 1.jpg"};
-    QTest::newRow("given and listed")
-        << QStringList{"a.jpg", "-f", "-"} << QByteArray("a.jpg\na.jpg\n")
-        << QStringList{"shot 1.jpg"};
+    QTest::newRow("given and listed") << QStringList{"a.jpg", "-f", "-"}
+                                      << QByteArray("a.jpg\na.jpg\n") << QStringList{"shot 1.jpg"};
     QTest::newRow("written otherwise") << QStringList{"a.jpg", "./a.jpg"} << QByteArray()
                                        << QStringList{"shot 1.jpg", "shot 2.jpg"};
 }

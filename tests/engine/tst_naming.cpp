@@ -55,10 +55,10 @@ void TestNaming::names_data() {
                             << "/d/scan_150x150.jpg";
     QTest::newRow("not a JPEG extension")
         << "/d" << def << "photo.png" << box << md5 << evening << "/d/photo_150x150.png.jpg";
-    QTest::newRow("JPEG extension last") << "/d" << def << "photo.png.Jpeg" << box << md5
-                                         << evening << "/d/photo_150x150.png.Jpeg";
-    QTest::newRow("JPEG extension not last")
-        << "/d" << def << "photo.jpg.tmp" << box << md5 << evening << "/d/photo_150x150.jpg.tmp.jpg";
+    QTest::newRow("JPEG extension last")
+        << "/d" << def << "photo.png.Jpeg" << box << md5 << evening << "/d/photo_150x150.png.Jpeg";
+    QTest::newRow("JPEG extension not last") << "/d" << def << "photo.jpg.tmp" << box << md5
+                                             << evening << "/d/photo_150x150.jpg.tmp.jpg";
     QTest::newRow("white space simplified")
         << "/d"
         << "  shot \t %count% "

@@ -70,9 +70,12 @@ void TestResultWriter::refusedWrites_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing folder") << "nowhere/out.jpg" << "the folder does not exist";
-    QTest::newRow("file as folder") << "old.jpg/out.jpg" << "the folder does not exist";
-    QTest::newRow("folder of that name") << "sub" << "a folder has that name";
+    QTest::newRow("missing folder") << "nowhere/out.jpg"
+                                    << "the folder does not exist";
+    QTest::newRow("file as folder") << "old.jpg/out.jpg"
+                                    << "the folder does not exist";
+    QTest::newRow("folder of that name") << "sub"
+                                         << "a folder has that name";
 }
 
 void TestResultWriter::refusedWrites() {
