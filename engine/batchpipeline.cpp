@@ -6,8 +6,8 @@
 #include "qualitysearch.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,10 +16,6 @@
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("BatchRun", text);
-}
 
 QString noMemory() {
     return tr("there is not enough memory");

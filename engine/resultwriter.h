@@ -23,7 +23,4 @@ QByteArray encodeJpeg(const QImage &image, int quality);
 WriteResult writeResultFile(const QString &path, const QByteArray &bytes,
                             const QDateTime &modified = QDateTime());
 
-// encodeJpeg, then writeResultFile.
-WriteResult writeJpeg(const QImage &image, const QString &path, int quality);
-
 } // namespace engine
