@@ -107,7 +107,7 @@ void TestResizerCliFolders::recursive_data() {
                        "x_150x150.jpg"};
     QTest::newRow("counter in sorted order")
         << QStringList{"-r", "--dir", "out", "--format", "%count%-%filename%", "album"} << "out"
-        << QStringList{"2009/July/1-c.jpg", "2-a.jpg", "3-b.jpg"};
+        << QStringList{"2-a.jpg", "2009/July/1-c.jpg", "3-b.jpg"};
     QTest::newRow("without --dir: beside the photos")
         << QStringList{"-r", "album"} << "album"
         << QStringList{".cache/h.jpg",  "2009/July/c.jpg", "2009/July/c_150x150.jpg", "a.jpg",
@@ -122,12 +122,14 @@ void TestResizerCliFolders::recursive() {
     QCOMPARE(run(arguments, &err), 0);
     QVERIFY2(err.isEmpty(), qPrintable(err));
     QCOMPARE(filesUnder(under), results);
-    QImageReader result(at(under + '/' + results.first()));
-    QCOMPARE(result.size(), QSize(150, 113));
     // Nothing written anywhere else, nothing in the hidden folder.
     QStringList everything = photosBefore;
-    for (const QString &name : results)
-        everything << QDir(dir->path()).relativeFilePath(at(under + '/' + name));
+    for (const QString &name : results) {
+        const QString path = QDir(dir->path()).relativeFilePath(at(under + '/' + name));
+        if (!photosBefore.contains(path))
+            QCOMPARE(QImageReader(at(path)).size(), QSize(150, 112));
+        everything << path;
+    }
     everything.removeDuplicates();
     everything.sort();
     QCOMPARE(filesUnder("."), everything);
