@@ -5,8 +5,8 @@
 #include "orderedwork.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,10 +16,6 @@
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("BatchRun", text);
-}
 
 QString noMemory() {
     return tr("there is not enough memory");

@@ -2,18 +2,14 @@
 
 #include "jpegdecoder.h"
 #include "sourcedecoder.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("ImageSource", text);
-}
 
 QString fileProblem(const QFileInfo &file) {
     if (!file.exists())
@@ -42,9 +38,12 @@ SourceHeader headerOf(QImageReader &reader) {
     header.problem = fileProblem(QFileInfo(reader.fileName()));
     if (!header.problem.isEmpty())
         return header;
-    header.storedSize = reader.size();
+    // Asked first: the header of other content is not read, and warns of nothing.
+    if (reader.canRead()) {
+        header.storedSize = reader.size();
+        header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    }
     header.problem = headerProblem(reader, header.storedSize);
-    header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
     header.fullSize = header.transposed ? header.storedSize.transposed() : header.storedSize;
     return header;
 }
@@ -59,9 +58,9 @@ void raiseAllocationLimit() {
     Q_UNUSED(raised);
 }
 
-SourceHeader readSourceHeader(const QString &path, const QByteArray &format) {
+SourceHeader readSourceHeader(const QString &path) {
     raiseAllocationLimit();
-    QImageReader reader(path, format);
+    QImageReader reader(path, "JPEG");
     reader.setAutoTransform(true);
     return headerOf(reader);
 }

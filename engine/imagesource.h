@@ -23,8 +23,9 @@ struct SourceHeader {
     QString problem;         // empty when the source can be decoded
 };
 
-// format empty: detected from the content.
-SourceHeader readSourceHeader(const QString &path, const QByteArray &format = QByteArray());
+// Every reader here asks for JPEG: other content is "not a readable JPEG",
+// whatever the file is called, as in the source list.
+SourceHeader readSourceHeader(const QString &path);
 
 struct SourceImage {
     QImage image;         // upright; null when the source could not be loaded

@@ -16,6 +16,16 @@ QString dashed(int a, int b, int c) {
     return QStringLiteral("%1-%2-%3").arg(a).arg(b).arg(c);
 }
 
+// The source's own extension when it names JPEG data, else ".jpg" after it: a
+// result always holds JPEG data, whatever its source was called.
+QString jpegSuffix(const QFileInfo &source) {
+    const QString suffix = source.completeSuffix();
+    const QString last = source.suffix().toLower();
+    if (last == QLatin1String("jpg") || last == QLatin1String("jpeg"))
+        return QLatin1Char('.') + suffix;
+    return suffix.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + suffix + ".jpg";
+}
+
 } // namespace
 
 QString outputFileName(const QString &directory, const QString &nameTemplate,
@@ -41,7 +51,7 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
     name.replace(QLatin1String("%time%"), dashed(time.hour(), time.minute(), time.second()));
     name.replace(QLatin1String("%count%"), QString::number(count));
     name.replace(QLatin1String("%hash%"), hash);
-    return directory + QDir::separator() + name + QLatin1Char('.') + source.completeSuffix();
+    return directory + QDir::separator() + name + jpegSuffix(source);
 }
 
 QString fileHash(const QString &path) {

@@ -184,8 +184,8 @@ void TestJpegDecoder::scaledSourceReportsProblems() {
     const QString png = dir.filePath("picture.jpg");
     QVERIFY(fixtures::marked(QSize(80, 60)).save(png, "PNG"));
     source = loadScaledSource(png, readSourceHeader(png), QSize(40, 30));
-    QVERIFY(!source.damaged);
-    QCOMPARE(source.image.size(), QSize(40, 30));
+    QVERIFY(source.image.isNull());
+    QCOMPARE(source.problem, QString("not a readable JPEG"));
 
     const QString missing = dir.filePath("missing.jpg");
     source = loadScaledSource(missing, readSourceHeader(missing), QSize(40, 30));

@@ -51,7 +51,14 @@ void TestNaming::names_data() {
                                       << evening << "/photos/out/IMG_0001_150x150.JPG";
     QTest::newRow("several dots") << "/d" << def << "party.2009.jpg" << QSize(800, 600) << md5
                                   << evening << "/d/party_800x600.2009.jpg";
-    QTest::newRow("no dot") << "/d" << def << "scan" << box << md5 << evening << "/d/scan_150x150.";
+    QTest::newRow("no dot") << "/d" << def << "scan" << box << md5 << evening
+                            << "/d/scan_150x150.jpg";
+    QTest::newRow("not a JPEG extension")
+        << "/d" << def << "photo.png" << box << md5 << evening << "/d/photo_150x150.png.jpg";
+    QTest::newRow("JPEG extension last")
+        << "/d" << def << "photo.png.Jpeg" << box << md5 << evening << "/d/photo_150x150.png.Jpeg";
+    QTest::newRow("JPEG extension not last") << "/d" << def << "photo.jpg.tmp" << box << md5
+                                             << evening << "/d/photo_150x150.jpg.tmp.jpg";
     QTest::newRow("white space simplified")
         << "/d"
         << "  shot \t %count% "
