@@ -8,6 +8,7 @@
 #include "scaledsource.h"
 #include "translation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -128,8 +129,9 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
         planResize(source.fullSize, settings.width, settings.height, settings.keepAspect,
                    settings.cutMethod, settings.shrinkOnly);
     const BatchEntry &entry = entries.at(index);
+    const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
     outcome.output =
-        outputFileName(settings.directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
+        outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
                        settings.width, settings.height, entry.hash);
     if (!plan.valid) {
         outcome.failure = resultProblem(plan);
@@ -179,13 +181,21 @@ void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePla
     outcome.failure = encodeResult(index, result, &bytes);
     if (!outcome.failure.isEmpty())
         return;
-    const QString &path = entries.at(index).path;
-    const QDateTime date = settings.keepDate
-                               ? QFileInfo(path).fileTime(QFileDevice::FileModificationTime)
-                               : QDateTime();
-    const WriteResult written = writeResultFile(outcome.output, bytes, date);
+    const QString &directory = entries.at(index).directory;
+    if (!directory.isEmpty() && !QDir().mkpath(directory)) {
+        outcome.failure = tr("the folder %1 cannot be made").arg(directory);
+        return;
+    }
+    const WriteResult written = writeResultFile(outcome.output, bytes, resultDate(index));
     outcome.written = written.ok;
     outcome.failure = written.reason;
+}
+
+// The photo's modification time when the result is to keep it, else none.
+QDateTime BatchPipeline::resultDate(int index) const {
+    if (!settings.keepDate)
+        return QDateTime();
+    return QFileInfo(entries.at(index).path).fileTime(QFileDevice::FileModificationTime);
 }
 
 // The finished file's bytes, metadata included; a reason when there are none.

@@ -6,6 +6,7 @@
 #include "resize.h"
 #include "sourceguard.h"
 
+#include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -67,6 +68,7 @@ class BatchPipeline {
     void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
     QString encodeResult(int index, const QImage &result, QByteArray *bytes) const;
     QString fitResult(int index, const QImage &result, QByteArray *bytes, qint64 overhead) const;
+    QDateTime resultDate(int index) const;
     QByteArray withMetadata(int index, const QByteArray &jpeg, const QSize &size) const;
     BatchReport report() const;
 
