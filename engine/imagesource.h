@@ -23,8 +23,9 @@ struct SourceHeader {
     QString problem;         // empty when the source can be decoded
 };
 
-// format empty: detected from the content.
-SourceHeader readSourceHeader(const QString &path, const QByteArray &format = QByteArray());
+// The content decides the format, whatever the file is called: JPEG, PNG, WebP,
+// TIFF and HEIF are read, anything else is "not a readable JPEG".
+SourceHeader readSourceHeader(const QString &path);
 
 struct SourceImage {
     QImage image;         // upright; null when the source could not be loaded
