@@ -55,7 +55,7 @@ void readByContent(QImageReader &reader) {
 // The whole file when it is HEIF, which Qt has no reader for; else nothing.
 QByteArray heifBytes(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !isHeif(file.peek(64)))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !isHeif(file.peek(64)))
         return QByteArray();
     return file.readAll();
 }

@@ -4,6 +4,7 @@
 #include "imagesource.h"
 #include "naming.h"
 #include "resize.h"
+#include "sourceformat.h"
 #include "tcfileexists.h"
 #include "tchelpdialog.h"
 #include "tcpreviewdialog.h"
@@ -194,8 +195,9 @@ void TcMainDialog::on_previewPushButton_clicked() {
 }
 
 void TcMainDialog::on_selectPushButton_clicked() {
+    const QString patterns = QStringLiteral("*.") + engine::sourceSuffixes().join(" *.");
     addFiles(QFileDialog::getOpenFileNames(this, tr("Select Image(s)"), QDir::homePath(),
-                                           tr("JPEG Image Files (*.jpg *.jpeg)")));
+                                           tr("Image Files (%1)").arg(patterns)));
 }
 
 engine::BatchReport TcMainDialog::runBatch() {
