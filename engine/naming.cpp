@@ -1,5 +1,7 @@
 #include "naming.h"
 
+#include "sourceformat.h"
+
 #include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,6 +16,15 @@ QAtomicInt outputCounter;
 
 QString dashed(int a, int b, int c) {
     return QStringLiteral("%1-%2-%3").arg(a).arg(b).arg(c);
+}
+
+// The source's extensions, the last replaced by .jpg unless it names JPEG
+// already: a result always holds JPEG data, whatever its source was.
+QString jpegSuffix(const QFileInfo &source) {
+    const QString suffix = source.completeSuffix();
+    if (isJpegSuffix(source.suffix()))
+        return QLatin1Char('.') + suffix;
+    return QLatin1Char('.') + suffix.left(suffix.size() - source.suffix().size()) + "jpg";
 }
 
 } // namespace
@@ -41,7 +52,7 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
     name.replace(QLatin1String("%time%"), dashed(time.hour(), time.minute(), time.second()));
     name.replace(QLatin1String("%count%"), QString::number(count));
     name.replace(QLatin1String("%hash%"), hash);
-    return directory + QDir::separator() + name + QLatin1Char('.') + source.completeSuffix();
+    return directory + QDir::separator() + name + jpegSuffix(source);
 }
 
 QString fileHash(const QString &path) {

@@ -21,7 +21,7 @@ class TestImageSource : public QObject {
     void badSources();
     void damagedFileIsReported_data();
     void damagedFileIsReported();
-    void nonJpegIsNotListed();
+    void nonPhotoFormatIsNotListed();
     void largePhotoLoads();
     void unreadableFile();
     void streamEnd_data();
@@ -160,10 +160,12 @@ void TestImageSource::damagedFileIsReported() {
     QVERIFY(engine::readRowImage(path).readable);
 }
 
-void TestImageSource::nonJpegIsNotListed() {
-    const QString png = dir.filePath("png.jpg");
-    QVERIFY(fixtures::noisy(QSize(20, 20)).save(png, "PNG"));
-    QVERIFY(!engine::readRowImage(png).readable);
+// Qt reads BMP, but it is no photo format: refused whatever it is called.
+void TestImageSource::nonPhotoFormatIsNotListed() {
+    const QString bmp = dir.filePath("bmp.jpg");
+    QVERIFY(fixtures::noisy(QSize(20, 20)).save(bmp, "BMP"));
+    QVERIFY(!engine::readRowImage(bmp).readable);
+    QCOMPARE(engine::readSourceHeader(bmp).problem, QString("not a readable JPEG"));
 }
 
 void TestImageSource::largePhotoLoads() {

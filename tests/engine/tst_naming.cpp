@@ -51,7 +51,16 @@ void TestNaming::names_data() {
                                       << evening << "/photos/out/IMG_0001_150x150.JPG";
     QTest::newRow("several dots") << "/d" << def << "party.2009.jpg" << QSize(800, 600) << md5
                                   << evening << "/d/party_800x600.2009.jpg";
-    QTest::newRow("no dot") << "/d" << def << "scan" << box << md5 << evening << "/d/scan_150x150.";
+    QTest::newRow("no dot") << "/d" << def << "scan" << box << md5 << evening
+                            << "/d/scan_150x150.jpg";
+    QTest::newRow("PNG") << "/d" << def << "photo.png" << box << md5 << evening
+                         << "/d/photo_150x150.jpg";
+    QTest::newRow("HEIC, upper case") << "/d" << def << "IMG_0002.HEIC" << box << md5 << evening
+                                      << "/d/IMG_0002_150x150.jpg";
+    QTest::newRow("several dots, TIFF") << "/d" << def << "scan.2009.tiff" << box << md5
+                                        << evening << "/d/scan_150x150.2009.jpg";
+    QTest::newRow("JPEG extension last") << "/d" << def << "photo.png.Jpeg" << box << md5
+                                         << evening << "/d/photo_150x150.png.Jpeg";
     QTest::newRow("white space simplified")
         << "/d"
         << "  shot \t %count% "
