@@ -26,8 +26,8 @@ Handle primaryImage(const QByteArray &bytes, Context &context) {
     context.reset(heif_context_alloc());
     if (!context)
         return Handle();
-    heif_error error =
-        heif_context_read_from_memory_without_copy(context.get(), bytes.constData(), bytes.size(), nullptr);
+    heif_error error = heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
+                                                                  bytes.size(), nullptr);
     if (error.code != heif_error_Ok)
         return Handle();
     heif_image_handle *handle = nullptr;
@@ -78,9 +78,9 @@ QImage decodeHeif(const QByteArray &bytes) {
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
     heif_image *decoded = nullptr;
     // No options: libheif applies the rotation and mirroring itself.
-    const heif_error error =
-        heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    const heif_error error = heif_decode_image(
+        handle.get(), &decoded, heif_colorspace_RGB,
+        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
     const Image image(error.code == heif_error_Ok ? decoded : nullptr);
     return image ? toQImage(image.get(), alpha) : QImage();
 }

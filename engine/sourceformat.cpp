@@ -12,7 +12,8 @@ bool isSourceFormat(const QByteArray &format) {
 QStringList sourceSuffixes() {
     QStringList suffixes = {"jpg", "jpeg", "png", "webp", "tif", "tiff"};
     if (heifSupported())
-        suffixes << "heic" << "heif";
+        suffixes << "heic"
+                 << "heif";
     return suffixes;
 }
 

@@ -37,8 +37,8 @@ bool heicUpright(const QImage &image) {
 QImage halfTransparent(const QSize &size) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QPainter(&image).fillRect(size.width() / 2, 0, size.width() - size.width() / 2,
-                              size.height(), Qt::red);
+    QPainter(&image).fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(),
+                              Qt::red);
     return image;
 }
 
@@ -65,7 +65,7 @@ engine::BatchSettings settingsInto(const QString &directory, const QSize &box) {
 class TestSourceFormats : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void heicUprightOnEveryPath_data();
     void heicUprightOnEveryPath();

@@ -351,7 +351,8 @@ void TestSourceList::doubleClickPreviews_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::newRow("JPEG, EXIF turn") << fixture(6) << "Landscape_6.jpg" << QSize(1800, 1200);
-    QTest::newRow("HEIC, irot turn") << one.filePath("phone.heic") << "phone.heic" << QSize(120, 160);
+    QTest::newRow("HEIC, irot turn")
+        << one.filePath("phone.heic") << "phone.heic" << QSize(120, 160);
 }
 
 void TestSourceList::doubleClickPreviews() {
