@@ -36,13 +36,19 @@ void addOptions(QCommandLineParser &parser) {
         {{QStringLiteral("d"), QStringLiteral("dir")},
          QStringLiteral("Output folder (the photos' common folder, else home)."),
          QStringLiteral("folder")},
-        {QStringLiteral("format"), QStringLiteral("Name template (%filename%_%width%x%height%)."),
+        {QStringLiteral("format"),
+         QStringLiteral("Name template (%filename%_%width%x%height%). Placeholders: %filename%, "
+                        "%width%, %height%, %date%, %time%, %count%, %hash%. The source's "
+                        ".jpg or .jpeg extension follows; any other is replaced by .jpg."),
          QStringLiteral("template")},
         {QStringLiteral("overwrite"),
-         QStringLiteral(
-             "ask, all or none: what to do with existing files (ask on a terminal, else none)."),
+         QStringLiteral("ask, all or none: what to do with existing results. The default is ask "
+                        "when standard input is a terminal, else none; every result kept is "
+                        "named on standard error."),
          QStringLiteral("answer")},
-        {QStringLiteral("f"), QStringLiteral("Read the photos from a list file, one path a line."),
+        {QStringLiteral("f"),
+         QStringLiteral("Read the photos from a list file, one path a line; - reads standard "
+                        "input."),
          QStringLiteral("list")},
         {{QStringLiteral("j"), QStringLiteral("jobs")},
          QStringLiteral("Photos worked on at once (one per core)."),
@@ -55,6 +61,16 @@ void addOptions(QCommandLineParser &parser) {
     parser.addPositionalArgument(QStringLiteral("photos"),
                                  QStringLiteral("The JPEG photos to resize."),
                                  QStringLiteral("[photos...]"));
+}
+
+// The usage line names the program as it was started (a build path, say);
+// the program's own name reads better.
+QString namedUsage(QString help) {
+    const QString started = QCoreApplication::arguments().value(0);
+    const int at = started.isEmpty() ? -1 : help.indexOf(started);
+    if (at >= 0 && at < help.indexOf(QLatin1Char('\n')))
+        help.replace(at, started.size(), QCoreApplication::applicationName());
+    return help;
 }
 
 CliOptions bad(const QString &why) {
@@ -89,8 +105,33 @@ QString numbersProblem(const QCommandLineParser &parser, CliOptions *options) {
     return QString();
 }
 
-QString choicesProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
-                       CliOptions *options) {
+// With a list on standard input nobody is left there to answer a question.
+bool canAsk(const QCommandLineParser &parser, bool stdinIsTerminal) {
+    const QStringList lists = parser.values(QStringLiteral("f"));
+    return stdinIsTerminal && !lists.contains(QStringLiteral("-")) &&
+           !lists.contains(QStringLiteral("/dev/stdin"));
+}
+
+QString overwriteProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
+                         CliOptions *options) {
+    const bool askable = canAsk(parser, stdinIsTerminal);
+    const QString answer = parser.value(QStringLiteral("overwrite"));
+    if (answer.isEmpty())
+        options->overwrite = askable ? CliOptions::Ask : CliOptions::None;
+    else if (answer == QLatin1String("all"))
+        options->overwrite = CliOptions::All;
+    else if (answer == QLatin1String("none"))
+        options->overwrite = CliOptions::None;
+    else if (answer != QLatin1String("ask"))
+        return QStringLiteral("--overwrite must be ask, all or none");
+    else if (!askable)
+        return QStringLiteral("--overwrite ask needs a terminal on standard input");
+    else
+        options->overwrite = CliOptions::Ask;
+    return QString();
+}
+
+QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (parser.isSet(QStringLiteral("keep-aspect")) &&
         parser.isSet(QStringLiteral("no-keep-aspect")))
         return QStringLiteral("--keep-aspect and --no-keep-aspect exclude each other");
@@ -99,13 +140,6 @@ QString choicesProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
         options->cutMethod = parser.value(QStringLiteral("cut"));
     if (!cutMethods.contains(options->cutMethod))
         return QStringLiteral("--cut must be one of %1").arg(cutMethods.join(QStringLiteral(", ")));
-    const QString answer = parser.value(QStringLiteral("overwrite"));
-    if (answer == QLatin1String("all"))
-        options->overwrite = CliOptions::All;
-    else if (answer == QLatin1String("ask") || (answer.isEmpty() && stdinIsTerminal))
-        options->overwrite = stdinIsTerminal ? CliOptions::Ask : CliOptions::None;
-    else if (!answer.isEmpty() && answer != QLatin1String("none"))
-        return QStringLiteral("--overwrite must be ask, all or none");
     if (parser.isSet(QStringLiteral("format")))
         options->nameTemplate = parser.value(QStringLiteral("format"));
     options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));
@@ -113,15 +147,21 @@ QString choicesProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
     return QString();
 }
 
-// One path a line; blank lines carry no photo.
+// One path a line, read to the end of the stream (a pipe has no size to go
+// by); blank lines carry no photo.
 bool readList(const QString &path, QStringList *photos) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const bool open = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                 : file.open(QIODevice::ReadOnly);
+    if (!open)
         return false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
-        if (!line.isEmpty())
-            photos->append(line);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QString photo = QString::fromLocal8Bit(line).trimmed();
+        if (!photo.isEmpty())
+            photos->append(photo);
     }
     return true;
 }
@@ -132,6 +172,8 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
         if (!readList(list, &options->photos))
             return QStringLiteral("cannot read the list file %1").arg(list);
     }
+    // As in the window: a path given again is the same photo, compared as written.
+    options->photos.removeDuplicates();
     if (options->photos.isEmpty())
         return QStringLiteral("no photos given");
     options->directory = parser.isSet(QStringLiteral("dir"))
@@ -152,7 +194,7 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     CliOptions options;
     if (parser.isSet(QStringLiteral("help"))) {
         options.request = CliOptions::ShowHelp;
-        options.message = parser.helpText();
+        options.message = namedUsage(parser.helpText());
         return options;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -163,7 +205,9 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     }
     QString problem = numbersProblem(parser, &options);
     if (problem.isEmpty())
-        problem = choicesProblem(parser, stdinIsTerminal, &options);
+        problem = choicesProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = overwriteProblem(parser, stdinIsTerminal, &options);
     if (problem.isEmpty())
         problem = photosProblem(parser, &options);
     return problem.isEmpty() ? options : bad(problem);

@@ -24,8 +24,8 @@ struct CliOptions {
     QStringList photos;
 };
 
-// Reads the arguments (program name first). stdinIsTerminal decides what
-// "--overwrite ask" means: without a terminal nobody can answer, so it is "none".
+// Reads the arguments (program name first). Without a terminal on standard
+// input nobody can answer: the default is then "none", and "ask" is bad usage.
 CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal);
 
 // The folder results go to when none is given: the photos' common folder, else

@@ -10,19 +10,22 @@
 #include <QTime>
 #include <QtConcurrent>
 
-#include <csignal>
 #include <cstdio>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile sig_atomic_t interrupted = 0;
 
+// Every Ctrl-C only asks to stop: the results on their way are still
+// completed, so no temporary file is left behind.
 void onInterrupt(int) {
     interrupted = 1;
-    // A second Ctrl-C ends the program at once.
-    std::signal(SIGINT, SIG_DFL);
 }
+
+// What shells expect from a program that ended on Ctrl-C.
+constexpr int interruptedStatus = 128 + SIGINT;
 
 QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
     // The content hash is read only when a name needs it: it reads every file whole.
@@ -55,9 +58,26 @@ int report(const engine::BatchReport &report, QTextStream &err) {
             err << " (" << problem.output << ')';
         err << '\n';
     }
-    if (report.cancelled)
+    if (interrupted) {
         err << "resizer-cli: interrupted; the photos after the last one started were left alone\n";
+        return interruptedStatus;
+    }
     return report.hasProblems() || report.cancelled ? 1 : 0;
+}
+
+bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestion &question,
+                ProgressBar &bar, QTextStream &err) {
+    bool replace = options.overwrite == CliOptions::All;
+    if (options.overwrite == CliOptions::Ask) {
+        bar.breakLine();
+        replace = question.confirmWrite(path);
+    }
+    if (!replace) {
+        bar.breakLine();
+        err << "resizer-cli: kept existing " << path << '\n';
+        err.flush();
+    }
+    return replace;
 }
 
 int run(const CliOptions &options) {
@@ -73,12 +93,8 @@ int run(const CliOptions &options) {
         return !interrupted;
     });
     OverwriteQuestion question(in, err);
-    pipeline.setConfirmOverwrite([&](const QString &path) {
-        if (options.overwrite != CliOptions::Ask)
-            return options.overwrite == CliOptions::All;
-        bar.breakLine();
-        return question.confirmWrite(path);
-    });
+    pipeline.setConfirmOverwrite(
+        [&](const QString &path) { return mayReplace(options, path, question, bar, err); });
     const engine::BatchReport result = pipeline.run();
     if (showBar && !result.cancelled)
         bar.show(int(options.photos.size()));
@@ -108,6 +124,9 @@ int main(int argc, char *argv[]) {
     case CliOptions::Run:
         break;
     }
-    std::signal(SIGINT, onInterrupt);
+    struct sigaction action = {};
+    action.sa_handler = onInterrupt;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
     return run(options);
 }

@@ -5,8 +5,8 @@
 #include "orderedwork.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,10 +15,6 @@
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("BatchRun", text);
-}
 
 QString noMemory() {
     return tr("there is not enough memory");

@@ -1,15 +1,12 @@
 #include "batchreport.h"
 
-#include <QCoreApplication>
+#include "translation.h"
+
 #include <QDir>
 
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("BatchReport", text);
-}
 
 QString problemLine(const BatchProblem &problem) {
     QString line = QDir::toNativeSeparators(problem.source) + QLatin1String(": ") + problem.reason;

@@ -4,8 +4,8 @@
 #include "jpegdecoder.h"
 #include "sourcedecoder.h"
 #include "sourceformat.h"
+#include "translation.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -13,10 +13,6 @@
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("ImageSource", text);
-}
 
 QString fileProblem(const QFileInfo &file) {
     if (!file.exists())
@@ -85,9 +81,12 @@ SourceHeader headerOf(QImageReader &reader) {
     header.problem = fileProblem(QFileInfo(reader.fileName()));
     if (!header.problem.isEmpty())
         return header;
-    header.storedSize = reader.size();
+    // Asked first: the header of other content is not read, and warns of nothing.
+    if (reader.canRead()) {
+        header.storedSize = reader.size();
+        header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    }
     header.problem = headerProblem(reader, header.storedSize);
-    header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
     header.fullSize = header.transposed ? header.storedSize.transposed() : header.storedSize;
     return header;
 }

@@ -1,7 +1,8 @@
 #include "resultwriter.h"
 
+#include "translation.h"
+
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -9,10 +10,6 @@
 namespace engine {
 
 namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("ResultWriter", text);
-}
 
 WriteResult failure(const QString &reason) {
     return WriteResult{false, reason};
@@ -70,15 +67,6 @@ WriteResult writeResultFile(const QString &path, const QByteArray &bytes) {
     if (!file.commit())
         return failure(saveProblem(file));
     return WriteResult{true, QString()};
-}
-
-WriteResult writeJpeg(const QImage &image, const QString &path, int quality) {
-    if (image.isNull())
-        return failure(tr("there is no result image"));
-    const QByteArray bytes = encodeJpeg(image, quality);
-    if (bytes.isEmpty())
-        return failure(tr("the result could not be encoded as JPEG"));
-    return writeResultFile(path, bytes);
 }
 
 } // namespace engine

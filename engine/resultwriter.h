@@ -20,7 +20,4 @@ QByteArray encodeJpeg(const QImage &image, int quality);
 // failed write never leaves a truncated result or harms a file already there.
 WriteResult writeResultFile(const QString &path, const QByteArray &bytes);
 
-// encodeJpeg, then writeResultFile.
-WriteResult writeJpeg(const QImage &image, const QString &path, int quality);
-
 } // namespace engine

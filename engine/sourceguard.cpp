@@ -48,8 +48,4 @@ bool SourceGuard::namesSource(const QString &outputPath) const {
     return !id.isEmpty() && fileIds.contains(id);
 }
 
-bool namesSource(const QString &outputPath, const QStringList &sourcePaths) {
-    return SourceGuard(sourcePaths).namesSource(outputPath);
-}
-
 } // namespace engine

@@ -19,7 +19,4 @@ class SourceGuard {
     QSet<QString> fileIds;
 };
 
-// One-off form of SourceGuard::namesSource.
-bool namesSource(const QString &outputPath, const QStringList &sourcePaths);
-
 } // namespace engine

@@ -6,21 +6,6 @@
 #include <QFileInfo>
 #include <QTreeWidgetItem>
 
-QTreeWidgetItem *TcSourceRow::create(const QString &path) {
-    const engine::RowImage source = engine::readRowImage(path);
-    if (!source.readable)
-        return nullptr;
-    auto *row = new QTreeWidgetItem;
-    row->setText(0, QString::number(source.fullSize.width()));
-    row->setText(1, QString::number(source.fullSize.height()));
-    row->setText(2, QFileInfo(path).fileName());
-    row->setData(0, Qt::UserRole, path);
-    row->setData(1, Qt::UserRole, engine::fileHash(path));
-    if (!source.decoded.isNull())
-        row->setData(2, Qt::DecorationRole, engine::makeThumbnail(source.decoded));
-    return row;
-}
-
 QTreeWidgetItem *TcSourceRow::create(const engine::ListedPhoto &photo) {
     auto *row = new QTreeWidgetItem;
     row->setText(0, QString::number(photo.fullSize.width()));

@@ -11,8 +11,6 @@ struct ListedPhoto;
 // thumbnail and the content hash taken when it was added.
 class TcSourceRow {
   public:
-    // nullptr when the path is not a readable JPEG file.
-    static QTreeWidgetItem *create(const QString &path);
     // The row of a photo already read (on a pool thread) by the adding.
     static QTreeWidgetItem *create(const engine::ListedPhoto &photo);
 

@@ -14,11 +14,6 @@ ext="$top/build/shellext"
 cmake -S "$top/shellext" -B "$ext" -G Ninja -DBUILD_TESTING=ON \
   -DCMAKE_TOOLCHAIN_FILE="$top/shellext/cmake/mingw-w64-x86_64.cmake"
 cmake --build "$ext" -j "$jobs"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEPREFIX="$ext/wineprefix"
-[[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i
-# Let the prefix's first server end: its desktop process has no display, and the
-# tests' windows would otherwise land on it and never show.
-wineserver -w
+# The build made the tests' Wine prefix (see shellext/CMakeLists.txt).
 # The tests share the prefix's registry, so they run one at a time; some show windows.
 xvfb-run -a ctest --test-dir "$ext" --output-on-failure

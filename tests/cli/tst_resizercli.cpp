@@ -5,10 +5,15 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <signal.h>
 
 namespace {
 
@@ -43,13 +48,22 @@ class TestResizerCli : public QObject {
     void overwrite_data();
     void overwrite();
     void listFile();
+    void listFromStream_data();
+    void listFromStream();
+    void samePathOnce_data();
+    void samePathOnce();
+    void notPhotoFormatRefused_data();
+    void notPhotoFormatRefused();
+    void otherFormatsIn_data();
+    void otherFormatsIn();
     void failuresOnStandardError();
     void defaultFolderIsThePhotos();
     void damagedOnStandardError_data();
     void damagedOnStandardError();
+    void interrupted();
 
   private:
-    Outcome run(const QStringList &arguments, const QString &workingDir = QString());
+    Outcome run(const QStringList &arguments, const QByteArray &input = QByteArray());
     QString photo(const QString &name, const QSize &size = QSize(400, 300));
     QStringList withOut(const QStringList &arguments) const;
     QStringList results() const { return QDir(dir->filePath("out")).entryList(QDir::Files); }
@@ -62,10 +76,11 @@ void TestResizerCli::init() {
     QVERIFY(QDir(dir->path()).mkdir("out"));
 }
 
-Outcome TestResizerCli::run(const QStringList &arguments, const QString &workingDir) {
+Outcome TestResizerCli::run(const QStringList &arguments, const QByteArray &input) {
     QProcess process;
-    process.setWorkingDirectory(workingDir.isEmpty() ? dir->path() : workingDir);
+    process.setWorkingDirectory(dir->path());
     process.start(program(), arguments);
+    process.write(input);
     process.closeWriteChannel();
     Outcome outcome;
     if (!process.waitForFinished(60000))
@@ -99,6 +114,9 @@ void TestResizerCli::badUsageWritesNothing_data() {
     QTest::newRow("cut method unknown") << QStringList{"--cut", "middle", "a.jpg"} << "--cut";
     QTest::newRow("overwrite unknown")
         << QStringList{"--overwrite", "some", "a.jpg"} << "--overwrite";
+    // Standard input is a pipe here: nobody can answer.
+    QTest::newRow("ask without a terminal")
+        << QStringList{"--overwrite", "ask", "a.jpg"} << "terminal";
     QTest::newRow("both aspect options")
         << QStringList{"--keep-aspect", "--no-keep-aspect", "a.jpg"} << "exclude";
     QTest::newRow("no photos") << QStringList{"--width", "10"} << "no photos";
@@ -120,19 +138,31 @@ void TestResizerCli::badUsageWritesNothing() {
 
 void TestResizerCli::helpAndVersion_data() {
     QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("shown");
     QTest::newRow("help") << "--help"
-                          << "--overwrite";
-    QTest::newRow("version") << "--version"
-                             << "resizer-cli";
+                          << QStringList{"Usage: resizer-cli [options]",
+                                         "--overwrite",
+                                         "default is ask",
+                                         "%filename%",
+                                         "%width%",
+                                         "%height%",
+                                         "%date%",
+                                         "%time%",
+                                         "%count%",
+                                         "%hash%"};
+    QTest::newRow("version") << "--version" << QStringList{"resizer-cli"};
 }
 
 void TestResizerCli::helpAndVersion() {
     QFETCH(QString, option);
-    QFETCH(QString, shown);
+    QFETCH(QStringList, shown);
     const Outcome outcome = run({option});
     QCOMPARE(outcome.exitCode, 0);
-    QVERIFY2(outcome.out.contains(shown), qPrintable(outcome.out));
+    for (const QString &text : shown)
+        QVERIFY2(outcome.out.contains(text), qPrintable(text + " not in:\n" + outcome.out));
+    // The program's name, not the folder it was built in.
+    QVERIFY2(!outcome.out.contains(QCoreApplication::applicationDirPath()),
+             qPrintable(outcome.out));
 }
 
 void TestResizerCli::namesAndSizes_data() {
@@ -168,12 +198,12 @@ void TestResizerCli::namesAndSizes() {
     QCOMPARE(QImage(dir->filePath("out/" + name)).size(), size);
 }
 
-// Without a terminal on standard input nobody can be asked: "none".
+// Without a terminal on standard input nobody can be asked: "none". Each
+// result kept is named, so a script's log shows what was not written.
 void TestResizerCli::overwrite_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("replaced");
     QTest::newRow("default without a terminal") << QStringList() << false;
-    QTest::newRow("ask without a terminal") << QStringList{"--overwrite", "ask"} << false;
     QTest::newRow("none") << QStringList{"--overwrite", "none"} << false;
     QTest::newRow("all") << QStringList{"--overwrite", "all"} << true;
 }
@@ -181,11 +211,17 @@ void TestResizerCli::overwrite_data() {
 void TestResizerCli::overwrite() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, replaced);
-    const QString existing = dir->filePath("out/a_150x150.jpg");
-    QVERIFY(QFile(existing).open(QIODevice::WriteOnly));
-    const Outcome outcome = run(withOut(arguments << photo("a.jpg")));
+    QString kept;
+    for (const QString name : {"a", "b"}) {
+        const QString existing = dir->filePath("out/" + name + "_150x150.jpg");
+        QVERIFY(QFile(existing).open(QIODevice::WriteOnly));
+        kept += "resizer-cli: kept existing " + existing + '\n';
+    }
+    const Outcome outcome = run(withOut(arguments << photo("a.jpg") << photo("b.jpg")));
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(contentOf(existing).isEmpty(), !replaced);
+    QCOMPARE(contentOf(dir->filePath("out/a_150x150.jpg")).isEmpty(), !replaced);
+    QCOMPARE(contentOf(dir->filePath("out/b_150x150.jpg")).isEmpty(), !replaced);
+    QCOMPARE(outcome.err, replaced ? QString() : kept);
 }
 
 // The list is the caller's file: read, never deleted.
@@ -199,6 +235,100 @@ void TestResizerCli::listFile() {
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(results(), (QStringList{"a_150x150.jpg", "b_150x150.jpg", "c_150x150.jpg"}));
     QVERIFY(QFile::exists(list));
+}
+
+// A list on a pipe has no size: it is read to its end.
+void TestResizerCli::listFromStream_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("dash") << "-";
+    QTest::newRow("/dev/stdin") << "/dev/stdin";
+}
+
+void TestResizerCli::listFromStream() {
+    QFETCH(QString, list);
+    const QByteArray paths = (photo("a.jpg") + "\n\n" + photo("b.jpg") + "\r\n").toLocal8Bit();
+    const Outcome outcome = run(withOut({"-f", list}), paths);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(results(), (QStringList{"a_150x150.jpg", "b_150x150.jpg"}));
+}
+
+// As in the source list: paths are compared as written, and one given again
+// is the same photo, resized once.
+void TestResizerCli::samePathOnce_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("twice given") << QStringList{"a.jpg", "a.jpg"} << QByteArray()
+                                 << QStringList{"shot 1.jpg"};
+    QTest::newRow("given and listed") << QStringList{"a.jpg", "-f", "-"}
+                                      << QByteArray("a.jpg\na.jpg\n") << QStringList{"shot 1.jpg"};
+    QTest::newRow("written otherwise") << QStringList{"a.jpg", "./a.jpg"} << QByteArray()
+                                       << QStringList{"shot 1.jpg", "shot 2.jpg"};
+}
+
+void TestResizerCli::samePathOnce() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, written);
+    photo("a.jpg");
+    const Outcome outcome = run(withOut(QStringList{"--format", "shot %count%"} + arguments), list);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(results(), written);
+}
+
+// Qt reads BMP, but it is no photo format: named and refused, as the source
+// list refuses it; the rest is written.
+void TestResizerCli::notPhotoFormatRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("BMP") << "picture.bmp";
+    QTest::newRow("BMP named .jpg") << "picture.jpg";
+}
+
+void TestResizerCli::notPhotoFormatRefused() {
+    QFETCH(QString, name);
+    const QString bmp = dir->filePath(name);
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QVERIFY(image.save(bmp, "BMP"));
+    const Outcome outcome = run(withOut({bmp, photo("a.jpg")}));
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.err, "resizer-cli: " + bmp + ": not a readable JPEG\n");
+    QCOMPARE(results(), QStringList{"a_150x150.jpg"});
+}
+
+// Other photo formats come out as JPEG named .jpg in place of their extension.
+void TestResizerCli::otherFormatsIn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("HEIC") << "IMG_0001.HEIC"
+                          << "IMG_0001_150x150.jpg";
+    QTest::newRow("PNG") << "picture.png"
+                         << "picture_150x150.jpg";
+    QTest::newRow("PNG named .jpg") << "png.jpg"
+                                    << "png_150x150.jpg";
+    QTest::newRow("WebP") << "picture.webp"
+                          << "picture_150x150.jpg";
+    QTest::newRow("TIFF") << "scan.tif"
+                          << "scan_150x150.jpg";
+}
+
+void TestResizerCli::otherFormatsIn() {
+    QFETCH(QString, name);
+    QFETCH(QString, result);
+    const QString source = dir->filePath(name);
+    if (name.endsWith(".HEIC")) {
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/heic/rotated.heic", source));
+    } else {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QVERIFY(
+            QImageWriter(source, QFileInfo(source).suffix() == "jpg" ? "png" : "").write(image));
+    }
+    const Outcome outcome = run(withOut({source}));
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(results(), QStringList{result});
+    QCOMPARE(QImageReader(dir->filePath("out/" + result)).format(), QByteArray("jpeg"));
 }
 
 // Each failure on standard error with its reason; the rest is still written.
@@ -247,6 +377,35 @@ void TestResizerCli::damagedOnStandardError() {
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.err, "resizer-cli: " + source + ": damaged: " + reason + '\n');
         QCOMPARE(results(), (QStringList{"damaged_150x150.jpg", "good_150x150.jpg"}));
+    }
+}
+
+// Ctrl-C, pressed twice: the results on their way are completed, none after
+// them is started, and the status is the one shells expect.
+void TestResizerCli::interrupted() {
+    const QString first = photo("p00.jpg", QSize(1600, 1200));
+    QStringList arguments = withOut({"--jobs", "1", "--full-decode", "-W", "3000", "-H", "3000"});
+    for (int i = 0; i < 40; ++i) {
+        const QString copy = dir->filePath(QStringLiteral("p%1.jpg").arg(i, 2, 10, QChar('0')));
+        QVERIFY(copy == first || QFile::copy(first, copy));
+        arguments << copy;
+    }
+    QProcess process;
+    process.start(program(), arguments);
+    process.closeWriteChannel();
+    QTRY_VERIFY_WITH_TIMEOUT(!results().isEmpty(), 30000);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QTest::qWait(20);
+    ::kill(pid_t(process.processId()), SIGINT);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 130);
+    QVERIFY(process.readAllStandardError().contains("interrupted"));
+    const QStringList written = results();
+    QVERIFY2(written.size() < 40, qPrintable(written.join(' ')));
+    for (const QString &name : written) {
+        QVERIFY2(name.endsWith("_3000x3000.jpg"), qPrintable(name)); // no temporary file
+        QCOMPARE(QImage(dir->filePath("out/" + name)).size(), QSize(3000, 2250));
     }
 }
 

@@ -104,6 +104,10 @@ void TestImageSource::badSources_data() {
                            << "the file is empty";
     QTest::newRow("text") << "text.jpg"
                           << "not a readable JPEG";
+    QTest::newRow("BMP named .jpg") << "bmp.jpg"
+                                    << "not a readable JPEG";
+    QTest::newRow("BMP") << "picture.bmp"
+                         << "not a readable JPEG";
     QTest::newRow("absurd size") << "absurd.jpg"
                                  << "the image is too large (60000 x 60000 pixels)";
     QTest::newRow("empty path") << ""
@@ -118,8 +122,11 @@ void TestImageSource::badSources() {
     QVERIFY(fixtures::writeBytes(dir.filePath("empty.jpg"), QByteArray()));
     QVERIFY(fixtures::writeBytes(dir.filePath("text.jpg"), "not a picture at all\n"));
     QVERIFY(fixtures::writeClaimingJpeg(dir.filePath("absurd.jpg"), QSize(60000, 60000)));
+    QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("bmp.jpg"), "BMP"));
+    QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("picture.bmp"), "BMP"));
     const QString path = name.isEmpty() ? QString() : dir.filePath(name);
 
+    QCOMPARE(engine::readSourceHeader(path).problem, problem);
     const engine::SourceImage source = engine::loadSource(path);
     QVERIFY(source.image.isNull());
     QCOMPARE(source.problem, problem);

@@ -61,6 +61,8 @@ void TestNaming::names_data() {
         << "/d" << def << "scan.2009.tiff" << box << md5 << evening << "/d/scan_150x150.2009.jpg";
     QTest::newRow("JPEG extension last")
         << "/d" << def << "photo.png.Jpeg" << box << md5 << evening << "/d/photo_150x150.png.Jpeg";
+    QTest::newRow("JPEG extension not last")
+        << "/d" << def << "photo.jpg.tmp" << box << md5 << evening << "/d/photo_150x150.jpg.jpg";
     QTest::newRow("white space simplified")
         << "/d"
         << "  shot \t %count% "

@@ -16,6 +16,10 @@ QByteArray contentOf(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+engine::WriteResult writeJpeg(const QImage &image, const QString &path, int quality) {
+    return engine::writeResultFile(path, engine::encodeJpeg(image, quality));
+}
+
 // Files left in a folder, to see that no temporary file stays behind.
 QStringList entriesOf(const QString &folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -49,7 +53,7 @@ void TestResultWriter::writesDecodableJpeg() {
         QVERIFY(fixtures::writeBytes(path, "old content"));
 
     const QImage image = fixtures::marked(QSize(120, 80));
-    const engine::WriteResult result = engine::writeJpeg(image, path, 85);
+    const engine::WriteResult result = writeJpeg(image, path, 85);
     QVERIFY2(result.ok, qPrintable(result.reason));
     QVERIFY(result.reason.isEmpty());
     const QImage written(path);
@@ -59,30 +63,30 @@ void TestResultWriter::writesDecodableJpeg() {
     // The quality reaches the encoder.
     QVERIFY(engine::encodeJpeg(fixtures::noisy(QSize(200, 200)), 10).size() <
             engine::encodeJpeg(fixtures::noisy(QSize(200, 200)), 95).size());
+    QVERIFY(engine::encodeJpeg(QImage(), 75).isEmpty());
 }
 
 void TestResultWriter::refusedWrites_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("nullImage");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("missing folder") << "nowhere/out.jpg" << false << "the folder does not exist";
-    QTest::newRow("file as folder") << "old.jpg/out.jpg" << false << "the folder does not exist";
-    QTest::newRow("folder of that name") << "sub" << false << "a folder has that name";
-    QTest::newRow("no result image") << "old.jpg" << true << "there is no result image";
+    QTest::newRow("missing folder") << "nowhere/out.jpg"
+                                    << "the folder does not exist";
+    QTest::newRow("file as folder") << "old.jpg/out.jpg"
+                                    << "the folder does not exist";
+    QTest::newRow("folder of that name") << "sub"
+                                         << "a folder has that name";
 }
 
 void TestResultWriter::refusedWrites() {
     QFETCH(QString, name);
-    QFETCH(bool, nullImage);
     QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("sub"));
     QVERIFY(fixtures::writeBytes(dir.filePath("old.jpg"), "old content"));
-    const QImage image = nullImage ? QImage() : fixtures::marked(QSize(20, 20));
-
-    const engine::WriteResult result = engine::writeJpeg(image, dir.filePath(name), 75);
+    const engine::WriteResult result =
+        writeJpeg(fixtures::marked(QSize(20, 20)), dir.filePath(name), 75);
     QVERIFY(!result.ok);
     QCOMPARE(result.reason, reason);
     QCOMPARE(contentOf(dir.filePath("old.jpg")), QByteArray("old content"));
@@ -99,7 +103,7 @@ void TestResultWriter::unwritableFolder() {
     engine::WriteResult result;
     {
         fixtures::RunAsNobody nobody;
-        result = engine::writeJpeg(fixtures::marked(QSize(20, 20)), path, 75);
+        result = writeJpeg(fixtures::marked(QSize(20, 20)), path, 75);
     }
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner));

@@ -53,12 +53,11 @@ void TestSourceGuard::outputs() {
 
     const QStringList sources{dir.filePath("photos/a.jpg"), dir.filePath("photos/b.jpg")};
     const QString path = dir.path() + '/' + output;
-    QCOMPARE(engine::namesSource(path, sources), namesSource);
     QCOMPARE(engine::SourceGuard(sources).namesSource(path), namesSource);
     // Sources given relative to the working folder are the same files.
     const QStringList relative{QDir::current().relativeFilePath(sources[0]),
                                QDir::current().relativeFilePath(sources[1])};
-    QCOMPARE(engine::namesSource(path, relative), namesSource);
+    QCOMPARE(engine::SourceGuard(relative).namesSource(path), namesSource);
 }
 
 QTEST_MAIN(TestSourceGuard)
