@@ -1,10 +1,13 @@
 #include "clioptions.h"
 
+#include "photofolder.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -55,11 +58,16 @@ void addOptions(QCommandLineParser &parser) {
          QStringLiteral("n")},
         {QStringLiteral("strip-metadata"),
          QStringLiteral("Do not carry EXIF, IPTC, XMP and the colour profile over.")},
+        {{QStringLiteral("r"), QStringLiteral("recursive")},
+         QStringLiteral("Take folders too: every photo inside and in its sub-folders, sorted by "
+                        "path, leaving out hidden folders and links to folders. Each result keeps "
+                        "its photo's place under the output folder, the folder itself without "
+                        "--dir, so results land beside their photos.")},
         {QStringLiteral("full-decode"),
          QStringLiteral("Decode every photo whole (slower; for comparisons).")},
     });
     parser.addPositionalArgument(QStringLiteral("photos"),
-                                 QStringLiteral("The JPEG photos to resize."),
+                                 QStringLiteral("The JPEG photos to resize, or folders with -r."),
                                  QStringLiteral("[photos...]"));
 }
 
@@ -166,21 +174,66 @@ bool readList(const QString &path, QStringList *photos) {
     return true;
 }
 
+// A photo to resize, and the folder given that it was found in (empty when
+// the photo itself was given).
+struct Found {
+    QString photo;
+    QString root;
+};
+
+// Folders given are replaced by their photos. As in the window, a path given
+// again, or found again, is the same photo (compared as written) and is taken
+// once, where it first came.
+QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found) {
+    QSet<QString> seen;
+    for (const QString &path : given) {
+        const bool folder = QFileInfo(path).isDir();
+        if (folder && !recursive)
+            return QStringLiteral("%1 is a folder; -r takes the photos inside folders").arg(path);
+        const QStringList photos = folder ? engine::photosInFolder(path) : QStringList{path};
+        for (const QString &photo : photos) {
+            if (!seen.contains(photo))
+                found->append({photo, folder ? path : QString()});
+            seen.insert(photo);
+        }
+    }
+    return QString();
+}
+
+// A photo found in a folder keeps its place under that folder, or under --dir.
+QString outputFolder(const Found &found, const QString &directory) {
+    if (found.root.isEmpty())
+        return QString();
+    // Both absolute: a relative path is taken as relative to the folder already.
+    const QDir root(QFileInfo(found.root).absoluteFilePath());
+    const QString place = root.relativeFilePath(QFileInfo(found.photo).absolutePath());
+    return QDir::cleanPath((directory.isEmpty() ? found.root : directory) + '/' + place);
+}
+
 QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
-    options->photos = parser.positionalArguments();
+    QStringList given = parser.positionalArguments();
     for (const QString &list : parser.values(QStringLiteral("f"))) {
-        if (!readList(list, &options->photos))
+        if (!readList(list, &given))
             return QStringLiteral("cannot read the list file %1").arg(list);
     }
-    // As in the window: a path given again is the same photo, compared as written.
-    options->photos.removeDuplicates();
-    if (options->photos.isEmpty())
-        return QStringLiteral("no photos given");
-    options->directory = parser.isSet(QStringLiteral("dir"))
-                             ? parser.value(QStringLiteral("dir"))
-                             : defaultOutputDirectory(options->photos);
+    QList<Found> found;
+    const QString problem = findPhotos(given, parser.isSet(QStringLiteral("recursive")), &found);
+    if (!problem.isEmpty())
+        return problem;
+    if (found.isEmpty())
+        return QStringLiteral("no photos given, or found in the folders given");
+    QStringList single; // the photos given themselves, for the default output folder
+    for (const Found &photo : found) {
+        options->photos << photo.photo;
+        if (photo.root.isEmpty())
+            single << photo.photo;
+    }
+    const QString dir = parser.value(QStringLiteral("dir"));
+    options->directory = parser.isSet(QStringLiteral("dir")) ? dir : defaultOutputDirectory(single);
     if (!QFileInfo(options->directory).isDir())
         return QStringLiteral("the output folder %1 does not exist").arg(options->directory);
+    for (const Found &photo : found)
+        options->outputFolders << outputFolder(photo, dir);
     return QString();
 }
 

@@ -22,6 +22,9 @@ struct CliOptions {
     bool stripMetadata = false;
     bool fullDecode = false;
     QStringList photos;
+    // One per photo: the folder its result goes to, or empty for directory.
+    // Set for the photos found in a folder given with -r.
+    QStringList outputFolders;
 };
 
 // Reads the arguments (program name first). Without a terminal on standard

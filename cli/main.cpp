@@ -28,12 +28,15 @@ void onInterrupt(int) {
 constexpr int interruptedStatus = 128 + SIGINT;
 
 QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
+    QList<engine::BatchEntry> entries;
+    for (int i = 0; i < options.photos.size(); ++i)
+        entries << engine::BatchEntry(options.photos.at(i), QString(),
+                                      options.outputFolders.value(i));
     // The content hash is read only when a name needs it: it reads every file whole.
-    const bool hashed = options.nameTemplate.contains(QLatin1String("%hash%"));
-    return QtConcurrent::blockingMapped<QList<engine::BatchEntry>>(
-        options.photos, [hashed](const QString &path) {
-            return engine::BatchEntry{path, hashed ? engine::fileHash(path) : QString()};
-        });
+    if (options.nameTemplate.contains(QLatin1String("%hash%")))
+        QtConcurrent::blockingMap(
+            entries, [](engine::BatchEntry &entry) { entry.hash = engine::fileHash(entry.path); });
+    return entries;
 }
 
 engine::BatchSettings settingsFor(const CliOptions &options) {

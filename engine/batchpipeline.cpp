@@ -7,6 +7,7 @@
 #include "scaledsource.h"
 #include "translation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -119,8 +120,9 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
     const ResizePlan plan = planResize(source.fullSize, settings.width, settings.height,
                                        settings.keepAspect, settings.cutMethod);
     const BatchEntry &entry = entries.at(index);
+    const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
     outcome.output =
-        outputFileName(settings.directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
+        outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
                        settings.width, settings.height, entry.hash);
     if (!plan.valid) {
         outcome.failure = resultProblem(plan);
@@ -173,6 +175,11 @@ void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePla
     }
     if (settings.keepMetadata)
         bytes = carryMetadata(entries.at(index).path, bytes, result.size());
+    const QString &directory = entries.at(index).directory;
+    if (!directory.isEmpty() && !QDir().mkpath(directory)) {
+        outcome.failure = tr("the folder %1 cannot be made").arg(directory);
+        return;
+    }
     const WriteResult written = writeResultFile(outcome.output, bytes);
     outcome.written = written.ok;
     outcome.failure = written.reason;

@@ -18,8 +18,13 @@ struct BatchSettings {
 };
 
 struct BatchEntry {
+    BatchEntry(const QString &path = QString(), const QString &hash = QString(),
+               const QString &directory = QString())
+        : path(path), hash(hash), directory(directory) {}
+
     QString path;
-    QString hash; // content hash kept since the source was listed
+    QString hash;      // content hash kept since the source was listed
+    QString directory; // where its result goes, made when missing; empty: the run's folder
 };
 
 QStringList sourcePaths(const QList<BatchEntry> &entries);

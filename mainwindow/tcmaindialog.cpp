@@ -3,6 +3,7 @@
 #include "batchpipeline.h"
 #include "imagesource.h"
 #include "naming.h"
+#include "photofolder.h"
 #include "resize.h"
 #include "sourceformat.h"
 #include "tcfileexists.h"
@@ -12,10 +13,14 @@
 #include "tcsourcerow.h"
 #include "ui_tcmaindialog.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QTimer>
 
 TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     : QDialog(parent), ui(new Ui_TcMainDialog), outputDirChosen(false) {
@@ -28,6 +33,12 @@ TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
         ui->cutMethodComboBox->addItem(QString::fromLatin1(method));
     ui->directoryLineEdit->setText(QDir::homePath());
     setWindowTitle(QStringLiteral("Pexura 2009.2"));
+    setAcceptDrops(true);
+    // Fields that take dropped text would otherwise take the paths as text.
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
     addFiles(sources);
 }
 
@@ -200,6 +211,69 @@ void TcMainDialog::on_selectPushButton_clicked() {
                                            tr("Image Files (%1)").arg(patterns)));
 }
 
+namespace {
+
+// The local files and folders of a drag, in its order.
+QStringList localPaths(const QMimeData *data) {
+    QStringList paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths << QDir::cleanPath(url.toLocalFile());
+    }
+    return paths;
+}
+
+// Only ever a copy: a drag source told "moved" may delete the photos.
+bool takeAsCopy(QDropEvent *event) {
+    if (!(event->possibleActions() & Qt::CopyAction) || localPaths(event->mimeData()).isEmpty())
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
+void TcMainDialog::dragEnterEvent(QDragEnterEvent *event) {
+    takeAsCopy(event);
+}
+
+void TcMainDialog::dragMoveEvent(QDragMoveEvent *event) {
+    takeAsCopy(event);
+}
+
+// The drop ends at once, so the source is not kept waiting; the adding follows.
+void TcMainDialog::dropEvent(QDropEvent *event) {
+    if (!takeAsCopy(event))
+        return;
+    if (dropped.isEmpty())
+        QTimer::singleShot(0, this, &TcMainDialog::addDropped);
+    dropped << localPaths(event->mimeData());
+}
+
+bool TcMainDialog::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QDialog::eventFilter(watched, event);
+    auto *drop = static_cast<QDropEvent *>(event);
+    if (localPaths(drop->mimeData()).isEmpty())
+        return QDialog::eventFilter(watched, event);
+    if (type == QEvent::Drop)
+        dropEvent(drop);
+    else
+        takeAsCopy(drop);
+    return true;
+}
+
+void TcMainDialog::addDropped() {
+    const QStringList paths = dropped;
+    dropped.clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QStringList photos = engine::expandFolders(paths);
+    QApplication::restoreOverrideCursor();
+    addFiles(photos);
+}
+
 engine::BatchReport TcMainDialog::runBatch() {
     const int count = ui->treeWidget->topLevelItemCount();
     TcRunProgress progress(tr("Processing JPEG file(s)..."), count, isVisible() ? this : nullptr);
@@ -222,7 +296,7 @@ QList<engine::BatchEntry> TcMainDialog::batchEntries() const {
     QList<engine::BatchEntry> entries;
     for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = ui->treeWidget->topLevelItem(i);
-        entries.append({TcSourceRow::path(row), TcSourceRow::hash(row)});
+        entries.append(engine::BatchEntry(TcSourceRow::path(row), TcSourceRow::hash(row)));
     }
     return entries;
 }

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QDropEvent;
 class QTreeWidgetItem;
 class TcRunProgress;
 class Ui_TcMainDialog;
@@ -36,6 +37,13 @@ class TcMainDialog : public QDialog {
     bool isFileListed(const QString &path) const;
     void updateOutputDirectory();
 
+  protected:
+    // Files and folders dropped anywhere on the window are added as Select... adds them.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private slots:
     void on_closePushButton_clicked();
     void on_removePushButton_clicked();
@@ -58,8 +66,10 @@ class TcMainDialog : public QDialog {
     engine::BatchSettings batchSettings() const;
     QPixmap currentSource() const;
     void showPreview(const QPixmap &pixmap);
+    void addDropped();
 
     Ui_TcMainDialog *ui;
     bool outputDirChosen;
     QSet<QString> listed; // the paths of the rows, kept in step with the list
+    QStringList dropped;  // paths dropped and not yet added
 };

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb: the main window with a list of
-# photos, and the preview of a result. Draws its own photos, builds resizer,
-# drives it with xdotool and writes docs/screenshots/*.png.
+# photos, the preview of a result, and the window after a folder was dropped
+# on it. Draws its own photos, builds resizer, drives it with xdotool (the drop
+# is a real one, from the small drag source of scripts/dragsource) and writes
+# docs/screenshots/*.png.
 # RESIZER_BUILD_DIR picks another build folder than build/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,16 +13,17 @@ shots=$top/docs/screenshots
 if [[ -z ${SCREENSHOTS_ON_XVFB:-} ]]; then
   "$top/scripts/install-deps.sh" test
   cmake -S "$top" -B "$build" -G Ninja >/dev/null
-  cmake --build "$build" --target resizer
+  cmake --build "$build" --target resizer drag-source
   SCREENSHOTS_ON_XVFB=1 exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$@"
 fi
 
 # A fixed folder, because the main window shows it as the output directory.
 work=/tmp/pexura-screenshots
 photos="$work/Pictures/Summer 2009"
+spring="$work/Pictures/Spring 2010"
 rm -rf "$work"
 mkdir -p "$photos" "$shots"
-trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill ${pid:-} ${source_pid:-} 2>/dev/null; rm -rf "$work"' EXIT
 
 draw_photos() {
   cd "$photos"
@@ -38,6 +41,12 @@ draw_photos() {
     -fill white -draw 'polygon 560,515 700,300 840,515' -quality 88 'Mountain above Sää.jpg'
   convert -seed 9 -size 1600x1200 plasma:'#fed7e2'-'#97266d' -blur 0x12 -quality 88 \
     'Evening sky.jpg'
+  mkdir -p "$spring/Garden"
+  convert -size 1600x1200 gradient:'#c6f6d5'-'#f0fff4' \
+    -fill '#d53f8c' -draw 'circle 500,700 500,600' \
+    -fill '#ecc94b' -draw 'circle 1100,650 1100,560' -quality 88 "$spring/Blossom.jpg"
+  convert -seed 5 -size 1600x1200 plasma:'#68d391'-'#1c4532' -blur 0x6 -quality 88 \
+    "$spring/Garden/Lawn.jpg"
   cd - >/dev/null
 }
 
@@ -78,4 +87,31 @@ preview=$(wait_window '^Image Preview') || {
 }
 sleep 1
 import -window "$preview" "$shots/result-preview.png"
-echo "written: $shots/main-window.png $shots/result-preview.png"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# A fresh window, and the folder Pictures dragged onto its list from another
+# program through the X drag-and-drop protocol, as from a file manager.
+"$build/bin/resizer" &
+pid=$!
+main=$(wait_window '^Pexura') || { echo "the main window did not appear" >&2; exit 1; }
+"$build/bin/drag-source" "$work/Pictures" 2>"$work/drag.log" &
+source_pid=$!
+source=$(wait_window '^Drag source') || { echo "the drag source did not appear" >&2; exit 1; }
+xdotool windowmove --sync "$source" 800 60
+sleep 0.5
+xdotool mousemove --window "$source" 80 40 mousedown 1
+# Small steps, so the drag starts and the window hears it pass.
+for step in 1 2 3 4 5 6 7 8; do
+  xdotool mousemove_relative -- -$((step * 10)) $((step * 4))
+  sleep 0.1
+done
+xdotool mousemove --window "$main" 150 100
+sleep 0.3
+xdotool mousemove --window "$main" 160 110
+sleep 0.3
+xdotool mouseup 1
+sleep 2
+grep -q 'dropped: copy' "$work/drag.log" || { echo "the window did not take the drop" >&2; exit 1; }
+import -window "$main" "$shots/folder-dropped.png"
+echo "written: $shots/main-window.png $shots/result-preview.png $shots/folder-dropped.png"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+// True when the file's content is a photo the source list takes, whatever
+// the file is called.
+bool isPhotoFile(const QString &path);
+
+// Every photo inside folder and its sub-folders, as paths that begin with
+// folder. Sorted by path, one name after the other (a folder's photos come
+// where its name falls), case-sensitively, so every run finds the same order.
+// Hidden folders are skipped, and no symbolic link to a folder is followed,
+// so a link loop cannot make the walk endless.
+QStringList photosInFolder(const QString &folder);
+
+// The paths in their order, each folder replaced by its photos; other paths
+// stay as they are.
+QStringList expandFolders(const QStringList &paths);
+
+} // namespace engine
