@@ -62,7 +62,7 @@ void addOptions(QCommandLineParser &parser) {
         {QStringLiteral("format"),
          QStringLiteral("Name template (%filename%_%width%x%height%). Placeholders: %filename%, "
                         "%width%, %height%, %date%, %time%, %count%, %hash%. The source's "
-                        ".jpg or .jpeg extension follows, else .jpg is added."),
+                        ".jpg or .jpeg extension follows; any other is replaced by .jpg."),
          QStringLiteral("template")},
         {QStringLiteral("overwrite"),
          QStringLiteral("ask, all or none: what to do with existing results. The default is ask "

@@ -1,9 +1,12 @@
 #include "imagesource.h"
 
+#include "heifdecoder.h"
 #include "jpegdecoder.h"
 #include "sourcedecoder.h"
+#include "sourceformat.h"
 #include "translation.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -23,14 +26,54 @@ QString fileProblem(const QFileInfo &file) {
     return QString();
 }
 
-QString headerProblem(QImageReader &reader, const QSize &stored) {
-    if (!reader.canRead() || !stored.isValid() || stored.isEmpty())
+QString sizeProblem(const QSize &stored) {
+    if (!stored.isValid() || stored.isEmpty())
         return tr("not a readable JPEG");
     if (qint64(stored.width()) * stored.height() > maxSourcePixels)
         return tr("the image is too large (%1 x %2 pixels)")
             .arg(stored.width())
             .arg(stored.height());
     return QString();
+}
+
+QString headerProblem(QImageReader &reader, const QSize &stored) {
+    if (!reader.canRead() || !isSourceFormat(reader.format()))
+        return tr("not a readable JPEG");
+    return sizeProblem(stored);
+}
+
+// The content alone decides, whatever the file is called.
+void readByContent(QImageReader &reader) {
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+}
+
+// The whole file when it is HEIF, which Qt has no reader for; else nothing.
+QByteArray heifBytes(const QString &path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !isHeif(file.peek(64)))
+        return QByteArray();
+    return file.readAll();
+}
+
+// libheif gives the size with the turn applied: stored and full are alike.
+SourceHeader heifHeader(const QByteArray &bytes) {
+    SourceHeader header;
+    header.storedSize = heifUprightSize(bytes);
+    header.fullSize = header.storedSize;
+    header.problem = sizeProblem(header.storedSize);
+    return header;
+}
+
+RowImage heifRow(const QByteArray &bytes) {
+    const SourceHeader header = heifHeader(bytes);
+    RowImage row;
+    row.fullSize = header.fullSize;
+    row.problem = header.problem;
+    row.readable = header.problem.isEmpty();
+    if (row.readable)
+        row.decoded = flattenOntoWhite(decodeHeif(bytes));
+    return row;
 }
 
 SourceHeader headerOf(QImageReader &reader) {
@@ -60,8 +103,11 @@ void raiseAllocationLimit() {
 
 SourceHeader readSourceHeader(const QString &path) {
     raiseAllocationLimit();
-    QImageReader reader(path, "JPEG");
-    reader.setAutoTransform(true);
+    const QByteArray heif = heifBytes(path);
+    if (!heif.isEmpty())
+        return heifHeader(heif);
+    QImageReader reader(path);
+    readByContent(reader);
     return headerOf(reader);
 }
 
@@ -90,8 +136,11 @@ void noteDecodeOutcome(SourceImage &source, SourceDamage damage) {
 
 RowImage readRowImage(const QString &path) {
     raiseAllocationLimit();
-    QImageReader reader(path, "JPEG");
-    reader.setAutoTransform(true);
+    const QByteArray heif = heifBytes(path);
+    if (!heif.isEmpty())
+        return heifRow(heif);
+    QImageReader reader(path);
+    readByContent(reader);
     const SourceHeader header = headerOf(reader);
     RowImage row;
     row.fullSize = header.fullSize;
@@ -103,7 +152,7 @@ RowImage readRowImage(const QString &path) {
     const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
     if (eighth.width() > 96 && eighth.height() > 96)
         reader.setScaledSize(eighth);
-    row.decoded = reader.read();
+    row.decoded = flattenOntoWhite(reader.read());
     return row;
 }
 

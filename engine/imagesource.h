@@ -23,8 +23,8 @@ struct SourceHeader {
     QString problem;         // empty when the source can be decoded
 };
 
-// Every reader here asks for JPEG: other content is "not a readable JPEG",
-// whatever the file is called, as in the source list.
+// The content decides the format, whatever the file is called: JPEG, PNG, WebP,
+// TIFF and HEIF are read, anything else is "not a readable JPEG".
 SourceHeader readSourceHeader(const QString &path);
 
 struct SourceImage {

@@ -21,12 +21,16 @@ void lockXmp(void *mutex, bool lock) {
 
 // Results are written from pool threads: the XMP toolkit is set up once, with a
 // lock around its global namespace registry. exiv2's own warnings about odd
-// files would only clutter the terminal.
+// files would only clutter the terminal. HEIF photos carry their EXIF in a
+// container exiv2 reads only when asked to.
 void prepareExiv2() {
     static std::mutex xmpMutex;
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+#ifdef EXV_ENABLE_BMFF
+        Exiv2::enableBMFF(true);
+#endif
         Exiv2::XmpParser::initialize(lockXmp, &xmpMutex);
     });
 }

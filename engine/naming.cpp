@@ -1,5 +1,7 @@
 #include "naming.h"
 
+#include "sourceformat.h"
+
 #include <QAtomicInt>
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,14 +18,13 @@ QString dashed(int a, int b, int c) {
     return QStringLiteral("%1-%2-%3").arg(a).arg(b).arg(c);
 }
 
-// The source's own extension when it names JPEG data, else ".jpg" after it: a
-// result always holds JPEG data, whatever its source was called.
+// The source's extensions, the last replaced by .jpg unless it names JPEG
+// already: a result always holds JPEG data, whatever its source was.
 QString jpegSuffix(const QFileInfo &source) {
     const QString suffix = source.completeSuffix();
-    const QString last = source.suffix().toLower();
-    if (last == QLatin1String("jpg") || last == QLatin1String("jpeg"))
+    if (isJpegSuffix(source.suffix()))
         return QLatin1Char('.') + suffix;
-    return suffix.isEmpty() ? QStringLiteral(".jpg") : QLatin1Char('.') + suffix + ".jpg";
+    return QLatin1Char('.') + suffix.left(suffix.size() - source.suffix().size()) + "jpg";
 }
 
 } // namespace

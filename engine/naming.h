@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// The full output path for one result, ending in .jpg or .jpeg. Raises the process-wide output
+// The full output path for one result, ending in .jpg or .jpeg: the
+// extension of a source in another format is replaced by .jpg. Raises the process-wide output
 // counter first (safe from any thread) and uses its new value for "%count%".
 QString outputFileName(const QString &directory, const QString &nameTemplate,
                        const QString &sourceFileName, int width, int height, const QString &hash);

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -40,9 +39,7 @@ void collectPhotos(const QString &folder, QStringList *photos) {
 } // namespace
 
 bool isPhotoFile(const QString &path) {
-    raiseAllocationLimit();
-    QImageReader reader(path, "JPEG");
-    return reader.canRead();
+    return readSourceHeader(path).problem.isEmpty();
 }
 
 QStringList photosInFolder(const QString &folder) {

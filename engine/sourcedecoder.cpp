@@ -1,11 +1,14 @@
 #include "sourcedecoder.h"
 
+#include "heifdecoder.h"
 #include "jpegcheck.h"
 #include "jpegdecoder.h"
+#include "sourceformat.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 
 namespace engine {
 
@@ -19,6 +22,8 @@ QImage readWithQt(QByteArray &bytes, const QSize &qtStored,
                   QImageIOHandler::Transformations *turn) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
+    if (!isSourceFormat(reader.format()))
+        return QImage();
     reader.setAutoTransform(false);
     *turn = reader.transformation();
     if (qtStored.isValid())
@@ -55,8 +60,24 @@ DecodedSource decodeSourceFile(const QString &path, int eighths, const QSize &qt
     if (isJpeg(bytes))
         return decodeJpeg(bytes, eighths);
     DecodedSource decoded;
-    decoded.stored = readWithQt(bytes, qtStored, &decoded.turn);
+    if (isHeif(bytes))
+        decoded.stored = decodeHeif(bytes); // already upright
+    else
+        decoded.stored = readWithQt(bytes, qtStored, &decoded.turn);
+    decoded.stored = flattenOntoWhite(decoded.stored);
     return decoded;
+}
+
+QImage flattenOntoWhite(const QImage &image) {
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
+    if (flat.isNull())
+        return flat;
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
 }
 
 } // namespace engine

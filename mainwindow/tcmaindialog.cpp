@@ -5,6 +5,7 @@
 #include "naming.h"
 #include "photofolder.h"
 #include "resize.h"
+#include "sourceformat.h"
 #include "tcfileexists.h"
 #include "tchelpdialog.h"
 #include "tcpreviewdialog.h"
@@ -205,8 +206,9 @@ void TcMainDialog::on_previewPushButton_clicked() {
 }
 
 void TcMainDialog::on_selectPushButton_clicked() {
+    const QString patterns = QStringLiteral("*.") + engine::sourceSuffixes().join(" *.");
     addFiles(QFileDialog::getOpenFileNames(this, tr("Select Image(s)"), QDir::homePath(),
-                                           tr("JPEG Image Files (*.jpg *.jpeg)")));
+                                           tr("Image Files (%1)").arg(patterns)));
 }
 
 namespace {

@@ -5,12 +5,13 @@
 #   bench what bench/run.sh needs: the peers it times, their tools and the photo corpus
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev)
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev
+  libheif-dev qt6-image-formats-plugins)
 test_packages=(
   "${run_packages[@]}"
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
   xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
-  libglib2.0-bin libgs-common xdotool x11-utils
+  libglib2.0-bin libgs-common xdotool x11-utils libheif-examples python3
 )
 bench_packages=(
   "${run_packages[@]}"

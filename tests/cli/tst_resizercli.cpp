@@ -5,7 +5,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,8 +54,10 @@ class TestResizerCli : public QObject {
     void listFromStream();
     void samePathOnce_data();
     void samePathOnce();
-    void notJpegRefused_data();
-    void notJpegRefused();
+    void notPhotoFormatRefused_data();
+    void notPhotoFormatRefused();
+    void otherFormatsIn_data();
+    void otherFormatsIn();
     void failuresOnStandardError();
     void defaultFolderIsThePhotos();
     void damagedOnStandardError_data();
@@ -297,23 +302,59 @@ void TestResizerCli::samePathOnce() {
     QCOMPARE(results(), written);
 }
 
-// Named and refused, as the source list refuses them; the rest is written.
-void TestResizerCli::notJpegRefused_data() {
+// Qt reads BMP, but it is no photo format: named and refused, as the source
+// list refuses it; the rest is written.
+void TestResizerCli::notPhotoFormatRefused_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("PNG") << "picture.png";
-    QTest::newRow("PNG named .jpg") << "picture.jpg";
+    QTest::newRow("BMP") << "picture.bmp";
+    QTest::newRow("BMP named .jpg") << "picture.jpg";
 }
 
-void TestResizerCli::notJpegRefused() {
+void TestResizerCli::notPhotoFormatRefused() {
     QFETCH(QString, name);
-    const QString png = dir->filePath(name);
+    const QString bmp = dir->filePath(name);
     QImage image(400, 300, QImage::Format_RGB32);
     image.fill(Qt::darkRed);
-    QVERIFY(image.save(png, "PNG"));
-    const Outcome outcome = run(withOut({png, photo("a.jpg")}));
+    QVERIFY(image.save(bmp, "BMP"));
+    const Outcome outcome = run(withOut({bmp, photo("a.jpg")}));
     QCOMPARE(outcome.exitCode, 1);
-    QCOMPARE(outcome.err, "resizer-cli: " + png + ": not a readable JPEG\n");
+    QCOMPARE(outcome.err, "resizer-cli: " + bmp + ": not a readable JPEG\n");
     QCOMPARE(results(), QStringList{"a_150x150.jpg"});
+}
+
+// Other photo formats come out as JPEG named .jpg in place of their extension.
+void TestResizerCli::otherFormatsIn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("HEIC") << "IMG_0001.HEIC"
+                          << "IMG_0001_150x150.jpg";
+    QTest::newRow("PNG") << "picture.png"
+                         << "picture_150x150.jpg";
+    QTest::newRow("PNG named .jpg") << "png.jpg"
+                                    << "png_150x150.jpg";
+    QTest::newRow("WebP") << "picture.webp"
+                          << "picture_150x150.jpg";
+    QTest::newRow("TIFF") << "scan.tif"
+                          << "scan_150x150.jpg";
+}
+
+void TestResizerCli::otherFormatsIn() {
+    QFETCH(QString, name);
+    QFETCH(QString, result);
+    const QString source = dir->filePath(name);
+    if (name.endsWith(".HEIC")) {
+        QVERIFY(QFile::copy(TEST_DATA_DIR "/heic/rotated.heic", source));
+    } else {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QVERIFY(
+            QImageWriter(source, QFileInfo(source).suffix() == "jpg" ? "png" : "").write(image));
+    }
+    const Outcome outcome = run(withOut({source}));
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(results(), QStringList{result});
+    QCOMPARE(QImageReader(dir->filePath("out/" + result)).format(), QByteArray("jpeg"));
 }
 
 // Each failure on standard error with its reason; the rest is still written.

@@ -25,7 +25,7 @@ void TestAddPipeline::initTestCase() {
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         QVERIFY(fixtures::writeJpeg(dir.filePath(name), fixtures::marked(QSize(80, 60))));
     QVERIFY(fixtures::writeJpeg(dir.filePath("large.jpg"), fixtures::marked(QSize(1600, 800))));
-    QVERIFY(fixtures::marked(QSize(80, 60)).save(dir.filePath("png.jpg"), "PNG"));
+    QVERIFY(fixtures::marked(QSize(80, 60)).save(dir.filePath("bmp.jpg"), "BMP"));
     QVERIFY(fixtures::writeBytes(dir.filePath("empty.jpg"), QByteArray()));
 }
 
@@ -40,9 +40,9 @@ void TestAddPipeline::rowsAsOnePathAfterTheOther_data() {
         << QStringList() << QStringList{"a.jpg", "b.jpg", "missing.jpg", "c.jpg", "d.jpg", "e.jpg"}
         << -1 << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}
         << QList<int>{0, 1, 2, 2, 3, 4};
-    QTest::newRow("duplicates, listed, not JPEG, empty")
+    QTest::newRow("duplicates, listed, BMP, empty")
         << QStringList{"b.jpg"}
-        << QStringList{"a.jpg", "b.jpg", "a.jpg", "png.jpg", "", "empty.jpg", "c.jpg"} << -1
+        << QStringList{"a.jpg", "b.jpg", "a.jpg", "bmp.jpg", "", "empty.jpg", "c.jpg"} << -1
         << QStringList{"a.jpg", "c.jpg"} << QList<int>{0, 1, 1, 1, 1, 1, 1};
     QTest::newRow("cancel at the fourth path")
         << QStringList() << QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"} << 3

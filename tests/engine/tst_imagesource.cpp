@@ -21,7 +21,7 @@ class TestImageSource : public QObject {
     void badSources();
     void damagedFileIsReported_data();
     void damagedFileIsReported();
-    void nonJpegIsNotListed();
+    void nonPhotoFormatIsNotListed();
     void largePhotoLoads();
     void unreadableFile();
     void streamEnd_data();
@@ -104,9 +104,9 @@ void TestImageSource::badSources_data() {
                            << "the file is empty";
     QTest::newRow("text") << "text.jpg"
                           << "not a readable JPEG";
-    QTest::newRow("PNG named .jpg") << "png.jpg"
+    QTest::newRow("BMP named .jpg") << "bmp.jpg"
                                     << "not a readable JPEG";
-    QTest::newRow("PNG") << "picture.png"
+    QTest::newRow("BMP") << "picture.bmp"
                          << "not a readable JPEG";
     QTest::newRow("absurd size") << "absurd.jpg"
                                  << "the image is too large (60000 x 60000 pixels)";
@@ -122,8 +122,8 @@ void TestImageSource::badSources() {
     QVERIFY(fixtures::writeBytes(dir.filePath("empty.jpg"), QByteArray()));
     QVERIFY(fixtures::writeBytes(dir.filePath("text.jpg"), "not a picture at all\n"));
     QVERIFY(fixtures::writeClaimingJpeg(dir.filePath("absurd.jpg"), QSize(60000, 60000)));
-    QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("png.jpg"), "PNG"));
-    QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("picture.png"), "PNG"));
+    QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("bmp.jpg"), "BMP"));
+    QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("picture.bmp"), "BMP"));
     const QString path = name.isEmpty() ? QString() : dir.filePath(name);
 
     QCOMPARE(engine::readSourceHeader(path).problem, problem);
@@ -167,10 +167,12 @@ void TestImageSource::damagedFileIsReported() {
     QVERIFY(engine::readRowImage(path).readable);
 }
 
-void TestImageSource::nonJpegIsNotListed() {
-    const QString png = dir.filePath("png.jpg");
-    QVERIFY(fixtures::noisy(QSize(20, 20)).save(png, "PNG"));
-    QVERIFY(!engine::readRowImage(png).readable);
+// Qt reads BMP, but it is no photo format: refused whatever it is called.
+void TestImageSource::nonPhotoFormatIsNotListed() {
+    const QString bmp = dir.filePath("bmp.jpg");
+    QVERIFY(fixtures::noisy(QSize(20, 20)).save(bmp, "BMP"));
+    QVERIFY(!engine::readRowImage(bmp).readable);
+    QCOMPARE(engine::readSourceHeader(bmp).problem, QString("not a readable JPEG"));
 }
 
 void TestImageSource::largePhotoLoads() {

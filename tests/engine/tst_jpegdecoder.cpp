@@ -181,9 +181,9 @@ void TestJpegDecoder::scaledSourceReportsProblems() {
     QCOMPARE(source.image.size(), QSize(100, 75));
     QVERIFY(!source.problem.isEmpty());
 
-    const QString png = dir.filePath("picture.jpg");
-    QVERIFY(fixtures::marked(QSize(80, 60)).save(png, "PNG"));
-    source = loadScaledSource(png, readSourceHeader(png), QSize(40, 30));
+    const QString bmp = dir.filePath("picture.jpg");
+    QVERIFY(fixtures::marked(QSize(80, 60)).save(bmp, "BMP"));
+    source = loadScaledSource(bmp, readSourceHeader(bmp), QSize(40, 30));
     QVERIFY(source.image.isNull());
     QCOMPARE(source.problem, QString("not a readable JPEG"));
 

@@ -53,12 +53,16 @@ void TestNaming::names_data() {
                                   << evening << "/d/party_800x600.2009.jpg";
     QTest::newRow("no dot") << "/d" << def << "scan" << box << md5 << evening
                             << "/d/scan_150x150.jpg";
-    QTest::newRow("not a JPEG extension")
-        << "/d" << def << "photo.png" << box << md5 << evening << "/d/photo_150x150.png.jpg";
+    QTest::newRow("PNG") << "/d" << def << "photo.png" << box << md5 << evening
+                         << "/d/photo_150x150.jpg";
+    QTest::newRow("HEIC, upper case")
+        << "/d" << def << "IMG_0002.HEIC" << box << md5 << evening << "/d/IMG_0002_150x150.jpg";
+    QTest::newRow("several dots, TIFF")
+        << "/d" << def << "scan.2009.tiff" << box << md5 << evening << "/d/scan_150x150.2009.jpg";
     QTest::newRow("JPEG extension last")
         << "/d" << def << "photo.png.Jpeg" << box << md5 << evening << "/d/photo_150x150.png.Jpeg";
-    QTest::newRow("JPEG extension not last") << "/d" << def << "photo.jpg.tmp" << box << md5
-                                             << evening << "/d/photo_150x150.jpg.tmp.jpg";
+    QTest::newRow("JPEG extension not last")
+        << "/d" << def << "photo.jpg.tmp" << box << md5 << evening << "/d/photo_150x150.jpg.jpg";
     QTest::newRow("white space simplified")
         << "/d"
         << "  shot \t %count% "

@@ -41,7 +41,9 @@ void TestPhotoFolder::initTestCase() {
         photo(QString::fromLatin1(name));
     QVERIFY(fixtures::writeBytes(at("tree/notes.txt"), "not a photo"));
     QVERIFY(fixtures::writeBytes(at("tree/empty.jpg"), QByteArray()));
-    QVERIFY(fixtures::marked(QSize(8, 8)).save(at("tree/a/png.jpg"), "PNG"));
+    QVERIFY(fixtures::marked(QSize(8, 8)).save(at("tree/a/bmp.jpg"), "BMP"));
+    QVERIFY(fixtures::marked(QSize(8, 8)).save(at("tree/a/logo.png"), "PNG"));
+    QVERIFY(QFile::copy(TEST_DATA_DIR "/heic/rotated.heic", at("tree/a/phone.HEIC")));
     QVERIFY(QFile::link(at("tree"), at("tree/a/loop")));
     QVERIFY(QFile::link(at("elsewhere"), at("tree/linked")));
     QVERIFY(QFile::link(at("elsewhere/e.jpg"), at("tree/photo-link.jpg")));
@@ -50,8 +52,9 @@ void TestPhotoFolder::initTestCase() {
 void TestPhotoFolder::walkFindsPhotosInPathOrder() {
     const QString tree = at("tree");
     QStringList expected;
-    for (const char *name : {".dot.jpg", "B.jpg", "a/deep/x.jpeg", "a/z.jpg", "a b/y.jpg", "b.jpg",
-                             "c.JPG", "no-extension", "photo-link.jpg"})
+    for (const char *name :
+         {".dot.jpg", "B.jpg", "a/deep/x.jpeg", "a/logo.png", "a/phone.HEIC", "a/z.jpg",
+          "a b/y.jpg", "b.jpg", "c.JPG", "no-extension", "photo-link.jpg"})
         expected << tree + '/' + QString::fromLatin1(name);
     QCOMPARE(photosInFolder(tree), expected);
     // A trailing separator, as a dropped folder may carry, gives the same paths.

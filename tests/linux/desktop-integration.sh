@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs build directory $1 into a scratch prefix with a blank in it,
 # validates the desktop entries, asks GIO whether resizer is offered
-# for JPEG files, and runs the installed Nautilus script against a stub program.
+# for each photo type it reads, and runs the installed Nautilus script against a stub program.
 set -euo pipefail
 build=$1
 root=$(mktemp -d)
@@ -32,9 +32,14 @@ errors=$(desktop-file-validate "$share/kio/servicemenus/resizer-resize-jpeg.desk
 [[ -z $errors ]] || fail "$errors"
 
 mkdir -p "$root/home" "$root/config"
-offered=$(XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$root/home XDG_CONFIG_HOME=$root/config \
-  gio mime image/jpeg)
-grep -q 'resizer.desktop' <<<"$offered" || fail "gio does not offer resizer for JPEG: $offered"
+for type in image/jpeg image/heic image/heif image/png image/webp image/tiff; do
+  offered=$(XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$root/home XDG_CONFIG_HOME=$root/config \
+    gio mime "$type")
+  grep -q 'resizer.desktop' <<<"$offered" || fail "gio does not offer resizer for $type: $offered"
+  for file in kio/servicemenus/resizer-resize-jpeg.desktop nemo/actions/resizer-resize-jpeg.nemo_action; do
+    grep -q "^Mime[Tt]ypes\?=.*$type;" "$share/$file" || fail "$file does not list $type"
+  done
+done
 
 # The installed Nautilus script reaches the launcher, which starts the program.
 cat >"$root/stub" <<'STUB'

@@ -52,6 +52,7 @@ class TestSourceList : public QObject {
     void cancelEndsTheAddingFirst();
     void removeAndClear();
     void selectFromHome();
+    void doubleClickPreviews_data();
     void doubleClickPreviews();
 
   private:
@@ -81,6 +82,8 @@ void TestSourceList::initTestCase() {
     QImage png(32, 32, QImage::Format_RGB32);
     png.fill(Qt::red);
     QVERIFY(png.save(one.filePath("png.jpg"), "PNG"));
+    QVERIFY(png.save(one.filePath("bmp.jpg"), "BMP"));
+    QVERIFY(QFile::copy(TEST_DATA_DIR "/heic/rotated.heic", one.filePath("phone.heic")));
     QFile text(one.filePath("text.jpg"));
     QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a photo") > 0);
     text.close();
@@ -127,9 +130,12 @@ void TestSourceList::adding_data() {
     QTest::newRow("again later") << QStringList{"a.jpg"} << QStringList{"b.jpg", "a.jpg"}
                                  << QStringList{"a.jpg", "b.jpg"};
     QTest::newRow("unreadable skipped")
-        << QStringList{"missing.jpg", "folder.jpg", "-",    "png.jpg",
+        << QStringList{"missing.jpg", "folder.jpg", "-",    "bmp.jpg",
                        "text.jpg",    "empty.jpg",  "a.jpg"}
         << QStringList{} << QStringList{"a.jpg"};
+    QTest::newRow("other photo formats, by content")
+        << QStringList{"png.jpg", "phone.heic"} << QStringList{}
+        << QStringList{"png.jpg", "phone.heic"};
     QTest::newRow("JPEG without extension")
         << QStringList{"noextension"} << QStringList{} << QStringList{"noextension"};
 }
@@ -167,6 +173,7 @@ void TestSourceList::rowContents_data() {
     QTest::newRow("small") << "a.jpg" << QSize(64, 48);
     QTest::newRow("decoded whole") << "wide.jpg" << QSize(1600, 700);
     QTest::newRow("decoded at an eighth") << "big.jpg" << QSize(4000, 3000);
+    QTest::newRow("HEIC, upright") << "phone.heic" << QSize(120, 160);
 }
 
 void TestSourceList::rowContents() {
@@ -320,22 +327,39 @@ void TestSourceList::removeAndClear() {
 
 void TestSourceList::selectFromHome() {
     QString startedIn;
+    QStringList filters;
     whenModal<QFileDialog>([&](QFileDialog *chooser) {
         startedIn = chooser->directory().absolutePath();
+        filters = chooser->nameFilters();
         chooser->setDirectory(one.absolutePath());
-        chooser->selectFile(QStringLiteral("\"a.jpg\" \"b.jpg\""));
+        chooser->selectFile(QStringLiteral("\"a.jpg\" \"b.jpg\" \"phone.heic\""));
         static_cast<QDialog *>(chooser)->accept();
     });
     QTest::mouseClick(child<QPushButton>("selectPushButton"), Qt::LeftButton);
     QCOMPARE(startedIn, QDir::homePath());
-    QCOMPARE(listedPaths(), QStringList({one.filePath("a.jpg"), one.filePath("b.jpg")}));
+    QCOMPARE(filters,
+             QStringList("Image Files (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.heic *.heif)"));
+    QCOMPARE(listedPaths(), QStringList({one.filePath("a.jpg"), one.filePath("b.jpg"),
+                                         one.filePath("phone.heic")}));
     whenModal<QFileDialog>([](QFileDialog *chooser) { chooser->reject(); });
     QTest::mouseClick(child<QPushButton>("selectPushButton"), Qt::LeftButton);
-    QCOMPARE(listedPaths().size(), 2);
+    QCOMPARE(listedPaths().size(), 3);
+}
+
+void TestSourceList::doubleClickPreviews_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("JPEG, EXIF turn") << fixture(6) << "Landscape_6.jpg" << QSize(1800, 1200);
+    QTest::newRow("HEIC, irot turn")
+        << one.filePath("phone.heic") << "phone.heic" << QSize(120, 160);
 }
 
 void TestSourceList::doubleClickPreviews() {
-    dialog->addFiles({fixture(6)});
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    dialog->addFiles({path});
     auto *tree = child<QTreeWidget>("treeWidget");
     QString title;
     QSize shown;
@@ -347,8 +371,8 @@ void TestSourceList::doubleClickPreviews() {
     const QRect cell = tree->visualItemRect(tree->topLevelItem(0));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(title, QStringLiteral("Image Preview: Landscape_6.jpg"));
-    QCOMPARE(shown, QSize(1800, 1200));
+    QCOMPARE(title, QStringLiteral("Image Preview: ") + name);
+    QCOMPARE(shown, size);
 }
 
 QTEST_MAIN(TestSourceList)

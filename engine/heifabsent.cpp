@@ -1,0 +1,23 @@
+#include "heifdecoder.h"
+
+// Built instead of heifdecoder.cpp when libheif is not there: no file is HEIF.
+
+namespace engine {
+
+bool heifSupported() {
+    return false;
+}
+
+bool isHeif(const QByteArray &) {
+    return false;
+}
+
+QSize heifUprightSize(const QByteArray &) {
+    return QSize();
+}
+
+QImage decodeHeif(const QByteArray &) {
+    return QImage();
+}
+
+} // namespace engine

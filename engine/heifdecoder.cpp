@@ -1,0 +1,88 @@
+#include "heifdecoder.h"
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+struct ContextFree {
+    void operator()(heif_context *context) const { heif_context_free(context); }
+};
+struct HandleRelease {
+    void operator()(const heif_image_handle *handle) const { heif_image_handle_release(handle); }
+};
+struct ImageRelease {
+    void operator()(const heif_image *image) const { heif_image_release(image); }
+};
+using Context = std::unique_ptr<heif_context, ContextFree>;
+using Handle = std::unique_ptr<const heif_image_handle, HandleRelease>;
+using Image = std::unique_ptr<const heif_image, ImageRelease>;
+
+// The context reads the bytes in place: they outlive it in every caller.
+Handle primaryImage(const QByteArray &bytes, Context &context) {
+    context.reset(heif_context_alloc());
+    if (!context)
+        return Handle();
+    heif_error error = heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
+                                                                  bytes.size(), nullptr);
+    if (error.code != heif_error_Ok)
+        return Handle();
+    heif_image_handle *handle = nullptr;
+    error = heif_context_get_primary_image_handle(context.get(), &handle);
+    return Handle(error.code == heif_error_Ok ? handle : nullptr);
+}
+
+// Copied out of libheif's buffer into an image of Qt's own.
+QImage toQImage(const heif_image *image, bool alpha) {
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image, heif_channel_interleaved);
+    const int height = heif_image_get_height(image, heif_channel_interleaved);
+    if (!plane || width <= 0 || height <= 0)
+        return QImage();
+    const QImage view(plane, width, height, stride,
+                      alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    return view.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+} // namespace
+
+bool heifSupported() {
+    return true;
+}
+
+bool isHeif(const QByteArray &bytes) {
+    const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
+    return heif_check_filetype(data, int(qMin<qsizetype>(bytes.size(), 64))) ==
+           heif_filetype_yes_supported;
+}
+
+QSize heifUprightSize(const QByteArray &bytes) {
+    Context context;
+    const Handle handle = primaryImage(bytes, context);
+    if (!handle)
+        return QSize();
+    // libheif gives the size after the image's transformations.
+    return QSize(heif_image_handle_get_width(handle.get()),
+                 heif_image_handle_get_height(handle.get()));
+}
+
+QImage decodeHeif(const QByteArray &bytes) {
+    Context context;
+    const Handle handle = primaryImage(bytes, context);
+    if (!handle)
+        return QImage();
+    const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+    heif_image *decoded = nullptr;
+    // No options: libheif applies the rotation and mirroring itself.
+    const heif_error error = heif_decode_image(
+        handle.get(), &decoded, heif_colorspace_RGB,
+        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    const Image image(error.code == heif_error_Ok ? decoded : nullptr);
+    return image ? toQImage(image.get(), alpha) : QImage();
+}
+
+} // namespace engine

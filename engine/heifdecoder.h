@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+namespace engine {
+
+// HEIF (the HEIC photos of phones) through libheif. A build without libheif
+// has these too: it then reads no HEIF, and such files are refused like any
+// other content it does not know.
+
+// True when this build reads HEIF.
+bool heifSupported();
+
+// True when the bytes are a HEIF file this build can read.
+bool isHeif(const QByteArray &bytes);
+
+// The primary image's size with its rotation and mirroring applied; invalid
+// when the file cannot be read.
+QSize heifUprightSize(const QByteArray &bytes);
+
+// The primary image, upright: its irot and imir boxes are applied, and they
+// alone (an EXIF orientation in a HEIF file repeats them and is not applied
+// again). ARGB32 with transparency, RGB32 without; null when it cannot be
+// decoded.
+QImage decodeHeif(const QByteArray &bytes);
+
+} // namespace engine
