@@ -18,3 +18,12 @@ endif()
 # Programs and tests carry their C and C++ runtimes: nothing but Windows' own
 # DLLs beside them.
 add_link_options(-static)
+
+# Each program's size and imports, printed by the build and checked: only
+# Windows' own DLLs.
+function(resizer_print_imports target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:${target}>
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/printimports.cmake
+    VERBATIM)
+endfunction()
