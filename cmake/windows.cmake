@@ -1,0 +1,29 @@
+# The Windows build: cross-compiled with shellext/cmake/mingw-w64-x86_64.cmake
+# against the static libraries of scripts/build-windows-deps.sh, named by
+# CMAKE_PREFIX_PATH. The toolchain searches only its root paths, so the prefix
+# becomes one of them.
+foreach(prefix ${CMAKE_PREFIX_PATH})
+  list(APPEND CMAKE_FIND_ROOT_PATH ${prefix})
+endforeach()
+
+if(CMAKE_CROSSCOMPILING)
+  # The build machine's pkg-config would hand out its own Linux libraries.
+  set(PKG_CONFIG_EXECUTABLE ${TOOLCHAIN_PREFIX}-pkg-config CACHE FILEPATH "pkg-config of the target")
+  # Qt's code generators (moc, uic, rcc) are the build machine's own.
+  set(QT_HOST_PATH /usr CACHE PATH "Qt of the build machine")
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake
+    CACHE PATH "CMake files of the build machine's Qt")
+endif()
+
+# Programs and tests carry their C and C++ runtimes: nothing but Windows' own
+# DLLs beside them.
+add_link_options(-static)
+
+# Each program's size and imports, printed by the build and checked: only
+# Windows' own DLLs.
+function(resizer_print_imports target)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:${target}>
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/printimports.cmake
+    VERBATIM)
+endfunction()

@@ -1,0 +1,16 @@
+#include "fileid.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace engine {
+
+QString fileId(const QString &path) {
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
+}
+
+} // namespace engine
