@@ -115,16 +115,16 @@ timed() { # name command...: runs a step and keeps how long it took
 
 # Unpacks a pinned source package, with Debian's patches applied, into $work/src/<name>.
 fetch() {
-  local spec=$1 name=${1%%=*}
-  (cd "$work/src" && apt-get source -qq --download-only "$spec" >/dev/null)
+  local package=$1 name=${1%%=*}
+  (cd "$work/src" && apt-get source -qq --download-only "$package" >/dev/null)
   local dsc
   dsc=$(ls "$work/src/${name}_"*.dsc)
   dpkg-source -x --no-check "$dsc" "$work/src/$name" >/dev/null
 }
 
 fetch_all() {
-  local spec
-  for spec in "${sources[@]}"; do fetch "$spec"; done
+  local package
+  for package in "${sources[@]}"; do fetch "$package"; done
 }
 
 cmake_build() { # name source-dir cmake-options...
