@@ -2,13 +2,16 @@
 # Installs the Debian packages that are missing for a purpose:
 #   run   what building and starting resizer needs
 #   test  everything: the native build, the Windows extension under Wine, the tests
+#   windows  what the Windows build of build-windows.sh needs besides its dependency cache
 #   bench what bench/run.sh needs: the peers it times, their tools and the photo corpus
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev
   libheif-dev qt6-image-formats-plugins)
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 nsis)
 test_packages=(
   "${run_packages[@]}"
+  "${windows_packages[@]}"
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
   xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
   libglib2.0-bin libgs-common xdotool x11-utils libheif-examples python3
@@ -21,8 +24,9 @@ bench_packages=(
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
+  windows) wanted=("${windows_packages[@]}") ;;
   bench) wanted=("${bench_packages[@]}") ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|windows|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -17,3 +17,13 @@ cmake --build "$ext" -j "$jobs"
 # The build made the tests' Wine prefix (see shellext/CMakeLists.txt).
 # The tests share the prefix's registry, so they run one at a time; some show windows.
 xvfb-run -a ctest --test-dir "$ext" --output-on-failure
+
+# The Windows programs and their installer, under Wine: only where the static
+# dependencies are built, since they take an hour the first time.
+if ! "$top/scripts/build-windows-deps.sh" --prefix >/dev/null; then
+  echo "Windows tests skipped: the Windows dependency cache is not built."
+  echo "Build it once with scripts/build-windows-deps.sh (about an hour), then run this again."
+  exit 0
+fi
+"$top/scripts/build-windows.sh" -DBUILD_TESTING=ON -DRESIZER_NATIVE_BIN="$top/build/bin"
+xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$top/build/windows" --output-on-failure
