@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 #include "clioptions.h"
+#include "console.h"
 #include "naming.h"
 #include "overwritequestion.h"
 #include "progressbar.h"
@@ -11,21 +12,8 @@
 #include <QtConcurrent>
 
 #include <cstdio>
-#include <signal.h>
-#include <unistd.h>
 
 namespace {
-
-volatile sig_atomic_t interrupted = 0;
-
-// Every Ctrl-C only asks to stop: the results on their way are still
-// completed, so no temporary file is left behind.
-void onInterrupt(int) {
-    interrupted = 1;
-}
-
-// What shells expect from a program that ended on Ctrl-C.
-constexpr int interruptedStatus = 128 + SIGINT;
 
 QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
     QList<engine::BatchEntry> entries;
@@ -65,9 +53,9 @@ int report(const engine::BatchReport &report, QTextStream &err) {
             err << " (" << problem.output << ')';
         err << '\n';
     }
-    if (interrupted) {
+    if (interrupted()) {
         err << "resizer-cli: interrupted; the photos after the last one started were left alone\n";
-        return interruptedStatus;
+        return interruptedStatus();
     }
     return report.hasProblems() || report.cancelled ? 1 : 0;
 }
@@ -93,11 +81,11 @@ int run(const CliOptions &options) {
     pipeline.setJobs(options.jobs);
     pipeline.setFullDecode(options.fullDecode);
     ProgressBar bar(stderr, int(options.photos.size()));
-    const bool showBar = isatty(STDERR_FILENO);
+    const bool showBar = stderrIsTerminal();
     pipeline.setEntryStarting([&](int index, int) {
         if (showBar)
             bar.show(index);
-        return !interrupted;
+        return !interrupted();
     });
     OverwriteQuestion question(in, err);
     pipeline.setConfirmOverwrite(
@@ -118,7 +106,7 @@ int main(int argc, char *argv[]) {
     // As the window does: the image plug-ins come from beside the program only.
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
     seedRandom(QTime::currentTime().msec());
-    const CliOptions options = parseCliOptions(QCoreApplication::arguments(), isatty(STDIN_FILENO));
+    const CliOptions options = parseCliOptions(QCoreApplication::arguments(), stdinIsTerminal());
     switch (options.request) {
     case CliOptions::ShowHelp:
     case CliOptions::ShowVersion:
@@ -131,9 +119,8 @@ int main(int argc, char *argv[]) {
     case CliOptions::Run:
         break;
     }
-    struct sigaction action = {};
-    action.sa_handler = onInterrupt;
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
+    // Every Ctrl-C only asks to stop: the results on their way are still
+    // completed, so no temporary file is left behind.
+    catchInterrupt();
     return run(options);
 }

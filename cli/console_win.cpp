@@ -1,0 +1,47 @@
+#include "console.h"
+
+#include <atomic>
+
+#include <windows.h>
+
+namespace {
+
+// The console calls its control handler on a thread of its own.
+std::atomic<bool> interruptSeen{false};
+
+// _isatty() is true for any character device, NUL included; only a console
+// has a console mode.
+bool isConsole(DWORD handle) {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(handle), &mode) != 0;
+}
+
+BOOL WINAPI onControl(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE; // closing the console or logging off still ends the program
+    interruptSeen = true;
+    return TRUE;
+}
+
+} // namespace
+
+void catchInterrupt() {
+    SetConsoleCtrlHandler(onControl, TRUE);
+}
+
+bool interrupted() {
+    return interruptSeen;
+}
+
+// What a console program killed by Ctrl-C ends with.
+int interruptedStatus() {
+    return int(STATUS_CONTROL_C_EXIT);
+}
+
+bool stdinIsTerminal() {
+    return isConsole(STD_INPUT_HANDLE);
+}
+
+bool stderrIsTerminal() {
+    return isConsole(STD_ERROR_HANDLE);
+}
