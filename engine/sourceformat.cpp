@@ -2,6 +2,8 @@
 
 #include "heifdecoder.h"
 
+#include <QImageReader>
+
 namespace engine {
 
 bool isSourceFormat(const QByteArray &format) {
@@ -10,7 +12,14 @@ bool isSourceFormat(const QByteArray &format) {
 }
 
 QStringList sourceSuffixes() {
-    QStringList suffixes = {"jpg", "jpeg", "png", "webp", "tif", "tiff"};
+    // A build may lack a plug-in (the Windows one has no WebP and no TIFF): only
+    // what Qt reads here is offered.
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList suffixes;
+    for (const char *suffix : {"jpg", "jpeg", "png", "webp", "tif", "tiff"}) {
+        if (readable.contains(suffix))
+            suffixes << QString::fromLatin1(suffix);
+    }
     if (heifSupported())
         suffixes << "heic"
                  << "heif";

@@ -10,8 +10,8 @@ namespace engine {
 // is refused. format is QImageReader::format().
 bool isSourceFormat(const QByteArray &format);
 
-// The file name extensions of every format read, lower case, without the dot;
-// HEIF's only when this build reads it.
+// The file name extensions of every format read, lower case, without the dot:
+// those of Qt's readers present in this build, and HEIF's when it reads HEIF.
 QStringList sourceSuffixes();
 
 // True when the extension (any case, without the dot) names JPEG data.
