@@ -52,7 +52,8 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
     name.replace(QLatin1String("%time%"), dashed(time.hour(), time.minute(), time.second()));
     name.replace(QLatin1String("%count%"), QString::number(count));
     name.replace(QLatin1String("%hash%"), hash);
-    return directory + QDir::separator() + name + jpegSuffix(source);
+    // Shown to the user as the platform writes paths; Qt opens either form.
+    return QDir::toNativeSeparators(directory + QLatin1Char('/') + name + jpegSuffix(source));
 }
 
 QString fileHash(const QString &path) {

@@ -31,7 +31,7 @@ TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     // The engine compares these names as they are: never translated.
     for (const char *method : {"Without", "Begin", "Middle", "End", "Random"})
         ui->cutMethodComboBox->addItem(QString::fromLatin1(method));
-    ui->directoryLineEdit->setText(QDir::homePath());
+    ui->directoryLineEdit->setText(QDir::toNativeSeparators(QDir::homePath()));
     setWindowTitle(QStringLiteral("Pexura 2009.2"));
     setAcceptDrops(true);
     // Fields that take dropped text would otherwise take the paths as text.
@@ -114,7 +114,8 @@ void TcMainDialog::updateOutputDirectory() {
         }
         common = folder;
     }
-    ui->directoryLineEdit->setText(common.isEmpty() ? QDir::homePath() : common);
+    ui->directoryLineEdit->setText(
+        QDir::toNativeSeparators(common.isEmpty() ? QDir::homePath() : common));
 }
 
 void TcMainDialog::on_closePushButton_clicked() {
@@ -164,7 +165,7 @@ void TcMainDialog::on_clearPushButton_clicked() {
     listed.clear();
     ui->okPushButton->setEnabled(false);
     ui->applyPushButton->setEnabled(false);
-    ui->directoryLineEdit->setText(QDir::homePath());
+    ui->directoryLineEdit->setText(QDir::toNativeSeparators(QDir::homePath()));
 }
 
 void TcMainDialog::on_browseDirToolButton_clicked() {
@@ -173,7 +174,7 @@ void TcMainDialog::on_browseDirToolButton_clicked() {
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (directory.isEmpty())
         return;
-    ui->directoryLineEdit->setText(directory);
+    ui->directoryLineEdit->setText(QDir::toNativeSeparators(directory));
     ui->directoryLineEdit->selectAll();
     outputDirChosen = true;
 }
