@@ -154,6 +154,21 @@ QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const Q
     return readAll(target->io());
 }
 
+// exiv2 opens a file by its 8-bit name, in the ANSI code page on Windows. A name
+// that the code page cannot spell is read here and handed over in memory, which
+// bytes then holds for as long as the image lives.
+Exiv2::Image::AutoPtr openSource(const QString &path, QByteArray *bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    if (QFile::decodeName(name) == path)
+        return Exiv2::ImageFactory::open(name.toStdString());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, name.toStdString());
+    *bytes = file.readAll();
+    return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes->constData()),
+                                     long(bytes->size()));
+}
+
 } // namespace
 
 namespace engine {
@@ -164,7 +179,8 @@ QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg
         return resultJpeg;
     prepareExiv2();
     try {
-        auto source = Exiv2::ImageFactory::open(QFile::encodeName(sourcePath).toStdString());
+        QByteArray sourceBytes;
+        auto source = openSource(sourcePath, &sourceBytes);
         source->readMetadata();
         if (!hasMetadata(*source))
             return resultJpeg;
