@@ -8,7 +8,8 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev
   libheif-dev qt6-image-formats-plugins)
-windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 nsis)
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 nsis
+  python3 imagemagick libjpeg-turbo-progs)
 test_packages=(
   "${run_packages[@]}"
   "${windows_packages[@]}"

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""resizer-cli.exe under Wine against the Linux build's resizer-cli.
+
+Both resize the same photos with each row of a table of settings; their results
+must have the same names and pixel sizes, the same metadata segments, and
+pixels within a PSNR margin. A damaged and an unreadable JPEG give both the same
+exit status and message. The PSNR of every result that is not identical is
+printed."""
+
+import argparse
+import math
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+# Both builds decode with the same libjpeg-turbo and scale with the same Qt; what
+# is left to differ is floating-point rounding of the two compilers.
+MIN_PSNR_DB = 45.0
+
+# name, arguments, whether the Windows run is given Windows paths (Z:\...)
+CASES = [
+    ("middle", ["--width", "1024", "--height", "768", "--cut", "Middle"], True),
+    ("without", ["--width", "800", "--height", "600", "--cut", "Without"], False),
+    ("stretched", ["--width", "640", "--height", "480", "--no-keep-aspect"], True),
+    ("end-q95", ["--width", "300", "--height", "300", "--cut", "End", "--quality", "95"], False),
+    ("full-decode", ["--width", "1024", "--height", "768", "--cut", "Begin", "--full-decode",
+                     "--format", "%filename%-full"], True),
+]
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def make_photos(args, folder):
+    """The shared fixtures, and photos that take other ways through the decoder:
+    progressive, grey, CMYK, 4:4:4, rich metadata under a name outside the ANSI
+    code page."""
+    folder.mkdir(parents=True)
+    for photo in sorted(Path(args.fixtures, "exif-orientation").glob("Landscape_*.jpg")):
+        shutil.copy(photo, folder)
+    base = Path(args.fixtures, "exif-orientation", "Landscape_1.jpg")
+    variants = {
+        "progressive.jpg": ["-interlace", "JPEG", "-quality", "88"],
+        "grey.jpg": ["-colorspace", "Gray", "-quality", "85"],
+        "cmyk.jpg": ["-colorspace", "CMYK", "-quality", "90"],
+        "large-444.jpg": ["-resize", "4000x2667!", "-sampling-factor", "1x1", "-quality", "92"],
+    }
+    for name, options in variants.items():
+        subprocess.run([args.convert, str(base)] + options + [str(folder / name)], check=True)
+    shutil.copy(Path(args.data, "metadata", "tagged.jpg"), folder / "Ωμέγα tagged.jpg")
+    return sorted(folder.iterdir())
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, encoding="utf-8",
+                          errors="replace", timeout=240, **kwargs)
+
+
+def resize_both(args, name, options, photos, windows_form, work):
+    native_out, wine_out = work / "linux" / name, work / "windows" / name
+    native_out.mkdir(parents=True)
+    wine_out.mkdir(parents=True)
+    common = options + ["--overwrite", "all"]
+    native = run([args.native] + common + ["--dir", str(native_out)] + [str(p) for p in photos])
+    convert = windows_path if windows_form else str
+    wine = run([args.wine, args.exe] + common + ["--dir", convert(wine_out)] +
+               [convert(p) for p in photos])
+    for who, result in (("linux", native), ("windows", wine)):
+        if result.returncode != 0:
+            sys.exit(f"{name}: the {who} run failed ({result.returncode}): {result.stderr}")
+    return native_out, wine_out
+
+
+def read_pnm(data):
+    """(width, height, pixel bytes) of djpeg's binary PPM or PGM."""
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    return int(fields[1]), int(fields[2]), data[at + 1:]
+
+
+def decoded(path):
+    return read_pnm(subprocess.run(["djpeg", "-pnm", str(path)], capture_output=True,
+                                   check=True).stdout)
+
+
+def psnr(a, b):
+    if a == b:
+        return math.inf
+    squared = sum((x - y) * (x - y) for x, y in zip(a, b))
+    return 10 * math.log10(255 * 255 * len(a) / squared)
+
+
+def segments(path):
+    """The JPEG's marker segments before its scan, each as its marker and the
+    name its payload starts with (Exif, ICC_PROFILE, Photoshop, http://ns.adobe...)."""
+    data, at, found = path.read_bytes(), 2, []
+    while at + 4 <= len(data) and data[at] == 0xFF and data[at + 1] != 0xDA:
+        length = int.from_bytes(data[at + 2:at + 4], "big")
+        payload = data[at + 4:at + 2 + length]
+        if 0xE0 <= data[at + 1] <= 0xEF:
+            found.append((data[at + 1], payload.split(b"\0", 1)[0][:28]))
+        at += 2 + length
+    return found
+
+
+def compare(name, native_out, wine_out, report):
+    native_names = sorted(p.name for p in native_out.iterdir())
+    wine_names = sorted(p.name for p in wine_out.iterdir())
+    problems = []
+    if native_names != wine_names:
+        return [f"{name}: result names differ: {native_names} against {wine_names}"]
+    for file in native_names:
+        (w1, h1, p1), (w2, h2, p2) = decoded(native_out / file), decoded(wine_out / file)
+        if (w1, h1) != (w2, h2):
+            problems.append(f"{name}/{file}: {w1}x{h1} on Linux, {w2}x{h2} on Windows")
+            continue
+        if segments(native_out / file) != segments(wine_out / file):
+            problems.append(f"{name}/{file}: metadata differs: {segments(native_out / file)} "
+                            f"against {segments(wine_out / file)}")
+        value = psnr(p1, p2)
+        report.append((name, file, w1, h1, value))
+        if value < MIN_PSNR_DB:
+            problems.append(f"{name}/{file}: PSNR {value:.1f} dB, below {MIN_PSNR_DB} dB")
+    return problems
+
+
+def bad_input(args, work):
+    """A JPEG cut off in its pixels (damaged, still written) and one cut off in
+    its header (unreadable): the same status and messages from both builds."""
+    source = Path(args.fixtures, "exif-orientation", "Landscape_2.jpg").read_bytes()
+    folder = work / "bad"
+    folder.mkdir()
+    (folder / "cut-in-pixels.jpg").write_bytes(source[:len(source) // 2])
+    (folder / "cut-in-header.jpg").write_bytes(source[:300])
+    photos = [folder / "cut-in-pixels.jpg", folder / "cut-in-header.jpg"]
+    outcomes = []
+    for who, program, convert in (("linux", [args.native], str),
+                                  ("windows", [args.wine, args.exe], windows_path)):
+        out = work / ("bad-" + who)
+        out.mkdir()
+        command = program + ["--dir", convert(out)]
+        result = run(command + [convert(p) for p in photos])
+        # Only our own lines: Qt's JPEG reader warns on a console only.
+        lines = [line for line in result.stderr.replace("\r", "").split("\n")
+                 if line.startswith("resizer-cli:")]
+        for photo in photos:
+            lines = [line.replace(convert(photo), photo.name) for line in lines]
+        outcomes.append((result.returncode, lines, sorted(p.name for p in out.iterdir())))
+    print(f"bad input: status {outcomes[0][0]}, messages {outcomes[0][1]}")
+    if outcomes[0] != outcomes[1]:
+        return [f"bad input: Linux gave {outcomes[0]}, Windows {outcomes[1]}"]
+    if outcomes[0][0] != 1 or len(outcomes[0][1]) != 2:
+        return [f"bad input: expected status 1 and two messages, got {outcomes[0]}"]
+    return []
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("wine", "exe", "native", "fixtures", "data", "work", "convert"):
+        parser.add_argument("--" + option, required=True)
+    args = parser.parse_args()
+    if not Path(args.native).is_file():
+        sys.exit(f"no Linux resizer-cli at {args.native}: set RESIZER_NATIVE_BIN")
+    work = Path(args.work)
+    shutil.rmtree(work, ignore_errors=True)
+    photos = make_photos(args, work / "photos")
+    problems, report = [], []
+    for name, options, windows_form in CASES:
+        native_out, wine_out = resize_both(args, name, options, photos, windows_form, work)
+        problems += compare(name, native_out, wine_out, report)
+    problems += bad_input(args, work)
+    identical = sum(1 for row in report if row[4] == math.inf)
+    print(f"{len(report)} results compared, {identical} identical in pixels")
+    for name, file, width, height, value in report:
+        if value != math.inf:
+            print(f"  {name}/{file} {width}x{height}: PSNR {value:.1f} dB")
+    for problem in problems:
+        print("FAIL: " + problem)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
