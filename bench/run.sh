@@ -4,8 +4,10 @@
 # their ratios, the peak memory of each, the PSNR of our fast results against results
 # from fully decoded sources, the cost of --max-size against the same run without it,
 # the adding of the corpus to the list against its floor,
-# and the cost per photo of adding 10,000 small photos to the window's list against 1,000.
+# and the cost per photo of adding 10,000 small photos to the window's list against 1,000;
+# and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
+#   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -176,7 +178,45 @@ list_case() {
   echo "  10,000 / 1,000 per photo     $r_list (goal <= 1.2: $(verdict "$r_list" 1.2 le))"
 }
 
+# The Windows build's resizer-cli.exe under Wine, in a prefix of its own, against the
+# Linux build on the same photos. Wine's own start is timed apart (--version): it is
+# part of every run. The wineserver stays up meanwhile, as it does while a desktop runs.
+windows_case() { # width height
+  local w=$1 h=$2 out=$work/out/windows prefix=$work/wineprefix
+  local wine="env WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine"
+  rm -rf "$out" && mkdir -p "$out"/{linux,windows}
+  if [[ ! -f $prefix/system.reg ]]; then
+    WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i >/dev/null 2>&1
+    WINEPREFIX=$prefix wineserver -w
+  fi
+  WINEPREFIX=$prefix wineserver -p
+  local common="--width $w --height $h --cut Middle --quality 85 --overwrite all"
+  time_rounds "$out" resizer-cli "$cli $common --dir $out/linux $quoted" \
+    resizer-cli.exe "$wine $windows_cli $common --dir $out/windows $quoted" \
+    "wine start" "$wine $windows_cli --version"
+  WINEPREFIX=$prefix wineserver -k
+  local t_linux t_windows t_start
+  t_linux=$(seconds "$out" resizer-cli) t_windows=$(seconds "$out" resizer-cli.exe)
+  t_start=$(seconds "$out" "wine start")
+  echo
+  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos, the Windows build under $(wine --version):" \
+    "median of $rounds alternating rounds"
+  printf '  %-36s %6.2f s wall  %6.2f s cpu\n' \
+    "resizer-cli (Linux)" "$t_linux" "$(seconds "$out" resizer-cli cpu)" \
+    "resizer-cli.exe (Wine)" "$t_windows" "$(seconds "$out" resizer-cli.exe cpu)" \
+    "Wine start (resizer-cli.exe --version)" "$t_start" "$(seconds "$out" "wine start" cpu)"
+  echo "  resizer-cli.exe / resizer-cli   $(ratio "$t_windows" "$t_linux")" \
+    "(without Wine's start: $(ratio "$(awk -v a="$t_windows" -v b="$t_start" 'BEGIN { print a - b }')" "$t_linux"))"
+}
+
 resize_case 1024 768
+windows_cli=${RESIZER_WINDOWS_CLI:-$top/build/windows/bin/resizer-cli.exe}
+if [[ -f $windows_cli ]]; then
+  windows_case 1024 768
+else
+  echo
+  echo "No Windows build at $windows_cli: resizer-cli.exe not timed (scripts/build-windows.sh makes it)"
+fi
 resize_case 150 150
 max_size_case 1024 768 150k
 adding_case
