@@ -18,15 +18,19 @@ from pathlib import Path
 # is left to differ is floating-point rounding of the two compilers.
 MIN_PSNR_DB = 45.0
 
-# name, arguments, whether the Windows run is given Windows paths (Z:\...)
+# name, arguments, how the Windows run is given its paths: "windows" (Z:\...),
+# "unix" (/..., which Wine finds on drive Z:) or "list" (-f, a list file in the
+# ANSI code page of Windows paths; the Linux run's list is UTF-8)
 CASES = [
-    ("middle", ["--width", "1024", "--height", "768", "--cut", "Middle"], True),
-    ("without", ["--width", "800", "--height", "600", "--cut", "Without"], False),
-    ("stretched", ["--width", "640", "--height", "480", "--no-keep-aspect"], True),
-    ("end-q95", ["--width", "300", "--height", "300", "--cut", "End", "--quality", "95"], False),
+    ("middle", ["--width", "1024", "--height", "768", "--cut", "Middle"], "windows"),
+    ("without", ["--width", "800", "--height", "600", "--cut", "Without"], "unix"),
+    ("stretched", ["--width", "640", "--height", "480", "--no-keep-aspect"], "windows"),
+    ("end-q95", ["--width", "300", "--height", "300", "--cut", "End", "--quality", "95"], "unix"),
     ("full-decode", ["--width", "1024", "--height", "768", "--cut", "Begin", "--full-decode",
-                     "--format", "%filename%-full"], True),
+                     "--format", "%filename%-full"], "windows"),
+    ("list", ["--width", "640", "--height", "640", "--cut", "Middle"], "list"),
 ]
+ANSI = "cp1252"  # Wine's ANSI code page under an en_US or C locale
 
 
 def windows_path(path):
@@ -50,7 +54,10 @@ def make_photos(args, folder):
     for name, options in variants.items():
         subprocess.run([args.convert, str(base)] + options + [str(folder / name)], check=True)
     shutil.copy(Path(args.data, "metadata", "tagged.jpg"), folder / "Ωμέγα tagged.jpg")
-    return sorted(folder.iterdir())
+    (folder / "Café").mkdir()
+    shutil.copy(Path(args.fixtures, "exif-orientation", "Landscape_5.jpg"),
+                folder / "Café" / "Crème brûlée.jpg")
+    return sorted(p for p in folder.rglob("*.jpg"))
 
 
 def run(command, **kwargs):
@@ -58,18 +65,39 @@ def run(command, **kwargs):
                           errors="replace", timeout=240, **kwargs)
 
 
-def resize_both(args, name, options, photos, windows_form, work):
+def fits_ansi(text):
+    return text.encode(ANSI, "replace").decode(ANSI) == text
+
+
+def given_photos(photos, form, work, name):
+    """The photos' arguments of the Linux and the Windows run in this form, and
+    the photos that they name."""
+    if form != "list":
+        convert = windows_path if form == "windows" else str
+        return [str(p) for p in photos], [convert(p) for p in photos], photos
+    # A name outside the ANSI code page has no place in the Windows list.
+    listed = [p for p in photos if fits_ansi(windows_path(p))]
+    native_list, wine_list = work / (name + "-linux.lst"), work / (name + "-windows.lst")
+    native_list.write_text("".join(f"{p}\n" for p in listed), encoding="utf-8")
+    wine_list.write_bytes("".join(f"{windows_path(p)}\r\n" for p in listed).encode(ANSI))
+    return ["-f", str(native_list)], ["-f", windows_path(wine_list)], listed
+
+
+def resize_both(args, name, options, photos, form, work):
     native_out, wine_out = work / "linux" / name, work / "windows" / name
     native_out.mkdir(parents=True)
     wine_out.mkdir(parents=True)
     common = options + ["--overwrite", "all"]
-    native = run([args.native] + common + ["--dir", str(native_out)] + [str(p) for p in photos])
-    convert = windows_path if windows_form else str
-    wine = run([args.wine, args.exe] + common + ["--dir", convert(wine_out)] +
-               [convert(p) for p in photos])
+    native_given, wine_given, taken = given_photos(photos, form, work, name)
+    native = run([args.native] + common + ["--dir", str(native_out)] + native_given)
+    directory = str(wine_out) if form == "unix" else windows_path(wine_out)
+    wine = run([args.wine, args.exe] + common + ["--dir", directory] + wine_given)
     for who, result in (("linux", native), ("windows", wine)):
         if result.returncode != 0:
             sys.exit(f"{name}: the {who} run failed ({result.returncode}): {result.stderr}")
+    written = len(list(wine_out.iterdir()))
+    if written != len(taken):
+        sys.exit(f"{name}: {written} results on Windows for {len(taken)} photos")
     return native_out, wine_out
 
 
@@ -174,8 +202,8 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     photos = make_photos(args, work / "photos")
     problems, report = [], []
-    for name, options, windows_form in CASES:
-        native_out, wine_out = resize_both(args, name, options, photos, windows_form, work)
+    for name, options, form in CASES:
+        native_out, wine_out = resize_both(args, name, options, photos, form, work)
         problems += compare(name, native_out, wine_out, report)
     problems += bad_input(args, work)
     identical = sum(1 for row in report if row[4] == math.inf)
