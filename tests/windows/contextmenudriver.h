@@ -38,8 +38,7 @@ inline ComPtr<IDataObject> shellSelection(const std::wstring &folder,
     if (FAILED(SHParseDisplayName(folder.c_str(), nullptr, &folderId, 0, nullptr)))
         return data;
     const UniquePidl folderOwner(folderId);
-    if (FAILED(SHBindToObject(nullptr, folderId, nullptr, IID_IShellFolder,
-                              shellFolder.putVoid())))
+    if (FAILED(SHBindToObject(nullptr, folderId, nullptr, IID_IShellFolder, shellFolder.putVoid())))
         return data;
     std::vector<UniquePidl> owners;
     std::vector<PCUITEMID_CHILD> items;
@@ -51,20 +50,19 @@ inline ComPtr<IDataObject> shellSelection(const std::wstring &folder,
         owners.emplace_back(item);
         items.push_back(item);
     }
-    shellFolder->GetUIObjectOf(nullptr, UINT(items.size()), items.data(), IID_IDataObject,
-                               nullptr, data.putVoid());
+    shellFolder->GetUIObjectOf(nullptr, UINT(items.size()), items.data(), IID_IDataObject, nullptr,
+                               data.putVoid());
     return data;
 }
 
 // Loads the extension, offers it the selection and invokes the menu command
 // whose text is verb. S_OK once the command ran; the first failure otherwise.
-inline HRESULT invokeCommand(const std::wstring &dll, const CLSID &clsid,
-                             IDataObject *selection, const char *verb) {
+inline HRESULT invokeCommand(const std::wstring &dll, const CLSID &clsid, IDataObject *selection,
+                             const char *verb) {
     using GetClassObjectFn = HRESULT(STDAPICALLTYPE *)(REFCLSID, REFIID, void **);
     const UniqueLibrary library(LoadLibraryW(dll.c_str()));
-    const auto getClassObject = library ? GetProcAs<GetClassObjectFn>(library.get(),
-                                                                      "DllGetClassObject")
-                                        : nullptr;
+    const auto getClassObject =
+        library ? GetProcAs<GetClassObjectFn>(library.get(), "DllGetClassObject") : nullptr;
     if (!getClassObject)
         return HRESULT_FROM_WIN32(GetLastError());
     // Released before the library goes.

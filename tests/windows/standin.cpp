@@ -10,8 +10,8 @@ int main() {
         return 2;
     const wchar_t *line = GetCommandLineW();
     std::string bytes(4 * lstrlenW(line) + 1, '\0');
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, line, -1, bytes.data(), int(bytes.size()), nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, line, -1, bytes.data(), int(bytes.size()),
+                                           nullptr, nullptr);
     if (length <= 0)
         return 5;
     bytes.resize(length - 1); // without the terminating null

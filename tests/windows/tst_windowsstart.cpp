@@ -7,6 +7,7 @@
 #include "startlist.h"
 #include "tcmaindialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -114,7 +115,7 @@ void TestWindowsStart::initTestCase() {
     photos = QDir::toNativeSeparators(work.filePath(QStringLiteral("Caf\u00e9")));
     output = QDir::toNativeSeparators(work.filePath(QStringLiteral("results")));
     QVERIFY(QDir().mkpath(photos) && QDir().mkpath(output));
-    // Landscape_6 is stored turned a quarter: the list shows it upright.
+    // Landscape_6 is stored turned a quarter, 1200 x 1800: upright it is 1800 x 1200.
     for (const char *name : {"Landscape_1.jpg", "Landscape_6.jpg"}) {
         const QString copy = photo(QString::fromLatin1(name));
         QVERIFY(QFile::copy(fromBuild(FIXTURES_DIR "/exif-orientation/") + name, copy));
@@ -158,8 +159,9 @@ void TestWindowsStart::extensionListOpensTheWindow() {
     auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     QVERIFY(tree);
     QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(imageSize(photo("Landscape_6.jpg")), QSize(1200, 1800));
     const QStringList expected[] = {{"1800", "1200", "Landscape_1.jpg"},
-                                    {"1200", "1800", "Landscape_6.jpg"}};
+                                    {"1800", "1200", "Landscape_6.jpg"}};
     for (int row = 0; row < 2; ++row) {
         const QTreeWidgetItem *item = tree->topLevelItem(row);
         QCOMPARE(QStringList({item->text(0), item->text(1), item->text(2)}), expected[row]);
@@ -186,11 +188,19 @@ void TestWindowsStart::okWritesTheResults() {
 
     const QString one = output + QStringLiteral("\\Landscape_1_300x300.jpg");
     const QString six = output + QStringLiteral("\\Landscape_6_300x300.jpg");
-    QCOMPARE(QDir(output).entryList(QDir::Files), QStringList({"Landscape_1_300x300.jpg",
-                                                                "Landscape_6_300x300.jpg"}));
+    QCOMPARE(QDir(output).entryList(QDir::Files),
+             QStringList({"Landscape_1_300x300.jpg", "Landscape_6_300x300.jpg"}));
     QCOMPARE(imageSize(one), QSize(300, 200));
-    QCOMPARE(imageSize(six), QSize(200, 300));
+    QCOMPARE(imageSize(six), QSize(300, 200));
 }
 
-QTEST_MAIN(TestWindowsStart)
+int main(int argc, char *argv[]) {
+    // Wine starts the test without a console, and Qt Test would then write to the
+    // debugger alone; Wine keeps the variable from Linux away, so it is set here.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    QApplication app(argc, argv);
+    TestWindowsStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_windowsstart.moc"
