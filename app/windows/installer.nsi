@@ -136,7 +136,7 @@ Section
     ExecWait '${REGSVR32} "$INSTDIR\tarvello-ext.dll"' $0
   ${EndIf}
   ${If} $0 != 0
-    !insertmacro FailWith "The Explorer extension could not be registered (regsvr32 exit code $0). Nothing was installed."
+    !insertmacro FailWith "The Explorer extension could not be registered (regsvr32 exit code $0). ${PRODUCT} is not installed."
   ${EndIf}
 
   ClearErrors
@@ -154,7 +154,7 @@ Section
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD SHCTX "${UNINST_KEY}" "EstimatedSize" $0
   ${If} ${Errors}
-    !insertmacro FailWith "The registry or the Start menu could not be written. Nothing was installed."
+    !insertmacro FailWith "The registry or the Start menu could not be written. ${PRODUCT} is not installed."
   ${EndIf}
 SectionEnd
 
