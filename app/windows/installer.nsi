@@ -23,6 +23,7 @@ Target amd64-unicode ; the extension must be 64-bit for a 64-bit Explorer, so is
 !define TOOL_KEY "${MAKER_KEY}\${PRODUCT}"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define REGSVR32 '"$SYSDIR\regsvr32.exe" /s'
+!define NOT_INSTALLED "${PRODUCT} is not installed."
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -136,7 +137,8 @@ Section
     ExecWait '${REGSVR32} "$INSTDIR\tarvello-ext.dll"' $0
   ${EndIf}
   ${If} $0 != 0
-    !insertmacro FailWith "The Explorer extension could not be registered (regsvr32 exit code $0). ${PRODUCT} is not installed."
+    DetailPrint "regsvr32 exit code: $0"
+    !insertmacro FailWith "The Explorer extension could not be registered: ${NOT_INSTALLED}"
   ${EndIf}
 
   ClearErrors
@@ -154,7 +156,7 @@ Section
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD SHCTX "${UNINST_KEY}" "EstimatedSize" $0
   ${If} ${Errors}
-    !insertmacro FailWith "The registry or the Start menu could not be written. ${PRODUCT} is not installed."
+    !insertmacro FailWith "The registry or the Start menu could not be written: ${NOT_INSTALLED}"
   ${EndIf}
 SectionEnd
 

@@ -68,7 +68,8 @@ class Wine:
         self.env = dict(os.environ)
         # No menu entries in the user's own desktop for the shortcut; and a
         # locale whose ANSI code page (1252) holds the photos' accented letter.
-        self.env['WINEDLLOVERRIDES'] = self.env.get('WINEDLLOVERRIDES', '') + ';winemenubuilder.exe=d'
+        overrides = self.env.get('WINEDLLOVERRIDES', '')
+        self.env['WINEDLLOVERRIDES'] = overrides + ';winemenubuilder.exe=d'
         self.env['LC_ALL'] = 'C.UTF-8'
 
     def run(self, *arguments, timeout=120, env=None):
