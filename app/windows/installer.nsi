@@ -21,7 +21,8 @@ Target amd64-unicode ; the extension must be 64-bit for a 64-bit Explorer, so is
 !define MAKER "Tarvello Software"
 !define MAKER_KEY "Software\${MAKER}"
 !define TOOL_KEY "${MAKER_KEY}\${PRODUCT}"
-!define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define UNINSTALLS "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINST_KEY "${UNINSTALLS}\${PRODUCT}"
 !define REGSVR32 '"$SYSDIR\regsvr32.exe" /s'
 !define NOT_INSTALLED "${PRODUCT} is not installed."
 
@@ -58,6 +59,17 @@ Var PerUser ; "1" for a per-user installation
   ${EndIf}
 !macroend
 
+; Deletes the key, then each parent up to Software, as long as they are empty.
+!macro DeleteEmptyKeys root key
+  Push $R0
+  StrCpy $R0 "${key}"
+  ${DoUntil} $R0 == "Software"
+    DeleteRegKey /ifnosubkeys /ifnovalues ${root} $R0
+    ${GetParent} $R0 $R0
+  ${Loop}
+  Pop $R0
+!macroend
+
 ; What the installer leaves, removed by the uninstaller and by a failed installation.
 !macro DefineRemoveAll un
 Function ${un}RemoveAll
@@ -90,6 +102,15 @@ Function ${un}RemoveAll
     RMDir "$LOCALAPPDATA\Programs"
   ${EndIf}
   DeleteRegKey SHCTX "${UNINST_KEY}"
+  ; The registration keeps the shared keys that it may have made for the
+  ; user's classes: gone when empty, as they were before; so is the user's
+  ; list of uninstall entries.
+  ${If} $PerUser == 1
+    !insertmacro DeleteEmptyKeys HKCU "${UNINSTALLS}"
+    !insertmacro DeleteEmptyKeys HKCU "Software\Classes\*\shellex\ContextMenuHandlers"
+    !insertmacro DeleteEmptyKeys HKCU "Software\Classes\AppID"
+    !insertmacro DeleteEmptyKeys HKCU "Software\Classes\CLSID"
+  ${EndIf}
 FunctionEnd
 !macroend
 !insertmacro DefineRemoveAll ""

@@ -2,9 +2,11 @@
 // folder: creates the context-menu handler through its registration (CLSID), hands
 // it the shell's data object of the selection, builds the menu and invokes the
 // entry found by its text.
-//   invokemenu.exe [--per-user] <folder> <name>...
+//   invokemenu.exe [--per-user] [--env NAME=VALUE]... <folder> <name>...
 // Exit code 0 once the entry was invoked; the extension starts the tool and
-// returns without waiting for it.
+// returns without waiting for it. The tool inherits this program's environment,
+// as it would Explorer's; --env adds to it, since Wine passes no QT_* variable
+// of Linux on to Windows programs.
 // Windows' COM finds classes registered per user (HKCU\Software\Classes) before
 // the machine's; Wine's reads the machine's alone. With --per-user a class that
 // COM does not know is created from the server its per-user registration names,
@@ -157,10 +159,24 @@ int InvokeEntry(bool perUser, const std::wstring &folderPath,
 } // namespace
 
 int wmain(int argc, wchar_t **argv) {
-    const bool perUser = argc > 1 && std::wstring(argv[1]) == L"--per-user";
-    const int first = perUser ? 2 : 1;
+    bool perUser = false;
+    int first = 1;
+    for (; first < argc; ++first) {
+        const std::wstring option = argv[first];
+        const size_t equals = first + 1 < argc ? std::wstring(argv[first + 1]).find(L'=') : 0;
+        if (option == L"--per-user") {
+            perUser = true;
+        } else if (option == L"--env" && equals != std::wstring::npos && equals > 0) {
+            const std::wstring setting = argv[++first];
+            SetEnvironmentVariableW(setting.substr(0, equals).c_str(),
+                                    setting.substr(equals + 1).c_str());
+        } else {
+            break;
+        }
+    }
     if (argc < first + 2) {
-        std::fprintf(stderr, "usage: invokemenu [--per-user] <folder> <name>...\n");
+        std::fprintf(stderr, "usage: invokemenu [--per-user] [--env NAME=VALUE]... <folder> "
+                             "<name>...\n");
         return 2;
     }
     ComApartment apartment;

@@ -44,11 +44,14 @@ PHOTOS = ['Landscape_1.jpg', 'Landscape_6.jpg']
 DEFAULT_SIZE = (150, 150)
 RESULT_SIZE = (150, 100)
 
-# What Wine itself rewrites whenever it starts its desktop: its display and
-# monitor devices. (Its volatile keys are never seen: each snapshot is taken by
-# a Wine started afresh, before any desktop.)
-VOLATILE_KEYS = (HKLM + r'\System\CurrentControlSet\Control\Class',
-                 HKLM + r'\System\CurrentControlSet\Enum')
+# What Wine itself writes: its display and monitor devices whenever it starts
+# its desktop, and its font and ClearType settings the first time a program
+# draws text. (Its volatile keys are never seen: each snapshot is taken by a
+# Wine started afresh, before any desktop.)
+WINE_KEYS = (HKLM + r'\System\CurrentControlSet\Control\Class',
+             HKLM + r'\System\CurrentControlSet\Enum',
+             HKLM + r'\Software\Microsoft\Avalon.Graphics',
+             HKCU + r'\Software\Microsoft\Windows NT\CurrentVersion\Fonts')
 
 
 class Failure(Exception):
@@ -143,7 +146,7 @@ def changes(before, after):
     """Registry entries and files added or gone, Wine's own changes left out."""
     found = []
     for key in sorted(set(before.registry) | set(after.registry)):
-        if key.startswith(tuple(k.lower() for k in VOLATILE_KEYS)):
+        if key.startswith(tuple(k.lower() for k in WINE_KEYS)):
             continue
         old, new = before.registry.get(key), after.registry.get(key)
         if old is None or new is None:
@@ -226,7 +229,7 @@ def press_ok(window):
 
 # Where OK is, from the window's lower right corner: left of Apply and Close,
 # above the maker's link.
-OK_FROM_RIGHT, OK_FROM_BOTTOM = 215, 45
+OK_FROM_RIGHT, OK_FROM_BOTTOM = 204, 36
 
 
 def list_files(wine):
@@ -241,18 +244,18 @@ def picture(path):
 
 
 def resize_through_menu(wine, args, mode, screenshot):
-    photos = args.work / f'Photos {mode} Café'
+    photos = args.work / mode / 'Photos Café'
     shutil.rmtree(photos, ignore_errors=True)
     photos.mkdir(parents=True)
     for name in PHOTOS:
         shutil.copy(args.photos / name, photos)
     lists = list_files(wine)
-    driver = [args.invokemenu] + (['--per-user'] if mode == 'user' else [])
-    # The extension's process hands its environment to resizer.exe: Wine's
-    # DirectWrite leaves spin boxes blank, FreeType draws them.
-    env = dict(wine.env, QT_QPA_PLATFORM='windows:fontengine=freetype')
+    # resizer.exe gets the environment of the extension's process: under Wine,
+    # text in spin boxes and line edits is drawn with FreeType alone.
+    driver = [args.invokemenu, '--env', 'QT_QPA_PLATFORM=windows:fontengine=freetype']
+    driver += ['--per-user'] if mode == 'user' else []
     folder = 'Z:' + str(photos).replace('/', '\\')
-    expect(wine.run(*driver, folder, *PHOTOS, env=env) == 0, 'the menu entry was not invoked')
+    expect(wine.run(*driver, folder, *PHOTOS) == 0, 'the menu entry was not invoked')
     window = main_window()
     time.sleep(3)  # the rows and their thumbnails
     subprocess.run(['import', '-window', window, str(screenshot)], check=True, timeout=30)
