@@ -18,6 +18,8 @@ endif()
 # Programs and tests carry their C and C++ runtimes: nothing but Windows' own
 # DLLs beside them.
 add_link_options(-static)
+# A release carries no symbols: they would double resizer.exe's size.
+add_link_options($<$<CONFIG:Release>:-s>)
 
 # Each program's size and imports, printed by the build and checked: only
 # Windows' own DLLs.
