@@ -29,3 +29,14 @@ function(resizer_print_imports target)
             -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/printimports.cmake
     VERBATIM)
 endfunction()
+
+# Qt 6.4 built without Direct2D leaves its DirectWrite font database out of Gui, yet
+# the windows platform plug-in still names it, for the explicit
+# "-platform windows:fontengine=directwrite" only. That choice ends the program
+# instead of failing the link; the default GDI and the FreeType databases are whole.
+function(resizer_patch_directwrite_database)
+  get_target_property(features Qt6::Gui QT_ENABLED_PRIVATE_FEATURES)
+  if("directwrite3" IN_LIST features AND NOT "direct2d" IN_LIST features)
+    add_link_options(LINKER:--defsym,_ZN31QWindowsDirectWriteFontDatabaseC1Ev=abort)
+  endif()
+endfunction()
