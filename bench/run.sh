@@ -199,12 +199,12 @@ windows_case() { # width height
   t_linux=$(seconds "$out" resizer-cli) t_windows=$(seconds "$out" resizer-cli.exe)
   t_start=$(seconds "$out" "wine start")
   echo
-  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos, the Windows build under $(wine --version):" \
+  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos, the Windows build under $(wine --version 2>/dev/null):" \
     "median of $rounds alternating rounds"
   printf '  %-36s %6.2f s wall  %6.2f s cpu\n' \
     "resizer-cli (Linux)" "$t_linux" "$(seconds "$out" resizer-cli cpu)" \
     "resizer-cli.exe (Wine)" "$t_windows" "$(seconds "$out" resizer-cli.exe cpu)" \
-    "Wine start (resizer-cli.exe --version)" "$t_start" "$(seconds "$out" "wine start" cpu)"
+    "Wine start (--version)" "$t_start" "$(seconds "$out" "wine start" cpu)"
   echo "  resizer-cli.exe / resizer-cli   $(ratio "$t_windows" "$t_linux")" \
     "(without Wine's start: $(ratio "$(awk -v a="$t_windows" -v b="$t_start" 'BEGIN { print a - b }')" "$t_linux"))"
 }
