@@ -27,7 +27,16 @@ namespace {
 // {43A91C48-EA1A-45C5-B7E6-6DFDC69C0B82}
 const CLSID extensionClsid = {
     0x43A91C48, 0xEA1A, 0x45C5, {0xB7, 0xE6, 0x6D, 0xFD, 0xC6, 0x9C, 0x0B, 0x82}};
+const wchar_t makerKey[] = L"Software\\Tarvello Software";
 const wchar_t toolKey[] = L"Software\\Tarvello Software\\Pexura";
+
+bool keyExists(const wchar_t *name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, name, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
 
 // The build's files are on the Linux side, which Wine shows as drive Z:.
 QString fromBuild(const char *linuxPath) {
@@ -39,10 +48,12 @@ std::wstring wide(const QString &text) {
 }
 
 // The tool's "path" value in the registry for as long as it lives; what was there
-// before comes back afterwards.
+// before comes back afterwards, and keys it made go again, since other tests of the
+// prefix compare its registry before and after.
 class RegisteredTool {
   public:
-    explicit RegisteredTool(const QString &path) {
+    explicit RegisteredTool(const QString &path)
+        : hadMakerKey(keyExists(makerKey)), hadToolKey(keyExists(toolKey)) {
         wchar_t old[MAX_PATH] = {};
         DWORD size = sizeof(old);
         hadValue = RegGetValueW(HKEY_CURRENT_USER, toolKey, L"path", RRF_RT_REG_SZ, nullptr, old,
@@ -55,6 +66,10 @@ class RegisteredTool {
             set(previous);
         else
             RegDeleteKeyValueW(HKEY_CURRENT_USER, toolKey, L"path");
+        if (!hadToolKey)
+            RegDeleteKeyW(HKEY_CURRENT_USER, toolKey);
+        if (!hadMakerKey)
+            RegDeleteKeyW(HKEY_CURRENT_USER, makerKey);
     }
     RegisteredTool(const RegisteredTool &) = delete;
     RegisteredTool &operator=(const RegisteredTool &) = delete;
@@ -65,6 +80,8 @@ class RegisteredTool {
         RegSetKeyValueW(HKEY_CURRENT_USER, toolKey, L"path", REG_SZ, value.c_str(),
                         DWORD((value.size() + 1) * sizeof(wchar_t)));
     }
+    bool hadMakerKey;
+    bool hadToolKey;
     bool hadValue = false;
     QString previous;
 };
