@@ -161,8 +161,11 @@ def changes(before, after):
 
 
 class Snapshot:
-    def __init__(self, wine):
-        wine.wait()
+    """The registry and drive C; one to compare is taken by a Wine started afresh."""
+
+    def __init__(self, wine, compared=True):
+        if compared:
+            wine.wait()
         self.registry = wine.registry()
         self.files = wine.files()
 
@@ -285,7 +288,7 @@ def run_case(wine, args, case):
         expect(code != 0, 'an installation without a registered extension reported success')
     else:
         expect(code == 0, f'the installer failed with exit code {code}')
-        installed = Snapshot(wine)
+        installed = Snapshot(wine, compared=False)
         entry = UNINSTALL_ROOT[mode] + UNINSTALL_KEY
         location = value(installed, entry, 'InstallLocation')
         expect(location, f'no uninstall entry {entry}')
