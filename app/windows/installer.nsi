@@ -13,7 +13,9 @@
 ; app/windows/CMakeLists.txt builds it; makensis gets VERSION, BIN_DIR (resizer.exe,
 ; resizer-cli.exe, help/), EXT_DLL and OUTFILE as -D definitions.
 
-Target amd64-unicode ; the extension must be 64-bit for a 64-bit Explorer, so is all the rest
+; 64-bit, as the extension must be for a 64-bit Explorer: regsvr32, Program Files
+; and the registry are then the native ones.
+Target amd64-unicode
 !include LogicLib.nsh
 !include FileFunc.nsh
 
@@ -28,7 +30,7 @@ Target amd64-unicode ; the extension must be 64-bit for a 64-bit Explorer, so is
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-; Elevated for an administrator, as is for everyone else: a per-user install must
+; Elevated for an administrator, as it is for anyone else: a per-user install must
 ; record the path in the user's own HKCU, not in an administrator's.
 RequestExecutionLevel highest
 ; A file that cannot be written (a running resizer.exe, a DLL that Explorer holds)

@@ -16,6 +16,7 @@
 #include <shlobj.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -156,29 +157,33 @@ int InvokeEntry(bool perUser, const std::wstring &folderPath,
     return 0;
 }
 
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: invokemenu [--per-user] [--env NAME=VALUE]... <folder> <name>...\n");
+    return 2;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv) {
     bool perUser = false;
     int first = 1;
-    for (; first < argc; ++first) {
+    for (; first < argc && !std::wcsncmp(argv[first], L"--", 2); ++first) {
         const std::wstring option = argv[first];
-        const size_t equals = first + 1 < argc ? std::wstring(argv[first + 1]).find(L'=') : 0;
+        const std::wstring setting = first + 1 < argc ? argv[first + 1] : L"";
+        const size_t equals = setting.find(L'=');
         if (option == L"--per-user") {
             perUser = true;
         } else if (option == L"--env" && equals != std::wstring::npos && equals > 0) {
-            const std::wstring setting = argv[++first];
             SetEnvironmentVariableW(setting.substr(0, equals).c_str(),
                                     setting.substr(equals + 1).c_str());
+            ++first;
         } else {
-            break;
+            return Usage();
         }
     }
-    if (argc < first + 2) {
-        std::fprintf(stderr, "usage: invokemenu [--per-user] [--env NAME=VALUE]... <folder> "
-                             "<name>...\n");
-        return 2;
-    }
+    if (argc < first + 2)
+        return Usage();
     ComApartment apartment;
     if (FAILED(apartment.result()))
         return Fail("CoInitializeEx", apartment.result());

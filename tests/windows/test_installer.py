@@ -41,7 +41,7 @@ CASES = [
 # One photo that stands upright as stored, one that EXIF turns a quarter: both
 # 1800 x 1200 upright, so 150 x 100 within the default 150 x 150 box.
 PHOTOS = ['Landscape_1.jpg', 'Landscape_6.jpg']
-DEFAULT_SIZE = (150, 150)
+DEFAULT_SIZE = (150, 150)  # New Width and New Height of mainwindow/tcmaindialog.ui
 RESULT_SIZE = (150, 100)
 
 # What Wine itself writes: its display and monitor devices whenever it starts
@@ -161,8 +161,11 @@ def changes(before, after):
 
 
 class Snapshot:
-    def __init__(self, wine):
-        wine.wait()
+    """The registry and drive C; one to compare is taken by a Wine started afresh."""
+
+    def __init__(self, wine, compared=True):
+        if compared:
+            wine.wait()
         self.registry = wine.registry()
         self.files = wine.files()
 
@@ -277,7 +280,7 @@ def uninstall(wine, location):
 
 
 def run_case(wine, args, case):
-    name, setup, switches, mode, installs = case
+    _, setup, switches, mode, installs = case
     before = Snapshot(wine)
     installer = args.setup if setup == 'setup' else args.failing_setup
     code = wine.run(installer, '/S', *switches)
@@ -285,14 +288,14 @@ def run_case(wine, args, case):
         expect(code != 0, 'an installation without a registered extension reported success')
     else:
         expect(code == 0, f'the installer failed with exit code {code}')
-        installed = Snapshot(wine)
+        installed = Snapshot(wine, compared=False)
         entry = UNINSTALL_ROOT[mode] + UNINSTALL_KEY
         location = value(installed, entry, 'InstallLocation')
         expect(location, f'no uninstall entry {entry}')
         try:
             check_installed(wine, args, mode, installed, location)
             resize_through_menu(wine, args, mode, args.work / f'windows-explorer-start-{mode}.png')
-        except Failure:
+        except Exception:
             subprocess.run(['wineserver', '-k'], env=wine.env)  # a window left open
             raise
         finally:
@@ -319,7 +322,8 @@ def main():
         except (Failure, subprocess.SubprocessError, OSError) as error:
             failed += 1
             print(f'FAIL {case[0]}: {error}')
-    sys.exit(1 if failed else 0)
+    if failed:
+        sys.exit(f'Wine\'s output: {args.work / "wine.log"}')
 
 
 if __name__ == '__main__':
