@@ -79,6 +79,11 @@ cache_key() {
 
 cache_root=${PEXURA_WINDOWS_DEPS_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/pexura/windows-deps}
 
+# The pinned sources are Debian 12's; another release's archive does not have them.
+host_is_bookworm() {
+  [[ $(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") == bookworm ]]
+}
+
 if [[ ${1:-} == --prefix ]]; then
   command -v "$host-g++-posix" >/dev/null && command -v dpkg-query >/dev/null || exit 1
   prefix=$cache_root/$(cache_key 2>/dev/null) || exit 1
@@ -87,6 +92,10 @@ if [[ ${1:-} == --prefix ]]; then
   exit 0
 fi
 [[ $# -eq 0 ]] || { echo "usage: $0 [--prefix]" >&2; exit 2; }
+if ! host_is_bookworm; then
+  echo "The Windows dependencies are built from Debian 12 (bookworm) sources: build them on a Debian 12 host." >&2
+  exit 3
+fi
 
 install_packages
 prefix=$cache_root/$(cache_key)
