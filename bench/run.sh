@@ -20,7 +20,7 @@ cmake -S "$top" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$work/build" -j 2 --target resizer-cli bench_adding >/dev/null
 cli=$work/build/bin/resizer-cli
-bash "$top/../shared/bench/make-corpus.sh" "$corpus" >/dev/null
+bash "$top/bench/make-corpus.sh" "$corpus" >/dev/null
 mapfile -t photos < <(find "$corpus" -maxdepth 1 -name '*.jpg' | sort)
 quoted=$(printf '%q ' "${photos[@]}")
 

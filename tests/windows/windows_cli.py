@@ -38,7 +38,7 @@ def windows_path(path):
 
 
 def make_photos(args, folder):
-    """The shared fixtures, and photos that take other ways through the decoder:
+    """The orientation fixtures, and photos that take other ways through the decoder:
     progressive, grey, CMYK, 4:4:4, rich metadata under a name outside the ANSI
     code page."""
     folder.mkdir(parents=True)
