@@ -53,9 +53,10 @@ void checkContent(const QImage &result, const QSize &source, const ResizePlan &p
 
 // Grey vertical stripes of frequency cycles per pixel, about 128 +- 96.
 QImage stripes(const QSize &size, double frequency) {
+    const double turn = 2 * 3.14159265358979323846 * frequency;
     QImage image(size, QImage::Format_RGB32);
     for (int x = 0; x < size.width(); ++x) {
-        const int v = int(std::floor(128 + 96 * std::cos(2 * M_PI * frequency * x) + 0.5));
+        const int v = int(std::floor(128 + 96 * std::cos(turn * x) + 0.5));
         for (int y = 0; y < size.height(); ++y)
             image.setPixel(x, y, qRgb(v, v, v));
     }
