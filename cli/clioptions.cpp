@@ -85,6 +85,12 @@ void addOptions(QCommandLineParser &parser) {
                         "--dir, so results land beside their photos.")},
         {QStringLiteral("full-decode"),
          QStringLiteral("Decode every photo whole (slower; for comparisons).")},
+        {QStringLiteral("filter"),
+         QStringLiteral("lanczos or smooth: how the pixels are scaled. The default is lanczos, a "
+                        "Lanczos-3 filter: as sharp as the best resizers, without aliasing. "
+                        "smooth is the window's smooth scaling, the same pixels as the window "
+                        "makes."),
+         QStringLiteral("name")},
     });
     addResultOptions(parser);
     parser.addPositionalArgument(QStringLiteral("photos"),
@@ -160,6 +166,15 @@ QString overwriteProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
     return QString();
 }
 
+QString filterProblem(const QCommandLineParser &parser, CliOptions *options) {
+    const QString filter = parser.value(QStringLiteral("filter"));
+    if (filter == QLatin1String("smooth"))
+        options->filter = engine::ResizeFilter::Smooth;
+    else if (parser.isSet(QStringLiteral("filter")) && filter != QLatin1String("lanczos"))
+        return QStringLiteral("--filter must be lanczos or smooth");
+    return QString();
+}
+
 QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (parser.isSet(QStringLiteral("keep-aspect")) &&
         parser.isSet(QStringLiteral("no-keep-aspect")))
@@ -173,7 +188,7 @@ QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
         options->nameTemplate = parser.value(QStringLiteral("format"));
     options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));
     options->fullDecode = parser.isSet(QStringLiteral("full-decode"));
-    return QString();
+    return filterProblem(parser, options);
 }
 
 // One path a line, read to the end of the stream (a pipe has no size to go

@@ -112,7 +112,7 @@ SourceImage BatchPipeline::decode(int index) const {
         scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
     if (fullDecode || !sane || !header.problem.isEmpty())
         return loadSource(path);
-    return loadScaledSource(path, header, scaled);
+    return loadScaledSource(path, header, scaled, settings.filter);
 }
 
 // On the calling thread, in list order.
@@ -172,7 +172,7 @@ void BatchPipeline::finish(int index, const QImage &scaled, const ResizePlan &pl
 
 void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePlan &plan) {
     Outcome &outcome = outcomes[index];
-    const QImage result = applyResizePlan(scaled, plan);
+    const QImage result = applyResizePlan(scaled, plan, settings.filter);
     if (result.isNull()) {
         outcome.failure = resultProblem(plan);
         return;
