@@ -26,9 +26,16 @@ QStringList readHandOffList(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
+    // A writer whose code page cannot spell a name writes the list as UTF-8
+    // behind a byte-order mark.
+    const bool utf8 = file.peek(3) == "\xEF\xBB\xBF";
+    if (utf8)
+        file.skip(3);
     QStringList paths;
-    while (!file.atEnd())
-        paths.append(QString::fromLocal8Bit(file.readLine()).trimmed());
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        paths.append((utf8 ? QString::fromUtf8(line) : QString::fromLocal8Bit(line)).trimmed());
+    }
     file.close();
     if (isDisposableHandOff(path))
         QFile::remove(path);
