@@ -153,13 +153,16 @@ QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const Q
     return readAll(target->io());
 }
 
-// exiv2 opens a file by its 8-bit name, in the ANSI code page on Windows. A name
-// that the code page cannot spell is read here and handed over in memory, which
-// bytes then holds for as long as the image lives.
+// exiv2 opens a file by its 8-bit name, in the ANSI code page and within MAX_PATH
+// on Windows: there, and for a name the local code page cannot spell, the photo
+// is read here and handed over in memory, which bytes then holds for as long as
+// the image lives.
 exiv2compat::ImagePtr openSource(const QString &path, QByteArray *bytes) {
     const QByteArray name = QFile::encodeName(path);
+#ifndef Q_OS_WIN
     if (QFile::decodeName(name) == path)
         return Exiv2::ImageFactory::open(name.toStdString());
+#endif
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw exiv2compat::openFailed(name.toStdString());
