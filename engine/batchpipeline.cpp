@@ -54,7 +54,8 @@ QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
     // The offset of "Random" does not change the scale, and must not be drawn here.
     const bool random = settings.cutMethod == QLatin1String("Random");
     return planResize(fullSize, settings.width, settings.height, settings.keepAspect,
-                      random ? QStringLiteral("Begin") : settings.cutMethod, settings.shrinkOnly)
+                      random ? QStringLiteral("Begin") : settings.cutMethod, settings.shrinkOnly,
+                      settings.filter)
         .scaled;
 }
 
@@ -127,7 +128,7 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
         outcome.damage = source.problem;
     const ResizePlan plan =
         planResize(source.fullSize, settings.width, settings.height, settings.keepAspect,
-                   settings.cutMethod, settings.shrinkOnly);
+                   settings.cutMethod, settings.shrinkOnly, settings.filter);
     const BatchEntry &entry = entries.at(index);
     const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
     outcome.output =
