@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 
+#include "jpegencoder.h"
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
@@ -35,6 +36,12 @@ QString tooLarge(qint64 limit, qint64 reached, int quality) {
         .arg(limit)
         .arg(reached)
         .arg(quality);
+}
+
+// Lanczos results keep their chroma whole at high qualities; Smooth ones are
+// written by Qt, byte for byte as the window writes them.
+JpegEncoder encoderFor(ResizeFilter filter) {
+    return filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
 }
 
 qint64 pixelBytes(const QSize &size) {
@@ -201,7 +208,7 @@ QDateTime BatchPipeline::resultDate(int index) const {
 
 // The finished file's bytes, metadata included; a reason when there are none.
 QString BatchPipeline::encodeResult(int index, const QImage &result, QByteArray *bytes) const {
-    *bytes = encodeJpeg(result, settings.quality);
+    *bytes = encoderFor(settings.filter)(result, settings.quality);
     if (bytes->isEmpty())
         return tr("the result could not be encoded as JPEG");
     const QByteArray whole = withMetadata(index, *bytes, result.size());
@@ -218,8 +225,8 @@ QString BatchPipeline::fitResult(int index, const QImage &result, QByteArray *by
                                  qint64 overhead) const {
     if (settings.quality == 1)
         return tooLarge(settings.maxBytes, bytes->size() + overhead, 1);
-    const QualitySearch found =
-        encodeWithin(result, settings.quality - 1, settings.maxBytes, overhead);
+    const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
+                                             overhead, encoderFor(settings.filter));
     if (found.quality == 0 && found.smallest == 0)
         return tr("the result could not be encoded as JPEG");
     if (found.quality == 0)
