@@ -10,11 +10,15 @@
 # and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
+#   BENCH_CASES="resize sharpness ..."  only those blocks (resize, sharpness, windows, small,
+#                             max-size, adding, list); all by default
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=${BENCH_DIR:-$top/build-bench}
 rounds=${1:-5}
+cases=" ${BENCH_CASES:-resize sharpness windows small max-size adding list} "
+wanted() { [[ $cases == *" $1 "* ]]; }
 corpus=$work/corpus
 
 "$top/scripts/install-deps.sh" bench
@@ -82,6 +86,8 @@ resize_case() { # width height goal-vs-vipsthumbnail goal-vs-floor
   local vips="vipsthumbnail -s ${w}x$h -c -o '$out/vips/%s.jpg[Q=85]' $quoted"
   local magick="mogrify -path $out/magick -resize '${w}x$h^' -gravity center -extent ${w}x$h -quality 85 $quoted"
   local floor="xargs -P2 -L1 sh -c 'djpeg -scale \"\$0\" -outfile /dev/null \"\$1\"' < $out/scales"
+  local load_before
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   time_rounds "$out" resizer-cli "$ours" smooth "$smooth" vipsthumbnail "$vips" mogrify "$magick" \
     floor "$floor"
   # The same results from whole decodes; and both again at quality 100, where the
@@ -111,10 +117,17 @@ resize_case() { # width height goal-vs-vipsthumbnail goal-vs-floor
     "floor (djpeg at n/8, two at a time)" "$t_floor" "$(seconds "$out" floor cpu)" "$m_floor"
   local r_vips r_magick r_floor
   r_vips=$(ratio "$t_cli" "$t_vips") r_magick=$(ratio "$t_cli" "$t_magick") r_floor=$(ratio "$t_cli" "$t_floor")
+  local c_cli
+  c_cli=$(seconds "$out" resizer-cli cpu)
   echo "  resizer-cli / vipsthumbnail  $r_vips (goal <= $g_vips: $(verdict "$r_vips" "$g_vips" le))"
   echo "  resizer-cli / mogrify        $r_magick (goal <= 0.2: $(verdict "$r_magick" 0.2 le))"
   echo "  resizer-cli / floor          $r_floor (goal <= $g_floor: $(verdict "$r_floor" "$g_floor" le))"
   echo "  --filter smooth / floor      $(ratio "$(seconds "$out" smooth)" "$t_floor")"
+  # CPU time (user + sys) is what a loaded machine distorts least.
+  echo "  cpu time: resizer-cli / vipsthumbnail $(ratio "$c_cli" "$(seconds "$out" vipsthumbnail cpu)")," \
+    "/ floor $(ratio "$c_cli" "$(seconds "$out" floor cpu)"), --filter smooth / floor" \
+    "$(ratio "$(seconds "$out" smooth cpu)" "$(seconds "$out" floor cpu)");" \
+    "load average before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
   echo "  peak memory resizer-cli ${m_cli} MB, vipsthumbnail ${m_vips} MB" \
     "(goal: not higher: $(verdict "$m_cli" "$m_vips" le))"
   echo "  PSNR fast vs fully decoded, quality 85:  min $p_min dB, mean $p_mean dB," \
@@ -124,7 +137,7 @@ resize_case() { # width height goal-vs-vipsthumbnail goal-vs-floor
 }
 
 # The plan's geometry for "Middle" of a WxH box: "scaledWxscaledH! WxH+x+y" on the upright
-# photo, with the truncating size rule of the engine (ImageMagick and vips round).
+# photo, with the truncating size rule of --filter smooth (lanczos, ImageMagick and vips round).
 own_geometry() { # width height photo
   identify -format '%w %h %[orientation]\n' "$3" | awk -v tw="$1" -v th="$2" '{
     w = $1; h = $2
@@ -151,13 +164,13 @@ detail() {
 
 # A dozen photos at quality 100 against ImageMagick's Lanczos of the whole decode (in 16 bits,
 # written as 8-bit PNG), made once and kept in $work/reference; and the detail each keeps.
-# Two more references tell what else than the filter costs PSNR: the same Lanczos at the
-# engine's own geometry, and that reference once more through resizer-cli's JPEG encoder.
+# More references tell what else than the filter costs PSNR: the same Lanczos at the
+# smooth filter's geometry, and the reference itself through either JPEG encoder of resizer-cli.
 sharpness_case() { # width height
   local w=$1 h=$2 out=$work/out/sharpness ref=$work/reference/$1x$2 f b
   local dozen=()
   mapfile -t dozen < <(printf '%s\n' "${photos[@]}" | grep '_1\.jpg$' | head -n 12)
-  rm -rf "$out" && mkdir -p "$out"/{lanczos,smooth,full,vips,encoded} "$ref"/{issue,own}
+  rm -rf "$out" && mkdir -p "$out"/{lanczos,smooth,full,vips,encoded,qt} "$ref"/{issue,own}
   for f in "${dozen[@]}"; do
     b=$(basename "$f" .jpg)
     [[ -f $ref/issue/$b.png ]] || convert "$f" -auto-orient -filter Lanczos -resize "${w}x$h^" \
@@ -171,7 +184,8 @@ sharpness_case() { # width height
   "$cli" "${common[@]}" --filter smooth --dir "$out/smooth" "${dozen[@]}"
   "$cli" "${common[@]}" --full-decode --dir "$out/full" "${dozen[@]}"
   vipsthumbnail -s "${w}x$h" -c -o "$out/vips/%s.jpg[Q=100]" "${dozen[@]}"
-  "$cli" "${common[@]}" --dir "$out/encoded" "$ref"/own/*.png
+  "$cli" "${common[@]}" --dir "$out/encoded" "$ref"/issue/*.png
+  "$cli" "${common[@]}" --filter smooth --dir "$out/qt" "$ref"/issue/*.png
   local p_lz p_sm p_full p_vips
   p_lz=$(psnr_ref "$out/lanczos" "$ref/issue") p_sm=$(psnr_ref "$out/smooth" "$ref/issue")
   p_full=$(psnr_ref "$out/full" "$ref/issue") p_vips=$(psnr_ref "$out/vips" "$ref/issue")
@@ -184,19 +198,24 @@ sharpness_case() { # width height
   read -r vips_mean vips_min <<<"$p_vips"
   echo "  lanczos mean $lz_mean dB against vipsthumbnail's $vips_mean (goal: not lower: $(verdict "$lz_mean" "$vips_mean" ge))," \
     "min $lz_min dB against $vips_min (goal: not lower: $(verdict "$lz_min" "$vips_min" ge))"
-  echo "  what else limits it (mean min dB): against the reference at resizer-cli's own geometry," \
-    "lanczos $(psnr_ref "$out/lanczos" "$ref/own"), smooth $(psnr_ref "$out/smooth" "$ref/own");" \
-    "that reference through resizer-cli's JPEG encoder $(psnr_ref "$out/encoded" "$ref/own")"
-  printf '  %-30s %9s %8s %8s %8s   %s\n' "Detail (Laplacian std. dev.)" reference lanczos smooth vips "lanczos within 5 %"
-  local d_ref d_lz d_sm d_vips within=0
+  echo "  what else limits it (mean min dB): smooth against the reference at its own geometry" \
+    "$(psnr_ref "$out/smooth" "$ref/own"); the reference itself through the JPEG encoder of" \
+    "lanczos (libjpeg, 4:4:4) $(psnr_ref "$out/encoded" "$ref/issue"), of smooth (Qt's, 4:2:0)" \
+    "$(psnr_ref "$out/qt" "$ref/issue")"
+  # The reference written as JPEG at quality 100 tells what the encoding alone adds.
+  printf '  %-24s %9s %9s %8s %8s %8s   %s\n' "Detail (Laplacian sd.)" reference "as JPEG" lanczos \
+    smooth vips "lanczos within 5 %"
+  local d_ref d_jpeg d_lz d_sm d_vips within=0
   for f in "${dozen[@]}"; do
     b=$(basename "$f" .jpg)
-    d_ref=$(detail "$ref/issue/$b.png") d_lz=$(detail "$out/lanczos/$b.jpg")
+    d_ref=$(detail "$ref/issue/$b.png") d_jpeg=$(detail "$out/encoded/$b.jpg")
+    d_lz=$(detail "$out/lanczos/$b.jpg")
     d_sm=$(detail "$out/smooth/$b.jpg") d_vips=$(detail "$out/vips/$b.jpg")
     local ok
     ok=$(awk -v a="$d_lz" -v r="$d_ref" 'BEGIN { d = (a - r) / r * 100; printf "%+5.1f %% %s", d, (d <= 5 && d >= -5) ? "met" : "MISSED" }')
     [[ $ok == *met ]] && [[ $ok != *MISSED ]] && within=$((within + 1))
-    printf '  %-30s %9.1f %8.1f %8.1f %8.1f   %s\n' "$b" "$d_ref" "$d_lz" "$d_sm" "$d_vips" "$ok"
+    printf '  %-24s %9.1f %9.1f %8.1f %8.1f %8.1f   %s\n' "$b" "$d_ref" "$d_jpeg" "$d_lz" "$d_sm" \
+      "$d_vips" "$ok"
   done
   echo "  detail within 5 % of the reference: $within of ${#dozen[@]} photos" \
     "(goal: all: $(verdict "$within" "${#dozen[@]}" ge))"
@@ -295,16 +314,18 @@ windows_case() { # width height
     "(without Wine's start: $(ratio "$(awk -v a="$t_windows" -v b="$t_start" 'BEGIN { print a - b }')" "$t_linux"))"
 }
 
-resize_case 1024 768 0.55 1.25
-sharpness_case 1024 768
+if wanted resize; then resize_case 1024 768 0.55 1.25; fi
+if wanted sharpness; then sharpness_case 1024 768; fi
 windows_cli=${RESIZER_WINDOWS_CLI:-$top/build/windows/bin/resizer-cli.exe}
-if [[ -f $windows_cli ]]; then
+if ! wanted windows; then
+  :
+elif [[ -f $windows_cli ]]; then
   windows_case 1024 768
 else
   echo
   echo "No Windows build at $windows_cli: resizer-cli.exe not timed (scripts/build-windows.sh makes it)"
 fi
-resize_case 150 150 0.5 1.5
-max_size_case 1024 768 150k
-adding_case
-list_case
+if wanted small; then resize_case 150 150 0.5 1.5; fi
+if wanted max-size; then max_size_case 1024 768 150k; fi
+if wanted adding; then adding_case; fi
+if wanted list; then list_case; fi

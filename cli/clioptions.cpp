@@ -86,10 +86,12 @@ void addOptions(QCommandLineParser &parser) {
         {QStringLiteral("full-decode"),
          QStringLiteral("Decode every photo whole (slower; for comparisons).")},
         {QStringLiteral("filter"),
-         QStringLiteral("lanczos or smooth: how the pixels are scaled. The default is lanczos, a "
-                        "Lanczos-3 filter: as sharp as the best resizers, without aliasing. "
-                        "smooth is the window's smooth scaling, the same pixels as the window "
-                        "makes."),
+         QStringLiteral("lanczos or smooth: how the pixels are scaled and written. The default "
+                        "is lanczos, a Lanczos-3 filter: as sharp as the best resizers, without "
+                        "aliasing; from quality 90 up its JPEG keeps the colour at full "
+                        "resolution (4:4:4), below it halves it (4:2:0). smooth is the window's "
+                        "smooth scaling and JPEG writer, the same "
+                        "pixels as the window makes."),
          QStringLiteral("name")},
     });
     addResultOptions(parser);

@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 
+#include "jpegencoder.h"
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
@@ -37,6 +38,12 @@ QString tooLarge(qint64 limit, qint64 reached, int quality) {
         .arg(quality);
 }
 
+// Lanczos results keep their chroma whole at high qualities; Smooth ones are
+// written by Qt, byte for byte as the window writes them.
+JpegEncoder encoderFor(ResizeFilter filter) {
+    return filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
+}
+
 qint64 pixelBytes(const QSize &size) {
     return size.isValid() ? 4 * qint64(size.width()) * size.height() : 0;
 }
@@ -54,7 +61,8 @@ QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
     // The offset of "Random" does not change the scale, and must not be drawn here.
     const bool random = settings.cutMethod == QLatin1String("Random");
     return planResize(fullSize, settings.width, settings.height, settings.keepAspect,
-                      random ? QStringLiteral("Begin") : settings.cutMethod, settings.shrinkOnly)
+                      random ? QStringLiteral("Begin") : settings.cutMethod, settings.shrinkOnly,
+                      settings.filter)
         .scaled;
 }
 
@@ -127,7 +135,7 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
         outcome.damage = source.problem;
     const ResizePlan plan =
         planResize(source.fullSize, settings.width, settings.height, settings.keepAspect,
-                   settings.cutMethod, settings.shrinkOnly);
+                   settings.cutMethod, settings.shrinkOnly, settings.filter);
     const BatchEntry &entry = entries.at(index);
     const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
     outcome.output =
@@ -200,7 +208,7 @@ QDateTime BatchPipeline::resultDate(int index) const {
 
 // The finished file's bytes, metadata included; a reason when there are none.
 QString BatchPipeline::encodeResult(int index, const QImage &result, QByteArray *bytes) const {
-    *bytes = encodeJpeg(result, settings.quality);
+    *bytes = encoderFor(settings.filter)(result, settings.quality);
     if (bytes->isEmpty())
         return tr("the result could not be encoded as JPEG");
     const QByteArray whole = withMetadata(index, *bytes, result.size());
@@ -217,8 +225,8 @@ QString BatchPipeline::fitResult(int index, const QImage &result, QByteArray *by
                                  qint64 overhead) const {
     if (settings.quality == 1)
         return tooLarge(settings.maxBytes, bytes->size() + overhead, 1);
-    const QualitySearch found =
-        encodeWithin(result, settings.quality - 1, settings.maxBytes, overhead);
+    const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
+                                             overhead, encoderFor(settings.filter));
     if (found.quality == 0 && found.smallest == 0)
         return tr("the result could not be encoded as JPEG");
     if (found.quality == 0)

@@ -4,13 +4,14 @@
 
 namespace engine {
 
-QualitySearch encodeWithin(const QImage &image, int maxQuality, qint64 maxBytes, qint64 overhead) {
+QualitySearch encodeWithin(const QImage &image, int maxQuality, qint64 maxBytes, qint64 overhead,
+                           JpegEncoder encode) {
     QualitySearch found;
     // Invariant: every quality below low fits or is 1, every one above high does not.
     int low = 1, high = maxQuality;
     while (low <= high) {
         const int quality = low + (high - low) / 2;
-        QByteArray bytes = encodeJpeg(image, quality);
+        QByteArray bytes = encode(image, quality);
         if (bytes.isEmpty())
             return QualitySearch();
         if (bytes.size() + overhead <= maxBytes) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "resultwriter.h"
+
 namespace engine {
 
 // The outcome of searching the highest JPEG quality whose file fits a limit.
@@ -17,7 +19,8 @@ struct QualitySearch {
 // maxBytes. A bisection on in-memory encodes: the answer fits and the quality one
 // above it was tried and does not, so it holds even where the size is not
 // strictly monotonic in the quality. All empty when the image cannot be encoded.
+// encode makes the bytes, as the result is written.
 QualitySearch encodeWithin(const QImage &image, int maxQuality, qint64 maxBytes,
-                           qint64 overhead = 0);
+                           qint64 overhead = 0, JpegEncoder encode = encodeJpeg);
 
 } // namespace engine

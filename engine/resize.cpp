@@ -34,10 +34,25 @@ bool grows(const QSize &scaled, const QSize &source) {
     return scaled.width() > source.width() || scaled.height() > source.height();
 }
 
+// The covering size with the exact scale of the box's binding side, the other
+// side rounded to the nearest pixel; never short of the box.
+QSize roundedCover(const QSize &source, const QSize &box) {
+    const qint64 sw = source.width(), sh = source.height();
+    const qint64 tw = box.width(), th = box.height();
+    if (sw == 0 || sh == 0)
+        return box;
+    if (th * sw >= tw * sh)
+        return QSize(clampToInt((2 * th * sw + sh) / (2 * sh)), box.height());
+    return QSize(box.width(), clampToInt((2 * tw * sh + sw) / (2 * sw)));
+}
+
 ResizePlan planCrop(const QSize &source, int width, int height, const QString &cutMethod,
-                    bool shrinkOnly) {
+                    bool shrinkOnly, ResizeFilter filter) {
     ResizePlan plan;
-    plan.scaled = scaledSize(source, QSize(width, height), Qt::KeepAspectRatioByExpanding);
+    const QSize box(width, height);
+    plan.scaled = filter == ResizeFilter::Lanczos
+                      ? roundedCover(source, box)
+                      : scaledSize(source, box, Qt::KeepAspectRatioByExpanding);
     // Unscaled, the source is shorter than the box on at least one side, which
     // it keeps whole; the crop is taken along the other.
     if (shrinkOnly && grows(plan.scaled, source)) {
@@ -70,9 +85,9 @@ QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode m
 }
 
 ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
-                      const QString &cutMethod, bool shrinkOnly) {
+                      const QString &cutMethod, bool shrinkOnly, ResizeFilter filter) {
     if (cutMethod != QLatin1String("Without"))
-        return planCrop(source, width, height, cutMethod, shrinkOnly);
+        return planCrop(source, width, height, cutMethod, shrinkOnly, filter);
     ResizePlan plan;
     plan.valid = true;
     const QSize box(width, height);

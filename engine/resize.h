@@ -27,8 +27,13 @@ struct ResizePlan {
 // shrinkOnly no side is ever scaled up: a source that fits inside the box
 // keeps its size, and a larger one follows the usual rule with the scale
 // capped at 1 (a crop then takes what the source has on its short side).
+// For a crop, Lanczos rounds the scaled side that overhangs the box where
+// Smooth truncates it (Qt's rule, the window's): rounded, the crop shows the
+// same part of the photo as ImageMagick's and vips' crops do, up to a pixel
+// more. The box and the placement of the crop in the spare are the same.
 ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
-                      const QString &cutMethod, bool shrinkOnly = false);
+                      const QString &cutMethod, bool shrinkOnly = false,
+                      ResizeFilter filter = ResizeFilter::Smooth);
 
 // The crop offset for "Random": the whole part of draw / 32767 x spare.
 int randomOffset(int draw, int spare);

@@ -12,9 +12,14 @@ namespace {
 
 // How many times the size to scale to the decode must cover. A small result
 // takes the wider margin at little cost; for a large one it would add tens of
-// megabytes per photo in flight, and twice already keeps it over 40 dB PSNR.
-int margin(const QSize &scaled) {
-    return qint64(scaled.width()) * scaled.height() <= 500'000 ? 3 : 2;
+// megabytes per photo in flight, and twice already keeps Smooth over 40 dB PSNR
+// against a whole decode. Lanczos keeps the finer detail that DCT scaling
+// renders differently: at 2.06 times its result of a 5640 x 3172 photo fell to
+// 38 dB, at 2.5 it is over 41 dB, measured at no more CPU time (3 costs 15 %).
+qreal margin(const QSize &scaled, ResizeFilter filter) {
+    if (qint64(scaled.width()) * scaled.height() <= 500'000)
+        return 3;
+    return filter == ResizeFilter::Lanczos ? 2.5 : 2;
 }
 
 // The part of a JPEG decoded at eighths/8 that shows the stored image: libjpeg
@@ -46,7 +51,7 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     if (!header.problem.isEmpty())
         return source;
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    const int eighths = coveringEighths(header.storedSize, stored * margin(stored));
+    const int eighths = coveringEighths(header.storedSize, stored * margin(stored, filter));
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.

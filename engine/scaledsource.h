@@ -15,9 +15,9 @@ namespace engine {
 // reduction to Qt's area-averaging, which keeps fine texture as a whole decode
 // renders it; DCT scaling alone renders it differently (measured: under 40 dB
 // PSNR for a canvas texture at exactly the covering scale, over 40 dB with this
-// margin). Lanczos gets at least twice the size as well, so its wide kernel has
-// the detail that the DCT scaling would cut off. Other formats go through Qt's
-// reader. header is readSourceHeader(path); a header with a problem loads nothing.
+// margin). Lanczos gets at least two and a half times the size, so its wide
+// kernel has the detail that the DCT scaling would cut off or render otherwise. Other formats go
+// through Qt's reader. header is readSourceHeader(path); a header with a problem loads nothing.
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth);
 

@@ -170,7 +170,8 @@ void TestResizerCli::helpAndVersion_data() {
         << "--help" << QStringList{"--strip-location", "Results keep the position by default"};
     QTest::newRow("size limit") << "--help" << QStringList{"--max-size", "250k, 1.5M or bytes"};
     QTest::newRow("filter") << "--help"
-                            << QStringList{"--filter", "The default is lanczos", "the window's"};
+                            << QStringList{"--filter", "The default is lanczos", "4:4:4",
+                                           "quality 90", "the window's"};
 }
 
 void TestResizerCli::helpAndVersion() {
@@ -441,8 +442,8 @@ void TestResizerCli::interrupted() {
     }
 }
 
-// --filter smooth gives the window's very pixels: its run, with its settings,
-// beside the program's. The default filter is another one.
+// --filter smooth gives the window's very pixels and bytes: its run, with its
+// settings, beside the program's. The default filter is another one.
 void TestResizerCli::filters_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("asWindow");
@@ -468,9 +469,13 @@ void TestResizerCli::filters() {
     QVERIFY(QDir(dir->path()).mkdir("window"));
     QCOMPARE(engine::BatchPipeline({engine::BatchEntry(source)}, window).run().written, 1);
     const QString name = results().value(0);
-    const QImage cli(dir->filePath("out/" + name)), own(dir->filePath("window/" + name));
+    const QString cliPath = dir->filePath("out/" + name), ownPath = dir->filePath("window/" + name);
+    const QImage cli(cliPath), own(ownPath);
     QVERIFY(!cli.isNull() && !own.isNull());
     QCOMPARE(cli == own, asWindow);
+    // Qt's writer as well; its JFIF density is the screen's, which a program without one lacks.
+    const auto withoutDensity = [](QByteArray jpeg) { return jpeg.replace(14, 4, "    "); };
+    QCOMPARE(withoutDensity(contentOf(cliPath)) == withoutDensity(contentOf(ownPath)), asWindow);
 }
 
 // k is 1,000 bytes: the three spellings of one limit give the same file.

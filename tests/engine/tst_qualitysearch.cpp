@@ -1,6 +1,7 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "imagesource.h"
+#include "jpegencoder.h"
 #include "metadata.h"
 #include "qualitysearch.h"
 #include "resultwriter.h"
@@ -20,7 +21,8 @@ QByteArray readAll(const QString &path) {
 
 // tagged.jpg at its own upright size, decoded whole: the result is the decoded
 // photo itself, so the test can encode it as the run did.
-engine::BatchSettings ownSize(const QString &directory, qint64 maxBytes, bool keepMetadata) {
+engine::BatchSettings ownSize(const QString &directory, qint64 maxBytes, bool keepMetadata,
+                              engine::ResizeFilter filter = engine::ResizeFilter::Smooth) {
     engine::BatchSettings settings;
     settings.width = 240;
     settings.height = 320;
@@ -30,6 +32,7 @@ engine::BatchSettings ownSize(const QString &directory, qint64 maxBytes, bool ke
     settings.quality = 90;
     settings.maxBytes = maxBytes;
     settings.keepMetadata = keepMetadata;
+    settings.filter = filter;
     return settings;
 }
 
@@ -88,14 +91,20 @@ void TestQualitySearch::nothingFits() {
     QCOMPARE(found.smallest, smallest + 100);
 }
 
+// Lanczos results are written by libjpeg, with full chroma from quality 90 up:
+// the search crosses that step, and the metadata goes into libjpeg's bytes.
 void TestQualitySearch::batchRunFitsWholeFile_data() {
     QTest::addColumn<bool>("keepMetadata");
     QTest::addColumn<int>("fraction"); // of the file at quality 90, in percent
-    for (bool keep : {true, false}) {
-        const char *metadata = keep ? "with metadata" : "stripped";
-        QTest::addRow("%s, just under", metadata) << keep << 97;
-        QTest::addRow("%s, two thirds", metadata) << keep << 67;
-        QTest::addRow("%s, fits as asked", metadata) << keep << 100;
+    QTest::addColumn<engine::ResizeFilter>("filter");
+    for (auto filter : {engine::ResizeFilter::Smooth, engine::ResizeFilter::Lanczos}) {
+        const char *name = filter == engine::ResizeFilter::Smooth ? "smooth" : "lanczos";
+        for (bool keep : {true, false}) {
+            const char *metadata = keep ? "with metadata" : "stripped";
+            QTest::addRow("%s, %s, just under", name, metadata) << keep << 97 << filter;
+            QTest::addRow("%s, %s, two thirds", name, metadata) << keep << 67 << filter;
+            QTest::addRow("%s, %s, fits as asked", name, metadata) << keep << 100 << filter;
+        }
     }
 }
 
@@ -104,16 +113,20 @@ void TestQualitySearch::batchRunFitsWholeFile_data() {
 void TestQualitySearch::batchRunFitsWholeFile() {
     QFETCH(bool, keepMetadata);
     QFETCH(int, fraction);
+    QFETCH(engine::ResizeFilter, filter);
     const QImage pixels = engine::loadSource(taggedPath).image;
     QCOMPARE(pixels.size(), QSize(240, 320));
+    const engine::JpegEncoder encode =
+        filter == engine::ResizeFilter::Lanczos ? engine::encodeJpegLibjpeg : engine::encodeJpeg;
     const auto whole = [&](int quality) {
-        const QByteArray jpeg = engine::encodeJpeg(pixels, quality);
+        const QByteArray jpeg = encode(pixels, quality);
         return keepMetadata ? engine::carryMetadata(taggedPath, jpeg, pixels.size()) : jpeg;
     };
     const qint64 limit = whole(90).size() * fraction / 100;
 
     QTemporaryDir dir;
-    engine::BatchPipeline run({{taggedPath, QString()}}, ownSize(dir.path(), limit, keepMetadata));
+    engine::BatchPipeline run({{taggedPath, QString()}},
+                              ownSize(dir.path(), limit, keepMetadata, filter));
     run.setFullDecode(true);
     const engine::BatchReport report = run.run();
     QCOMPARE(report.written, 1);

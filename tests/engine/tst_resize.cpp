@@ -85,6 +85,8 @@ class TestResize : public QObject {
     void sizesAndCrops();
     void shrinkOnly_data();
     void shrinkOnly();
+    void lanczosRoundsCropSide_data();
+    void lanczosRoundsCropSide();
     void randomOffsetsStayWithinSpare();
     void randomSequenceFollowsSeed();
     void randomOffsetFormula();
@@ -244,6 +246,55 @@ void TestResize::shrinkOnly() {
         QVERIFY(result.width() <= source.width() && result.height() <= source.height());
         checkContent(result, source, plan);
     }
+}
+
+// Lanczos scales the side a crop cuts from to the nearest pixel, as ImageMagick
+// and vips do; Smooth keeps the window's truncation. Same box, same placement.
+void TestResize::lanczosRoundsCropSide_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<QSize>("smooth");
+    QTest::addColumn<QSize>("lanczos");
+    QTest::addColumn<QRect>("crop"); // Lanczos's
+
+    const QSize landscape(1024, 768), portrait(768, 1024);
+    QTest::newRow("1228.8 wide, middle")
+        << QSize(1600, 1000) << landscape << "Middle" << QSize(1228, 768) << QSize(1229, 768)
+        << QRect(102, 0, 1024, 768);
+    QTest::newRow("1228.8 high, end") << QSize(1000, 1600) << portrait << "End" << QSize(768, 1228)
+                                      << QSize(768, 1229) << QRect(0, 205, 768, 1024);
+    QTest::newRow("1228.4 wide, begin")
+        << QSize(5000, 3126) << landscape << "Begin" << QSize(1228, 768) << QSize(1228, 768)
+        << QRect(0, 0, 1024, 768);
+    QTest::newRow("150.5 wide") << QSize(300, 299) << QSize(150, 150) << "Middle" << QSize(150, 150)
+                                << QSize(151, 150) << QRect(0, 0, 150, 150);
+    QTest::newRow("150.5 high, the other side binding")
+        << QSize(299, 300) << QSize(150, 150) << "End" << QSize(150, 150) << QSize(150, 151)
+        << QRect(0, 1, 150, 150);
+}
+
+void TestResize::lanczosRoundsCropSide() {
+    QFETCH(QSize, source);
+    QFETCH(QSize, box);
+    QFETCH(QString, cutMethod);
+    QFETCH(QSize, smooth);
+    QFETCH(QSize, lanczos);
+    QFETCH(QRect, crop);
+
+    const auto plan = [&](ResizeFilter filter) {
+        return engine::planResize(source, box.width(), box.height(), true, cutMethod, false,
+                                  filter);
+    };
+    QCOMPARE(plan(ResizeFilter::Smooth).scaled, smooth);
+    const ResizePlan sharp = plan(ResizeFilter::Lanczos);
+    QVERIFY(sharp.valid);
+    QCOMPARE(sharp.scaled, lanczos);
+    QCOMPARE(sharp.crop, crop);
+    const QImage result =
+        engine::applyResizePlan(bandedImage(source), sharp, ResizeFilter::Lanczos);
+    QCOMPARE(result.size(), box);
+    checkContent(result, source, sharp);
 }
 
 void TestResize::randomOffsetsStayWithinSpare() {
