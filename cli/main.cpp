@@ -75,22 +75,28 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     return replace;
 }
 
+// The window's engine, driven from this program's own event loop until it ends.
 int run(const CliOptions &options) {
     QTextStream in(stdin), err(stderr);
     engine::BatchPipeline pipeline(entriesFor(options), settingsFor(options));
     pipeline.setJobs(options.jobs);
     pipeline.setFullDecode(options.fullDecode);
+    pipeline.setEventPerEntry(false);
     ProgressBar bar(stderr, int(options.photos.size()));
     const bool showBar = stderrIsTerminal();
-    pipeline.setEntryStarting([&](int index, int) {
+    QObject::connect(&pipeline, &engine::BatchPipeline::entryStarting, [&](int index, int) {
         if (showBar)
             bar.show(index);
-        return !interrupted();
     });
+    pipeline.setCancelCheck(&interrupted);
     OverwriteQuestion question(in, err);
-    pipeline.setConfirmOverwrite(
-        [&](const QString &path) { return mayReplace(options, path, question, bar, err); });
-    const engine::BatchReport result = pipeline.run();
+    QObject::connect(&pipeline, &engine::BatchPipeline::overwriteAsked, [&](const QString &path) {
+        pipeline.answerOverwrite(mayReplace(options, path, question, bar, err));
+    });
+    QObject::connect(&pipeline, &engine::BatchPipeline::finished, &QCoreApplication::quit);
+    pipeline.start();
+    QCoreApplication::exec();
+    const engine::BatchReport result = pipeline.report();
     if (showBar && !result.cancelled)
         bar.show(int(options.photos.size()));
     bar.breakLine();

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+AddPipeline::AddPipeline(const QStringList &paths, QObject *parent)
+    : QObject(parent), paths(paths) {}
+
+AddPipeline::~AddPipeline() = default;
+
 AddPipeline::Read AddPipeline::readPath(const QString &path) {
     Read read;
     const RowImage row = readRowImage(path);
@@ -32,31 +37,47 @@ QList<bool> AddPipeline::listedBefore() const {
     return skip;
 }
 
-int AddPipeline::run() {
-    const int count = int(paths.size());
-    const QList<bool> skip = listedBefore();
-    OrderedWork<Read> work(
-        count,
-        [this, &skip](int index) { return skip.at(index) ? Read() : readPath(paths.at(index)); },
-        jobs);
-    int added = 0;
-    for (int i = 0; i < count; ++i) {
-        if (pathStarting && !pathStarting(added, count))
-            break;
-        Read read = work.take(i);
-        if (isListed && isListed(paths.at(i)))
-            continue;
-        // A second copy of a path whose first copy could not be read.
-        if (skip.at(i))
-            read = readPath(paths.at(i));
-        if (!read.readable)
-            continue;
-        if (addRow)
-            addRow(read.photo);
-        ++added;
+void AddPipeline::start() {
+    skip = listedBefore();
+    rows = 0;
+    work = std::make_unique<OrderedWork<Read>>(
+        int(paths.size()),
+        [this](int index) { return skip.at(index) ? Read() : readPath(paths.at(index)); }, jobs);
+    work->setEventPerItem(eventPerEntry);
+    work->start([this](int index, const Read &read) { take(index, read); },
+                [this] { emit finished(); });
+}
+
+// On the starting thread, in list order. Cancel is looked at in an event of
+// its own after pathStarting, so that a Cancel pressed meanwhile counts.
+void AddPipeline::take(int index, const Read &read) {
+    emit pathStarting(rows, int(paths.size()));
+    if (!eventPerEntry)
+        return proceed(index, read);
+    work->hold();
+    QMetaObject::invokeMethod(
+        this, [this, index, read] { proceed(index, read); }, Qt::QueuedConnection);
+}
+
+void AddPipeline::proceed(int index, const Read &read) {
+    if (cancelRequested || (cancelCheck && cancelCheck())) {
+        work->stop();
+        return;
     }
-    work.finish();
-    return added;
+    takeUp(index, read);
+    work->resume();
+}
+
+void AddPipeline::takeUp(int index, const Read &read) {
+    const QString &path = paths.at(index);
+    if (isListed && isListed(path))
+        return;
+    // A second copy of a path whose first copy could not be read.
+    const Read row = skip.at(index) ? readPath(path) : read;
+    if (!row.readable)
+        return;
+    ++rows;
+    emit rowRead(row.photo);
 }
 
 } // namespace engine
