@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include <exiv2/exiv2.hpp>
+#include "exiv2compat.h"
 
 #include <mutex>
 #include <string>
@@ -28,9 +28,7 @@ void prepareExiv2() {
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-#ifdef EXV_ENABLE_BMFF
-        Exiv2::enableBMFF(true);
-#endif
+        exiv2compat::enableBmff();
         Exiv2::XmpParser::initialize(lockXmp, &xmpMutex);
     });
 }
@@ -101,9 +99,9 @@ void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
 
 // The colour space an ICC profile's header names ("RGB ", "GRAY", "CMYK", ...).
 QByteArray profileSpace(const Exiv2::DataBuf &profile) {
-    if (profile.size_ < 20)
+    if (exiv2compat::sizeOf(profile) < 20)
         return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(profile.pData_) + 16, 4);
+    return QByteArray(reinterpret_cast<const char *>(exiv2compat::bytesOf(profile)) + 16, 4);
 }
 
 // A profile describes pixels of its own colour space: a CMYK one on the RGB pixels
@@ -117,10 +115,10 @@ bool fitsResult(const Exiv2::DataBuf &profile, const QByteArray &resultJpeg) {
 
 // A damaged profile is left behind rather than costing the rest of the metadata.
 void carryProfile(Exiv2::Image &source, Exiv2::Image &target, const QByteArray &resultJpeg) {
-    if (!source.iccProfileDefined() || !fitsResult(*source.iccProfile(), resultJpeg))
+    if (!source.iccProfileDefined() || !fitsResult(exiv2compat::iccProfileOf(source), resultJpeg))
         return;
     try {
-        target.setIccProfile(*source.iccProfile(), true);
+        exiv2compat::setIccProfile(target, exiv2compat::iccProfileOf(source));
     } catch (const std::exception &) {
         target.clearIccProfile();
     }
@@ -128,10 +126,11 @@ void carryProfile(Exiv2::Image &source, Exiv2::Image &target, const QByteArray &
 
 QByteArray readAll(Exiv2::BasicIo &io) {
     if (io.open() != 0)
-        throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, io.path());
+        throw exiv2compat::openFailed(io.path());
     const Exiv2::DataBuf buf = io.read(io.size());
     io.close();
-    return QByteArray(reinterpret_cast<const char *>(buf.pData_), int(buf.size_));
+    return QByteArray(reinterpret_cast<const char *>(exiv2compat::bytesOf(buf)),
+                      qsizetype(exiv2compat::sizeOf(buf)));
 }
 
 QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const QSize &size,
@@ -157,13 +156,13 @@ QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const Q
 // exiv2 opens a file by its 8-bit name, in the ANSI code page on Windows. A name
 // that the code page cannot spell is read here and handed over in memory, which
 // bytes then holds for as long as the image lives.
-Exiv2::Image::AutoPtr openSource(const QString &path, QByteArray *bytes) {
+exiv2compat::ImagePtr openSource(const QString &path, QByteArray *bytes) {
     const QByteArray name = QFile::encodeName(path);
     if (QFile::decodeName(name) == path)
         return Exiv2::ImageFactory::open(name.toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, name.toStdString());
+        throw exiv2compat::openFailed(name.toStdString());
     *bytes = file.readAll();
     return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes->constData()),
                                      long(bytes->size()));

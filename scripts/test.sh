@@ -22,7 +22,8 @@ xvfb-run -a ctest --test-dir "$ext" --output-on-failure
 # dependencies are built, since they take an hour the first time.
 if ! "$top/scripts/build-windows-deps.sh" --prefix >/dev/null; then
   echo "Windows tests skipped: the Windows dependency cache is not built."
-  echo "Build it once with scripts/build-windows-deps.sh (about an hour), then run this again."
+  echo "Build it once on a Debian 12 host with scripts/build-windows-deps.sh (about an hour),"
+  echo "then run this again."
   exit 0
 fi
 "$top/scripts/build-windows.sh" -DBUILD_TESTING=ON -DRESIZER_NATIVE_BIN="$top/build/bin"

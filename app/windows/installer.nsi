@@ -1,4 +1,4 @@
-; The Windows installer: resizer.exe, resizer-cli.exe, help/ and the Explorer
+; The Windows installer: resizer.exe, resizer-cli.exe, help/, the licence and the Explorer
 ; extension tarvello-ext.dll, registered, with the registry value through which
 ; the extension finds resizer.exe, a Start-menu shortcut and an uninstaller.
 ;
@@ -11,7 +11,8 @@
 ; it is in place.
 ;
 ; app/windows/CMakeLists.txt builds it; makensis gets VERSION, BIN_DIR (resizer.exe,
-; resizer-cli.exe, help/), EXT_DLL and OUTFILE as -D definitions.
+; resizer-cli.exe, help/), EXT_DLL, SOURCE_DIR (LICENSE, THIRD-PARTY.md) and OUTFILE as
+; -D definitions.
 
 ; 64-bit, as the extension must be for a 64-bit Explorer: regsvr32, Program Files
 ; and the registry are then the native ones.
@@ -96,6 +97,8 @@ Function ${un}RemoveAll
   Delete "$INSTDIR\resizer.exe"
   Delete "$INSTDIR\resizer-cli.exe"
   RMDir /r "$INSTDIR\help"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\THIRD-PARTY.txt"
   Delete "$INSTDIR\uninstall.exe"
   SetOutPath "$TEMP" ; no folder can be removed while it is the current one
   RMDir /REBOOTOK "$INSTDIR"
@@ -150,6 +153,8 @@ Section
   File "${BIN_DIR}/resizer-cli.exe"
   File /oname=tarvello-ext.dll "${EXT_DLL}"
   File /r "${BIN_DIR}/help"
+  File /oname=LICENSE.txt "${SOURCE_DIR}/LICENSE"
+  File /oname=THIRD-PARTY.txt "${SOURCE_DIR}/THIRD-PARTY.md"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; A per-user registration still writes the approval value under HKLM, so a

@@ -5,6 +5,7 @@
 
 #include "resource.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {

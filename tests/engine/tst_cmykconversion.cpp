@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <exiv2/exiv2.hpp>
+#include "exiv2compat.h"
 
 using namespace engine;
 using fixtures::Ink;
@@ -57,7 +57,8 @@ QByteArray profileSpace(const QString &path) {
     image->readMetadata();
     if (!image->iccProfileDefined())
         return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(image->iccProfile()->pData_) + 16, 4);
+    const Exiv2::DataBuf &profile = exiv2compat::iccProfileOf(*image);
+    return QByteArray(reinterpret_cast<const char *>(exiv2compat::bytesOf(profile)) + 16, 4);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 
-#include <exiv2/exiv2.hpp>
+#include "exiv2compat.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ QByteArray encodeJpeg(const QSize &size) {
     return bytes;
 }
 
-Exiv2::Image::AutoPtr readBack(const QByteArray &jpeg) {
+exiv2compat::ImagePtr readBack(const QByteArray &jpeg) {
     auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(jpeg.constData()),
                                            jpeg.size());
     image->readMetadata();
@@ -90,8 +90,9 @@ QStringList keysOf(Exiv2::Image &image) {
 }
 
 QByteArray profileOf(Exiv2::Image &image) {
-    const Exiv2::DataBuf *icc = image.iccProfile();
-    return QByteArray(reinterpret_cast<const char *>(icc->pData_), int(icc->size_));
+    const Exiv2::DataBuf &icc = exiv2compat::iccProfileOf(image);
+    return QByteArray(reinterpret_cast<const char *>(exiv2compat::bytesOf(icc)),
+                      qsizetype(exiv2compat::sizeOf(icc)));
 }
 
 } // namespace
@@ -175,7 +176,7 @@ void TestMetadata::dropsThumbnailKeepsProfileAndPicture() {
         engine::carryMetadata(taggedPath, encodeJpeg({120, 160}), {120, 160});
     auto result = readBack(carried);
     QCOMPARE(valueOf(*result, "Exif.Thumbnail.JPEGInterchangeFormat"), QString());
-    QCOMPARE(Exiv2::ExifThumbC(result->exifData()).copy().size_, 0);
+    QCOMPARE(exiv2compat::sizeOf(Exiv2::ExifThumbC(result->exifData()).copy()), std::size_t(0));
     QCOMPARE(profileOf(*result), profileOf(*source));
     QCOMPARE(QImage::fromData(carried, "JPEG").size(), QSize(120, 160));
 }

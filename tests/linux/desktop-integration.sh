@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [[ -x $prefix/bin/resizer ]] || fail "bin/resizer is not installed"
 
-for file in bin/resizer-open "share/resizer/nautilus-scripts/Resize JPEG Image(s)"; do
+for file in bin/resizer-cli bin/resizer-open "share/resizer/nautilus-scripts/Resize JPEG Image(s)"; do
   [[ -x $prefix/$file ]] || fail "$file is not installed as a program"
 done
 for size in 16 22 24 32 48 64 128 256; do

@@ -181,7 +181,9 @@ def check_installed(wine, args, mode, after, location):
     expect(str(folder).endswith(expected_parent + '/Pexura'), f'installed into {location}')
     for name, built in [('resizer.exe', args.bin / 'resizer.exe'),
                         ('resizer-cli.exe', args.bin / 'resizer-cli.exe'),
-                        ('tarvello-ext.dll', args.extension)]:
+                        ('tarvello-ext.dll', args.extension),
+                        ('LICENSE.txt', args.source / 'LICENSE'),
+                        ('THIRD-PARTY.txt', args.source / 'THIRD-PARTY.md')]:
         expect((folder / name).read_bytes() == built.read_bytes(), f'{name} is not the built one')
     for page in (args.bin / 'help').iterdir():
         expect((folder / 'help' / page.name).is_file(), f'help/{page.name} is missing')
@@ -306,7 +308,8 @@ def run_case(wine, args, case):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ('setup', 'failing-setup', 'invokemenu', 'bin', 'extension', 'photos', 'work'):
+    for option in ('setup', 'failing-setup', 'invokemenu', 'bin', 'extension', 'photos', 'source',
+                   'work'):
         parser.add_argument('--' + option, type=Path, required=True)
     args = parser.parse_args()
     if not os.environ.get('DISPLAY'):
