@@ -1,5 +1,7 @@
 #include "startlist.h"
 
+#include "listfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +26,9 @@ QStringList startList(const QStringList &arguments) {
 
 QStringList readHandOffList(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList paths;
-    while (!file.atEnd())
-        paths.append(QString::fromLocal8Bit(file.readLine()).trimmed());
+    const QStringList paths = engine::readPathList(&file);
     file.close();
     if (isDisposableHandOff(path))
         QFile::remove(path);

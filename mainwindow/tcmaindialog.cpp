@@ -3,6 +3,7 @@
 #include "batchpipeline.h"
 #include "imagesource.h"
 #include "naming.h"
+#include "outputfolder.h"
 #include "photofolder.h"
 #include "resize.h"
 #include "sourceformat.h"
@@ -115,18 +116,10 @@ void TcMainDialog::unlock() {
 void TcMainDialog::updateOutputDirectory() {
     if (outputDirChosen)
         return;
-    QString common;
-    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
-        const QString path = TcSourceRow::path(ui->treeWidget->topLevelItem(i));
-        const QString folder = QFileInfo(path).absolutePath();
-        if (i > 0 && folder != common) {
-            common.clear();
-            break;
-        }
-        common = folder;
-    }
-    ui->directoryLineEdit->setText(
-        QDir::toNativeSeparators(common.isEmpty() ? QDir::homePath() : common));
+    QStringList paths;
+    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i)
+        paths << TcSourceRow::path(ui->treeWidget->topLevelItem(i));
+    ui->directoryLineEdit->setText(QDir::toNativeSeparators(engine::defaultOutputFolder(paths)));
 }
 
 void TcMainDialog::on_closePushButton_clicked() {
