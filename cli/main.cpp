@@ -3,6 +3,7 @@
 #include "console.h"
 #include "naming.h"
 #include "overwritequestion.h"
+#include "pexuraversion.h"
 #include "progressbar.h"
 #include "randomsource.h"
 
@@ -108,7 +109,7 @@ int run(const CliOptions &options) {
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("resizer-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(RESIZER_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PEXURA_VERSION));
     // As the window does: the image plug-ins come from beside the program only.
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
     seedRandom(QTime::currentTime().msec());

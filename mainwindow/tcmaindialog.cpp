@@ -4,6 +4,7 @@
 #include "imagesource.h"
 #include "naming.h"
 #include "outputfolder.h"
+#include "pexuraversion.h"
 #include "photofolder.h"
 #include "resize.h"
 #include "sourceformat.h"
@@ -33,7 +34,7 @@ TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     for (const char *method : {"Without", "Begin", "Middle", "End", "Random"})
         ui->cutMethodComboBox->addItem(QString::fromLatin1(method));
     ui->directoryLineEdit->setText(QDir::toNativeSeparators(QDir::homePath()));
-    setWindowTitle(QStringLiteral("Pexura 2009.2"));
+    setWindowTitle(QStringLiteral(PEXURA_NAME " " PEXURA_VERSION));
     setAcceptDrops(true);
     // Fields that take dropped text would otherwise take the paths as text.
     for (QWidget *child : findChildren<QWidget *>()) {
