@@ -29,10 +29,7 @@ QString program() {
     return QCoreApplication::applicationDirPath() + "/resizer-cli";
 }
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
 } // namespace
 

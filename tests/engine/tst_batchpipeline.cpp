@@ -53,10 +53,7 @@ BatchSettings settingsFor(const QString &directory, const QString &nameTemplate,
     return settings;
 }
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
 bool hasColour(const QString &path, int index) {
     const QImage image(path);

@@ -57,10 +57,7 @@ BatchReport runWith(const QStringList &paths, const BatchSettings &settings,
         run, [question](const QString &path) { return question->confirmWrite(path); });
 }
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
 int currentCount() {
     return QFileInfo(engine::outputFileName("d", "%count%", "x", 1, 1, QString()))

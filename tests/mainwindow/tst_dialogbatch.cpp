@@ -24,15 +24,9 @@ using Answers = QList<QMessageBox::StandardButton>;
 Q_DECLARE_METATYPE(Answers)
 
 namespace {
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
-bool writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using fixtures::writeBytes;
 
 QImage decoded(const QString &path) {
     QImageReader reader(path, "JPEG");
