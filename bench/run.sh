@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Times resizer-cli against vipsthumbnail, ImageMagick's mogrify and the decoding floor
-# on the photo corpus, alternating the commands round by round, and prints the times,
-# their ratios, the peak memory of each, the PSNR of our fast results against results
-# from fully decoded sources, the cost of --max-size against the same run without it,
+# Times resizer-cli (with both filters) against vipsthumbnail, ImageMagick's mogrify and
+# the decoding floor on the photo corpus, alternating the commands round by round, and
+# prints the times, their ratios, the peak memory of each, the PSNR of our fast results
+# against results from fully decoded sources; the PSNR of a dozen results against
+# ImageMagick's Lanczos of the whole decode and the detail each keeps; the cost of
+# --max-size against the same run without it,
 # the adding of the corpus to the list against its floor,
 # the cost per photo of adding 8,000 small photos to the shown window's list against 1,000,
 # on the machine as it is and with a second job loading it, a list of 100,000 missing
@@ -73,15 +75,17 @@ psnr() {
               END { if (n) printf "%.1f %.1f %d\n", m, s / n, same; else printf "inf inf %d\n", same }'
 }
 
-resize_case() { # width height
-  local w=$1 h=$2 out=$work/out/$1x$2
-  rm -rf "$out" && mkdir -p "$out"/{cli,full,vips,magick}
+resize_case() { # width height goal-vs-vipsthumbnail goal-vs-floor
+  local w=$1 h=$2 g_vips=$3 g_floor=$4 out=$work/out/$1x$2
+  rm -rf "$out" && mkdir -p "$out"/{cli,smooth,full,vips,magick}
   scales "$w" "$h" >"$out/scales"
   local ours="$cli --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/cli $quoted"
+  local smooth="$cli --filter smooth --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/smooth $quoted"
   local vips="vipsthumbnail -s ${w}x$h -c -o '$out/vips/%s.jpg[Q=85]' $quoted"
   local magick="mogrify -path $out/magick -resize '${w}x$h^' -gravity center -extent ${w}x$h -quality 85 $quoted"
   local floor="xargs -P2 -L1 sh -c 'djpeg -scale \"\$0\" -outfile /dev/null \"\$1\"' < $out/scales"
-  time_rounds "$out" resizer-cli "$ours" vipsthumbnail "$vips" mogrify "$magick" floor "$floor"
+  time_rounds "$out" resizer-cli "$ours" smooth "$smooth" vipsthumbnail "$vips" mogrify "$magick" \
+    floor "$floor"
   # The same results from whole decodes; and both again at quality 100, where the
   # encoder's own loss no longer hides or magnifies what shrink-on-load changed.
   mkdir -p "$out"/{fast100,full100}
@@ -102,20 +106,102 @@ resize_case() { # width height
   echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos: median of $rounds alternating rounds"
   printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak\n' \
     resizer-cli "$t_cli" "$(seconds "$out" resizer-cli cpu)" "$m_cli" \
+    "resizer-cli --filter smooth" "$(seconds "$out" smooth)" "$(seconds "$out" smooth cpu)" \
+    "$(peak_mb "$smooth")" \
     vipsthumbnail "$t_vips" "$(seconds "$out" vipsthumbnail cpu)" "$m_vips" \
     mogrify "$t_magick" "$(seconds "$out" mogrify cpu)" "$m_magick" \
     "floor (djpeg at n/8, two at a time)" "$t_floor" "$(seconds "$out" floor cpu)" "$m_floor"
   local r_vips r_magick r_floor
   r_vips=$(ratio "$t_cli" "$t_vips") r_magick=$(ratio "$t_cli" "$t_magick") r_floor=$(ratio "$t_cli" "$t_floor")
-  echo "  resizer-cli / vipsthumbnail  $r_vips (goal <= 0.5: $(verdict "$r_vips" 0.5 le))"
+  echo "  resizer-cli / vipsthumbnail  $r_vips (goal <= $g_vips: $(verdict "$r_vips" "$g_vips" le))"
   echo "  resizer-cli / mogrify        $r_magick (goal <= 0.2: $(verdict "$r_magick" 0.2 le))"
-  echo "  resizer-cli / floor          $r_floor (goal <= 1.5: $(verdict "$r_floor" 1.5 le))"
+  echo "  resizer-cli / floor          $r_floor (goal <= $g_floor: $(verdict "$r_floor" "$g_floor" le))"
+  echo "  --filter smooth / floor      $(ratio "$(seconds "$out" smooth)" "$t_floor")"
   echo "  peak memory resizer-cli ${m_cli} MB, vipsthumbnail ${m_vips} MB" \
     "(goal: not higher: $(verdict "$m_cli" "$m_vips" le))"
   echo "  PSNR fast vs fully decoded, quality 85:  min $p_min dB, mean $p_mean dB," \
     "$p_same identical (goal >= 40: $(verdict "$p_min" 40 ge))"
   echo "  PSNR fast vs fully decoded, quality 100: min $q_min dB, mean $q_mean dB," \
     "$q_same identical (goal >= 40: $(verdict "$q_min" 40 ge))"
+}
+
+# The plan's geometry for "Middle" of a WxH box: "scaledWxscaledH! WxH+x+y" on the upright
+# photo, with the truncating size rule of the engine (ImageMagick and vips round).
+own_geometry() { # width height photo
+  identify -format '%w %h %[orientation]\n' "$3" | awk -v tw="$1" -v th="$2" '{
+    w = $1; h = $2
+    if ($3 ~ /^(LeftTop|RightTop|RightBottom|LeftBottom)$/) { t = w; w = h; h = t }
+    rw = int(th * w / h)
+    if (rw >= tw) { sw = rw; sh = th } else { sw = tw; sh = int(tw * h / w) }
+    printf "%dx%d! %dx%d+%d+%d\n", sw, sh, tw, th, int((sw - tw) / 2), int((sh - th) / 2) }'
+}
+
+# "mean min" PSNR of every result in dir against its namesake .png in refdir.
+psnr_ref() { # dir refdir
+  local f
+  for f in "$1"/*.jpg; do
+    compare -metric PSNR "$f" "$2/$(basename "$f" .jpg).png" null: 2>&1 >/dev/null || true
+    echo
+  done | awk 'NF { n++; s += $1; if (n == 1 || $1 < m) m = $1 } END { printf "%.1f %.1f\n", s / n, m }'
+}
+
+# Detail kept: the standard deviation of the 8-neighbour Laplacian of the grey image, in levels.
+detail() {
+  convert "$1" -colorspace gray -define convolve:bias=50% -morphology Convolve Laplacian:0 \
+    -format '%[fx:standard_deviation*255]' info:
+}
+
+# A dozen photos at quality 100 against ImageMagick's Lanczos of the whole decode (in 16 bits,
+# written as 8-bit PNG), made once and kept in $work/reference; and the detail each keeps.
+# Two more references tell what else than the filter costs PSNR: the same Lanczos at the
+# engine's own geometry, and that reference once more through resizer-cli's JPEG encoder.
+sharpness_case() { # width height
+  local w=$1 h=$2 out=$work/out/sharpness ref=$work/reference/$1x$2 f b
+  local dozen=()
+  mapfile -t dozen < <(printf '%s\n' "${photos[@]}" | grep '_1\.jpg$' | head -n 12)
+  rm -rf "$out" && mkdir -p "$out"/{lanczos,smooth,full,vips,encoded} "$ref"/{issue,own}
+  for f in "${dozen[@]}"; do
+    b=$(basename "$f" .jpg)
+    [[ -f $ref/issue/$b.png ]] || convert "$f" -auto-orient -filter Lanczos -resize "${w}x$h^" \
+      -gravity center -extent "${w}x$h" "$ref/issue/$b.png"
+    read -r scaled crop < <(own_geometry "$w" "$h" "$f")
+    [[ -f $ref/own/$b.png ]] || convert "$f" -auto-orient -filter Lanczos -resize "$scaled" \
+      -crop "$crop" +repage "$ref/own/$b.png"
+  done
+  local common=(--width "$w" --height "$h" --cut Middle --quality 100 --overwrite all --format %filename%)
+  "$cli" "${common[@]}" --dir "$out/lanczos" "${dozen[@]}"
+  "$cli" "${common[@]}" --filter smooth --dir "$out/smooth" "${dozen[@]}"
+  "$cli" "${common[@]}" --full-decode --dir "$out/full" "${dozen[@]}"
+  vipsthumbnail -s "${w}x$h" -c -o "$out/vips/%s.jpg[Q=100]" "${dozen[@]}"
+  "$cli" "${common[@]}" --dir "$out/encoded" "$ref"/own/*.png
+  local p_lz p_sm p_full p_vips
+  p_lz=$(psnr_ref "$out/lanczos" "$ref/issue") p_sm=$(psnr_ref "$out/smooth" "$ref/issue")
+  p_full=$(psnr_ref "$out/full" "$ref/issue") p_vips=$(psnr_ref "$out/vips" "$ref/issue")
+  echo
+  echo "${w} x ${h} \"Middle\", quality 100, ${#dozen[@]} photos, against ImageMagick's Lanczos of the whole decode"
+  printf '  %-36s %5s %5s dB\n' "PSNR against the reference" mean min
+  printf '  %-36s %5s %5s\n' "resizer-cli (lanczos)" $p_lz "resizer-cli --filter smooth" $p_sm \
+    "resizer-cli --full-decode (lanczos)" $p_full vipsthumbnail $p_vips
+  read -r lz_mean lz_min <<<"$p_lz"
+  read -r vips_mean vips_min <<<"$p_vips"
+  echo "  lanczos mean $lz_mean dB against vipsthumbnail's $vips_mean (goal: not lower: $(verdict "$lz_mean" "$vips_mean" ge))," \
+    "min $lz_min dB against $vips_min (goal: not lower: $(verdict "$lz_min" "$vips_min" ge))"
+  echo "  what else limits it (mean min dB): against the reference at resizer-cli's own geometry," \
+    "lanczos $(psnr_ref "$out/lanczos" "$ref/own"), smooth $(psnr_ref "$out/smooth" "$ref/own");" \
+    "that reference through resizer-cli's JPEG encoder $(psnr_ref "$out/encoded" "$ref/own")"
+  printf '  %-30s %9s %8s %8s %8s   %s\n' "Detail (Laplacian std. dev.)" reference lanczos smooth vips "lanczos within 5 %"
+  local d_ref d_lz d_sm d_vips within=0
+  for f in "${dozen[@]}"; do
+    b=$(basename "$f" .jpg)
+    d_ref=$(detail "$ref/issue/$b.png") d_lz=$(detail "$out/lanczos/$b.jpg")
+    d_sm=$(detail "$out/smooth/$b.jpg") d_vips=$(detail "$out/vips/$b.jpg")
+    local ok
+    ok=$(awk -v a="$d_lz" -v r="$d_ref" 'BEGIN { d = (a - r) / r * 100; printf "%+5.1f %% %s", d, (d <= 5 && d >= -5) ? "met" : "MISSED" }')
+    [[ $ok == *met ]] && [[ $ok != *MISSED ]] && within=$((within + 1))
+    printf '  %-30s %9.1f %8.1f %8.1f %8.1f   %s\n' "$b" "$d_ref" "$d_lz" "$d_sm" "$d_vips" "$ok"
+  done
+  echo "  detail within 5 % of the reference: $within of ${#dozen[@]} photos" \
+    "(goal: all: $(verdict "$within" "${#dozen[@]}" ge))"
 }
 
 # --max-size searches the quality by encoding again in memory: the same run with and
@@ -234,7 +320,8 @@ windows_case() { # width height
     "(without Wine's start: $(ratio "$(awk -v a="$t_windows" -v b="$t_start" 'BEGIN { print a - b }')" "$t_linux"))"
 }
 
-resize_case 1024 768
+resize_case 1024 768 0.55 1.25
+sharpness_case 1024 768
 windows_cli=${RESIZER_WINDOWS_CLI:-$top/build/windows/bin/resizer-cli.exe}
 if [[ -f $windows_cli ]]; then
   windows_case 1024 768
@@ -242,7 +329,7 @@ else
   echo
   echo "No Windows build at $windows_cli: resizer-cli.exe not timed (scripts/build-windows.sh makes it)"
 fi
-resize_case 150 150
+resize_case 150 150 0.5 1.5
 max_size_case 1024 768 150k
 adding_case
 list_case

@@ -87,6 +87,12 @@ void addOptions(QCommandLineParser &parser) {
                         "--dir, so results land beside their photos.")},
         {QStringLiteral("full-decode"),
          QStringLiteral("Decode every photo whole (slower; for comparisons).")},
+        {QStringLiteral("filter"),
+         QStringLiteral("lanczos or smooth: how the pixels are scaled. The default is lanczos, a "
+                        "Lanczos-3 filter: as sharp as the best resizers, without aliasing. "
+                        "smooth is the window's smooth scaling, the same pixels as the window "
+                        "makes."),
+         QStringLiteral("name")},
     });
     addResultOptions(parser);
     parser.addPositionalArgument(QStringLiteral("photos"),
@@ -162,6 +168,15 @@ QString overwriteProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
     return QString();
 }
 
+QString filterProblem(const QCommandLineParser &parser, CliOptions *options) {
+    const QString filter = parser.value(QStringLiteral("filter"));
+    if (filter == QLatin1String("smooth"))
+        options->filter = engine::ResizeFilter::Smooth;
+    else if (parser.isSet(QStringLiteral("filter")) && filter != QLatin1String("lanczos"))
+        return QStringLiteral("--filter must be lanczos or smooth");
+    return QString();
+}
+
 QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (parser.isSet(QStringLiteral("keep-aspect")) &&
         parser.isSet(QStringLiteral("no-keep-aspect")))
@@ -175,7 +190,7 @@ QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
         options->nameTemplate = parser.value(QStringLiteral("format"));
     options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));
     options->fullDecode = parser.isSet(QStringLiteral("full-decode"));
-    return QString();
+    return filterProblem(parser, options);
 }
 
 // The window's list-file rule; blank lines carry no photo.

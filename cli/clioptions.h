@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resize.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,7 @@ struct CliOptions {
     int jobs = 0;
     bool stripMetadata = false;
     bool fullDecode = false;
+    engine::ResizeFilter filter = engine::ResizeFilter::Lanczos;
     bool shrinkOnly = false;
     qint64 maxBytes = 0; // 0: no limit
     bool keepDate = false;

@@ -42,6 +42,7 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
     settings.maxBytes = options.maxBytes;
     settings.keepDate = options.keepDate;
     settings.stripLocation = options.stripLocation;
+    settings.filter = options.filter;
     return settings;
 }
 

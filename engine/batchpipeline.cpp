@@ -121,7 +121,7 @@ SourceImage BatchPipeline::decode(int index) {
     }
     if (fullDecode || !sane)
         return loadSource(path);
-    return loadScaledSource(path, header, scaled);
+    return loadScaledSource(path, header, scaled, settings.filter);
 }
 
 // On the starting thread, in list order. Cancel is looked at in an event
@@ -238,7 +238,7 @@ void BatchPipeline::finish(int index, const QImage &scaled, const ResizePlan &pl
 
 void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePlan &plan) {
     Outcome &outcome = outcomes[index];
-    const QImage result = applyResizePlan(scaled, plan);
+    const QImage result = applyResizePlan(scaled, plan, settings.filter);
     if (result.isNull()) {
         outcome.failure = resultProblem(plan);
         return;

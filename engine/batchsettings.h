@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resize.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,7 @@ struct BatchSettings {
     qint64 maxBytes = 0;        // above 0: the highest quality up to `quality` that fits
     bool keepDate = false;      // results get their photo's modification time
     bool stripLocation = false; // carried metadata loses every position and place
+    ResizeFilter filter = ResizeFilter::Smooth;
 };
 
 struct BatchEntry {

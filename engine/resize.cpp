@@ -1,5 +1,6 @@
 #include "resize.h"
 
+#include "lanczos.h"
 #include "randomsource.h"
 
 #include <QtGlobal>
@@ -98,13 +99,18 @@ bool exceedsScaleLimit(const ResizePlan &plan) {
     return qint64(plan.scaled.width()) * plan.scaled.height() > maxScaledPixels;
 }
 
-QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan) {
+QImage scaledBy(const QImage &image, const QSize &size, ResizeFilter filter) {
+    if (image.size() == size)
+        return image;
+    if (filter == ResizeFilter::Lanczos)
+        return lanczosScaled(image, size);
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan, ResizeFilter filter) {
     if (!plan.valid || decoded.isNull() || plan.scaled.isEmpty() || exceedsScaleLimit(plan))
         return QImage();
-    const QImage scaled =
-        decoded.size() == plan.scaled
-            ? decoded
-            : decoded.scaled(plan.scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = scaledBy(decoded, plan.scaled, filter);
     if (plan.crop.isNull() || scaled.isNull())
         return scaled;
     return scaled.copy(plan.crop);

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// How the pixels are scaled. Smooth is Qt's smooth scaling, as the window has
+// it; Lanczos is a Lanczos-3 filter, sharper and without aliasing.
+enum class ResizeFilter { Smooth, Lanczos };
+
 // Qt's size rule, computed here in 64-bit truncating arithmetic so that no
 // change of rounding between Qt versions can move a result by a pixel.
 QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode mode);
@@ -36,9 +40,13 @@ constexpr qint64 maxScaledPixels = qint64(32000) * 32000;
 bool exceedsScaleLimit(const ResizePlan &plan);
 
 // decoded may be smaller than the source the plan was made for (a reduced
-// decode); it is smooth-scaled to exactly plan.scaled, then cropped. A null
-// image for an invalid plan or one that exceeds the scale limit.
-QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan);
+// decode); it is scaled with filter to exactly plan.scaled, then cropped. A
+// null image for an invalid plan or one that exceeds the scale limit.
+QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan,
+                       ResizeFilter filter = ResizeFilter::Smooth);
+
+// The image at size, by filter; unchanged when it has that size already.
+QImage scaledBy(const QImage &image, const QSize &size, ResizeFilter filter);
 
 QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,
                    const QString &cutMethod);

@@ -1,7 +1,10 @@
 #include "scaledsource.h"
 
 #include "jpegdecoder.h"
+#include "lanczos.h"
 #include "sourcedecoder.h"
+
+#include <QtMath>
 
 namespace engine {
 
@@ -14,17 +17,29 @@ int margin(const QSize &scaled) {
     return qint64(scaled.width()) * scaled.height() <= 500'000 ? 3 : 2;
 }
 
+// The part of a JPEG decoded at eighths/8 that shows the stored image: libjpeg
+// rounds the sides up, so the last column and row may reach past it.
+QRectF decodedArea(const QImage &image, const QSize &stored, int eighths) {
+    const QRectF area(0, 0, stored.width() * eighths / 8.0, stored.height() * eighths / 8.0);
+    const bool reduced =
+        image.width() == qCeil(area.width()) && image.height() == qCeil(area.height());
+    return reduced ? area : QRectF(image.rect());
+}
+
 // Scaled before it is turned: the turn then moves fewer pixels.
-QImage uprightAt(const DecodedSource &decoded, const QSize &stored) {
+QImage uprightAt(const DecodedSource &decoded, const QSize &stored, const QRectF &area,
+                 ResizeFilter filter) {
     QImage image = decoded.stored;
     if (!image.isNull() && image.size() != stored)
-        image = image.scaled(stored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = filter == ResizeFilter::Lanczos ? lanczosScaled(image, stored, area)
+                                                : scaledBy(image, stored, filter);
     return applyTransformation(image, decoded.turn);
 }
 
 } // namespace
 
-SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled) {
+SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
+                             ResizeFilter filter) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
@@ -32,9 +47,12 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
         return source;
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
     const int eighths = coveringEighths(header.storedSize, stored * margin(stored));
+    // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
+    const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.
-    const DecodedSource decoded = decodeSourceFile(path, eighths, stored);
-    source.image = uprightAt(decoded, stored);
+    const DecodedSource decoded = decodeSourceFile(path, eighths, qtStored);
+    const QRectF area = decodedArea(decoded.stored, header.storedSize, eighths);
+    source.image = uprightAt(decoded, stored, area, filter);
     noteDecodeOutcome(source, decoded.damage);
     return source;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagesource.h"
+#include "resize.h"
 
 #include <QSize>
 #include <QString>
@@ -10,12 +11,14 @@ namespace engine {
 // Loads a source upright at exactly scaled (an upright size). A JPEG is decoded
 // by libjpeg at the smallest n/8 that still covers two or three times scaled
 // (DCT scaling: less work than a whole decode, and far less memory), then
-// smooth-scaled the rest of the way. Leaving at least half of the reduction to
-// Qt's area-averaging keeps fine texture as a whole decode renders it; DCT
-// scaling alone renders it differently (measured: under 40 dB PSNR for a canvas
-// texture at exactly the covering scale, over 40 dB with this margin). Other
-// formats go through Qt's reader. header is readSourceHeader(path); a header
-// with a problem loads nothing.
-SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled);
+// scaled the rest of the way by filter. Smooth leaves at least half of the
+// reduction to Qt's area-averaging, which keeps fine texture as a whole decode
+// renders it; DCT scaling alone renders it differently (measured: under 40 dB
+// PSNR for a canvas texture at exactly the covering scale, over 40 dB with this
+// margin). Lanczos gets at least twice the size as well, so its wide kernel has
+// the detail that the DCT scaling would cut off. Other formats go through Qt's
+// reader. header is readSourceHeader(path); a header with a problem loads nothing.
+SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
+                             ResizeFilter filter = ResizeFilter::Smooth);
 
 } // namespace engine

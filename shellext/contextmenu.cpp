@@ -162,6 +162,28 @@ std::string ToAnsi(const std::wstring &text) {
     return buffer;
 }
 
+bool FitsAnsi(const std::wstring &text) {
+    if (text.empty() || GetACP() == CP_UTF8)
+        return true;
+    BOOL usedDefault = FALSE;
+    // Best-fit mapping would turn an "ā" into an "a" without a word.
+    const int count =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(),
+                            static_cast<int>(text.size()), nullptr, 0, nullptr, &usedDefault);
+    return count > 0 && !usedDefault;
+}
+
+std::string ToUtf8(const std::wstring &text) {
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int count =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string buffer(count > 0 ? count : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, buffer.data(), count, nullptr, nullptr);
+    return buffer;
+}
+
 std::wstring ToWide(const std::string &text) {
     if (text.empty())
         return {};
@@ -185,10 +207,12 @@ IFACEMETHODIMP CTarvelloShellExt::Initialize(PCIDLIST_ABSOLUTE, IDataObject *pdt
         medium.tymed == TYMED_HGLOBAL ? static_cast<HDROP>(GlobalLock(medium.hGlobal)) : nullptr;
     UINT count = drop ? DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) : 0;
     for (UINT i = 0; i < count; ++i) {
-        wchar_t path[MAX_PATH] = {};
-        if (DragQueryFileW(drop, i, path, MAX_PATH) == 0)
+        // Asked for its length first: a path may be longer than MAX_PATH.
+        std::wstring path(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+        if (path.empty() ||
+            DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size() + 1)) == 0)
             continue;
-        m_selection |= PictureFlag(*this, path);
+        m_selection |= PictureFlag(*this, path.data());
         m_files.push_back(path);
     }
     if (m_files.size() == 1)

@@ -54,6 +54,9 @@ extern const ToolEntry g_toolEntries[];
 // Conversions to and from the ANSI code page, "." for what it cannot hold.
 std::string ToAnsi(const std::wstring &text);
 std::wstring ToWide(const std::string &text);
+// Whether the ANSI code page holds every character of the text as it is.
+bool FitsAnsi(const std::wstring &text);
+std::string ToUtf8(const std::wstring &text);
 
 using GetBufferedPaintBitsFn = HRESULT(WINAPI *)(HPAINTBUFFER, RGBQUAD **, int *);
 using BeginBufferedPaintFn = HPAINTBUFFER(WINAPI *)(HDC, const RECT *, BP_BUFFERFORMAT,
@@ -109,7 +112,7 @@ class CTarvelloShellExt final : public ITarvelloShellExt,
     std::wstring GetToolPath(const wchar_t *toolName) const;
     void BuildToolArguments(std::wstring &commandLine);
     bool CreateListFile();
-    void WriteListLine(const std::wstring &path);
+    void WriteListBytes(const std::string &bytes);
     void CloseListFile();
 
     // Menu bitmaps

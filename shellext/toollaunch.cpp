@@ -5,6 +5,7 @@
 
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -131,8 +132,13 @@ void CTarvelloShellExt::BuildToolArguments(std::wstring &commandLine) {
         commandLine += QuotedPaths(m_files);
         return;
     }
+    // A name that the ANSI code page cannot hold would arrive mangled: then the
+    // whole list goes as UTF-8 behind a byte-order mark, which resizer reads so.
+    const bool utf8 = !std::all_of(m_files.begin(), m_files.end(), FitsAnsi);
+    if (utf8)
+        WriteListBytes("\xEF\xBB\xBF");
     for (const std::wstring &path : m_files)
-        WriteListLine(path);
+        WriteListBytes((utf8 ? ToUtf8(path) : ToAnsi(path)) + "\n");
     CloseListFile();
     commandLine += L" -f " + Quoted(m_listFilePath);
 }
@@ -156,13 +162,11 @@ bool CTarvelloShellExt::CreateListFile() {
     return true;
 }
 
-void CTarvelloShellExt::WriteListLine(const std::wstring &path) {
+void CTarvelloShellExt::WriteListBytes(const std::string &bytes) {
     if (m_listFile == INVALID_HANDLE_VALUE)
         return;
-    const std::string bytes = ToAnsi(path);
     DWORD written = 0;
-    if (WriteFile(m_listFile, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr))
-        WriteFile(m_listFile, "\n", 1, &written, nullptr);
+    WriteFile(m_listFile, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 void CTarvelloShellExt::CloseListFile() {

@@ -153,17 +153,42 @@ TEST_F(ToolLaunch, JpegEntryHandsTheSelectionOverInAListFile) {
     }
 }
 
-TEST_F(ToolLaunch, WritesTheListInTheAnsiCodePage) {
+TEST_F(ToolLaunch, WritesTheListInTheAnsiCodePageOrElseInUtf8) {
     ASSERT_EQ(1252u, GetACP());
-    auto menu = NewHandler();
-    const std::vector<std::wstring> paths = {L"C:\\Fotos\\Caf\u00e9\\IMG_7.JPG",
-                                             L"C:\\\u0424\u043e\u0442\u043e\\x.jpg", L"D:\\"};
-    ASSERT_EQ(S_OK, Initialize(menu.get(), HandMadeSelection::Make(paths).get()));
-    menu->QueryContextMenu(explorer.get(), 0, 100, 200, CMF_NORMAL);
-    ASSERT_EQ(S_OK, Invoke(menu.get(), MAKEINTRESOURCEA(1)));
-    const std::optional<Launch> launch = WaitForStub(record);
-    ASSERT_TRUE(launch);
-    EXPECT_EQ(std::string("C:\\Fotos\\Caf\xe9\\IMG_7.jpg\nC:\\....\\x.jpg\nD:\\\n"), launch->list);
+    const std::wstring cafe = L"C:\\Fotos\\Caf\u00e9\\IMG_7.JPG";
+    const std::wstring deep = L"C:\\" + std::wstring(300, L'd') + L"\\x.jpg";
+    struct Case {
+        const char *name;
+        std::vector<std::wstring> paths;
+        std::string list;
+    } cases[] = {
+        {"every name fits the code page", {cafe, L"D:\\"}, "C:\\Fotos\\Caf\xe9\\IMG_7.jpg\nD:\\\n"},
+        {"Cyrillic",
+         {cafe, L"C:\\\u0424\u043e\u0442\u043e\\x.jpg"},
+         "\xEF\xBB\xBF"
+         "C:\\Fotos\\Caf\xC3\xA9\\IMG_7.jpg\nC:\\\xD0\xA4\xD0\xBE\xD1\x82\xD0\xBE\\x.jpg\n"},
+        {"Greek and an emoji",
+         {L"C:\\\u03b1\U0001F600.jpg"},
+         "\xEF\xBB\xBF"
+         "C:\\\xCE\xB1\xF0\x9F\x98\x80.jpg\n"},
+        {"best fit would spell it",
+         {L"C:\\\u0101.jpg"},
+         "\xEF\xBB\xBF"
+         "C:\\\xC4\x81.jpg\n"},
+        {"longer than MAX_PATH", {deep}, Narrow(deep) + "\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto menu = NewHandler();
+        ASSERT_EQ(S_OK, Initialize(menu.get(), HandMadeSelection::Make(c.paths).get()));
+        UniqueMenu popup{CreatePopupMenu()};
+        menu->QueryContextMenu(popup.get(), 0, 100, 200, CMF_NORMAL);
+        ASSERT_EQ(S_OK, Invoke(menu.get(), MAKEINTRESOURCEA(1)));
+        const std::optional<Launch> launch = WaitForStub(record);
+        ASSERT_TRUE(launch);
+        EXPECT_EQ(c.list, launch->list);
+        RemoveListFiles();
+    }
 }
 
 TEST_F(ToolLaunch, PutsThePathsOnTheCommandLineWithoutATemporaryFolder) {

@@ -82,6 +82,10 @@ void TestStartList::readLines_data() {
     QTest::newRow("empty lines kept")
         << QByteArray("\n/p/a.jpg\n\n   \n") << QStringList{"", "/p/a.jpg", "", ""};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("UTF-8 behind a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF/p/\xCE\xB1\xF0\x9F\x98\x80.jpg\r\n/p/b.jpg\n")
+        << QStringList{QString::fromUtf8("/p/\xCE\xB1\xF0\x9F\x98\x80.jpg"), "/p/b.jpg"};
+    QTest::newRow("a byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{};
 }
 
 void TestStartList::readLines() {

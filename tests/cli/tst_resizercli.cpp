@@ -1,4 +1,5 @@
 #include "../engine/enginefixtures.h"
+#include "batchpipeline.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -59,6 +60,8 @@ class TestResizerCli : public QObject {
     void defaultFolderIsThePhotos();
     void damagedOnStandardError_data();
     void damagedOnStandardError();
+    void filters_data();
+    void filters();
     void maxSize();
     void keepDate();
     void location_data();
@@ -125,6 +128,7 @@ void TestResizerCli::badUsageWritesNothing_data() {
     QTest::newRow("no photos") << QStringList{"--width", "10"} << "no photos";
     QTest::newRow("list file missing") << QStringList{"-f", "nolist.txt"} << "list";
     QTest::newRow("folder missing") << QStringList{"--dir", "nowhere", "a.jpg"} << "does not exist";
+    QTest::newRow("filter unknown") << QStringList{"--filter", "bicubic", "a.jpg"} << "--filter";
     for (const char *size : {"", "0", "0k", "abc", "-5k", "1.5", "10x", "2 k", "1.5kB"})
         QTest::addRow("max size '%s'", size)
             << QStringList{"--max-size", size, "a.jpg"} << "--max-size";
@@ -162,6 +166,8 @@ void TestResizerCli::helpAndVersion_data() {
     QTest::newRow("position kept")
         << "--help" << QStringList{"--strip-location", "Results keep the position by default"};
     QTest::newRow("size limit") << "--help" << QStringList{"--max-size", "250k, 1.5M or bytes"};
+    QTest::newRow("filter") << "--help"
+                            << QStringList{"--filter", "The default is lanczos", "the window's"};
 }
 
 void TestResizerCli::helpAndVersion() {
@@ -430,6 +436,38 @@ void TestResizerCli::interrupted() {
         QVERIFY2(name.endsWith("_3000x3000.jpg"), qPrintable(name)); // no temporary file
         QCOMPARE(QImage(dir->filePath("out/" + name)).size(), QSize(3000, 2250));
     }
+}
+
+// --filter smooth gives the window's very pixels: its run, with its settings,
+// beside the program's. The default filter is another one.
+void TestResizerCli::filters_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("asWindow");
+    QTest::newRow("smooth") << QStringList{"--filter", "smooth"} << true;
+    QTest::newRow("smooth, enlarged")
+        << QStringList{"--filter", "smooth", "-W", "900", "-H", "500"} << true;
+    QTest::newRow("default") << QStringList() << false;
+}
+
+void TestResizerCli::filters() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, asWindow);
+    const QString source = dir->filePath("a.jpg");
+    QVERIFY(fixtures::writeJpeg(source, fixtures::noisy(QSize(640, 400))));
+    const QStringList size = arguments.contains("-W") ? QStringList() : QStringList{"-W", "150"};
+    QCOMPARE(run(withOut(arguments + size + QStringList{"--cut", "Middle", source})).exitCode, 0);
+    engine::BatchSettings window;
+    window.width = arguments.contains("-W") ? 900 : 150;
+    window.height = arguments.contains("-H") ? 500 : 150;
+    window.cutMethod = "Middle";
+    window.directory = dir->filePath("window");
+    window.nameTemplate = "%filename%_%width%x%height%";
+    QVERIFY(QDir(dir->path()).mkdir("window"));
+    QCOMPARE(engine::BatchPipeline({engine::BatchEntry(source)}, window).run().written, 1);
+    const QString name = results().value(0);
+    const QImage cli(dir->filePath("out/" + name)), own(dir->filePath("window/" + name));
+    QVERIFY(!cli.isNull() && !own.isNull());
+    QCOMPARE(cli == own, asWindow);
 }
 
 // k is 1,000 bytes: the three spellings of one limit give the same file.

@@ -165,11 +165,14 @@ void TestJpegDecoder::scaledSourceIsUprightAtExactSize() {
     QFETCH(int, tag);
     QFETCH(QSize, scaled);
     const QString path = fixtures::orientationFixture(tag);
-    const SourceImage source = loadScaledSource(path, readSourceHeader(path), scaled);
-    QVERIFY2(source.problem.isEmpty(), qPrintable(source.problem));
-    QCOMPARE(source.fullSize, QSize(1800, 1200));
-    QCOMPARE(source.image.size(), scaled);
-    QVERIFY(fixtures::sameContent(source.image, readUpright(fixtures::orientationFixture(1))));
+    for (engine::ResizeFilter filter :
+         {engine::ResizeFilter::Smooth, engine::ResizeFilter::Lanczos}) {
+        const SourceImage source = loadScaledSource(path, readSourceHeader(path), scaled, filter);
+        QVERIFY2(source.problem.isEmpty(), qPrintable(source.problem));
+        QCOMPARE(source.fullSize, QSize(1800, 1200));
+        QCOMPARE(source.image.size(), scaled);
+        QVERIFY(fixtures::sameContent(source.image, readUpright(fixtures::orientationFixture(1))));
+    }
 }
 
 void TestJpegDecoder::scaledSourceReportsProblems() {

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <cmath>
+
+using engine::ResizeFilter;
 using engine::ResizePlan;
 
 namespace {
@@ -48,6 +51,30 @@ void checkContent(const QImage &result, const QSize &source, const ResizePlan &p
     }
 }
 
+// Grey vertical stripes of frequency cycles per pixel, about 128 +- 96.
+QImage stripes(const QSize &size, double frequency) {
+    const double turn = 2 * 3.14159265358979323846 * frequency;
+    QImage image(size, QImage::Format_RGB32);
+    for (int x = 0; x < size.width(); ++x) {
+        const int v = int(std::floor(128 + 96 * std::cos(turn * x) + 0.5));
+        for (int y = 0; y < size.height(); ++y)
+            image.setPixel(x, y, qRgb(v, v, v));
+    }
+    return image;
+}
+
+double standardDeviation(const QImage &image) {
+    double sum = 0, squares = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = qGreen(image.pixel(x, y));
+            sum += v;
+            squares += double(v) * v;
+        }
+    const double n = double(image.width()) * image.height();
+    return std::sqrt(squares / n - (sum / n) * (sum / n));
+}
+
 } // namespace
 
 class TestResize : public QObject {
@@ -62,6 +89,12 @@ class TestResize : public QObject {
     void randomSequenceFollowsSeed();
     void randomOffsetFormula();
     void oversizedScaleRefused();
+    void lanczosKeepsFlatFlat_data();
+    void lanczosKeepsFlatFlat();
+    void lanczosDoesNotAlias_data();
+    void lanczosDoesNotAlias();
+    void lanczosRingsNoMoreThanReference_data();
+    void lanczosRingsNoMoreThanReference();
 };
 
 void TestResize::sizesAndCrops_data() {
@@ -121,11 +154,13 @@ void TestResize::sizesAndCrops() {
 
     const QImage image = bandedImage(source);
     const QSize expected = crop.isNull() ? scaled : crop.size();
-    // Whole, and as a reduced decode would hand it over.
+    // Whole, and as a reduced decode would hand it over; the same geometry by either filter.
     for (const QImage &decoded : {image, image.scaled(source / 2)}) {
-        const QImage result = engine::applyResizePlan(decoded, plan);
-        QCOMPARE(result.size(), expected);
-        checkContent(result, source, plan);
+        for (ResizeFilter filter : {ResizeFilter::Smooth, ResizeFilter::Lanczos}) {
+            const QImage result = engine::applyResizePlan(decoded, plan, filter);
+            QCOMPARE(result.size(), expected);
+            checkContent(result, source, plan);
+        }
     }
     if (cutMethod != QLatin1String("Random")) {
         const QImage direct =
@@ -203,10 +238,12 @@ void TestResize::shrinkOnly() {
     } else {
         QCOMPARE(plan.crop, crop);
     }
-    const QImage result = engine::applyResizePlan(bandedImage(source), plan);
-    QCOMPARE(result.size(), crop.isNull() ? scaled : crop.size());
-    QVERIFY(result.width() <= source.width() && result.height() <= source.height());
-    checkContent(result, source, plan);
+    for (ResizeFilter filter : {ResizeFilter::Smooth, ResizeFilter::Lanczos}) {
+        const QImage result = engine::applyResizePlan(bandedImage(source), plan, filter);
+        QCOMPARE(result.size(), crop.isNull() ? scaled : crop.size());
+        QVERIFY(result.width() <= source.width() && result.height() <= source.height());
+        checkContent(result, source, plan);
+    }
 }
 
 void TestResize::randomOffsetsStayWithinSpare() {
@@ -255,6 +292,94 @@ void TestResize::oversizedScaleRefused() {
     QVERIFY(engine::exceedsScaleLimit(plan));
     QVERIFY(engine::applyResizePlan(QImage(strip, QImage::Format_RGB32), plan).isNull());
     QVERIFY(!engine::exceedsScaleLimit(engine::planResize(strip, 32000, 32000, false, "Without")));
+}
+
+// Every tap weighs a pixel of one value: any weight lost or doubled at the
+// borders, or rounding in the fixed-point weights, shows as drift.
+void TestResize::lanczosKeepsFlatFlat_data() {
+    QTest::addColumn<QImage>("flat");
+    QTest::addColumn<QSize>("size");
+    QImage colour(240, 180, QImage::Format_RGB32);
+    colour.fill(QColor(200, 90, 17));
+    QImage grey(97, 61, QImage::Format_Grayscale8);
+    grey.fill(QColor(77, 77, 77));
+    QImage translucent(40, 30, QImage::Format_ARGB32);
+    translucent.fill(QColor(200, 100, 50, 128));
+    QTest::newRow("colour, down 3x") << colour << QSize(80, 60);
+    QTest::newRow("colour, up 2.5x") << colour.copy(0, 0, 40, 30) << QSize(100, 75);
+    QTest::newRow("colour, narrower than the kernel") << colour.copy(0, 0, 3, 2) << QSize(7, 5);
+    QTest::newRow("colour, down 7.3x, up 1.1x") << colour << QSize(33, 200);
+    QTest::newRow("grey, down and up") << grey << QSize(33, 150);
+    QTest::newRow("translucent, down 2x") << translucent << QSize(20, 15);
+}
+
+void TestResize::lanczosKeepsFlatFlat() {
+    QFETCH(QImage, flat);
+    QFETCH(QSize, size);
+    const QImage result = engine::scaledBy(flat, size, ResizeFilter::Lanczos);
+    QCOMPARE(result.size(), size);
+    // Grey stays grey, in one channel; colour keeps its format, with alpha premultiplied.
+    const QImage expected = flat.format() == QImage::Format_ARGB32
+                                ? flat.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                : flat;
+    QCOMPARE(result.format(), expected.format());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            QVERIFY2(result.pixel(x, y) == expected.pixel(0, 0),
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+}
+
+// Stripes above the Nyquist frequency of a 3x reduction must vanish, not fold
+// back; what is left stays within ImageMagick's -filter Lanczos on the same
+// stripes (standard deviation 1.87, 1.74 and 1.73). An area average leaves about 10.
+void TestResize::lanczosDoesNotAlias_data() {
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("reference");
+    QTest::newRow("0.30 cycles per pixel") << 0.30 << 1.87;
+    QTest::newRow("0.40 cycles per pixel") << 0.40 << 1.74;
+    QTest::newRow("0.45 cycles per pixel") << 0.45 << 1.73;
+}
+
+void TestResize::lanczosDoesNotAlias() {
+    QFETCH(double, frequency);
+    QFETCH(double, reference);
+    const QImage result =
+        engine::scaledBy(stripes(QSize(240, 240), frequency), QSize(80, 80), ResizeFilter::Lanczos);
+    const double left = standardDeviation(result);
+    QVERIFY2(left <= reference + 0.3, qPrintable(QString::number(left)));
+}
+
+// A hard edge from 64 to 192: the overshoot either side stays within that of
+// ImageMagick's -filter Lanczos, give or take the rounding to whole levels.
+void TestResize::lanczosRingsNoMoreThanReference_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<int>("edge");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<double>("lowest");
+    QTest::newRow("up 4x") << QSize(40, 40) << 20 << QSize(160, 160) << 207.05 << 48.95;
+    QTest::newRow("up 2.5x") << QSize(40, 40) << 20 << QSize(100, 100) << 206.26 << 49.74;
+    QTest::newRow("down 3x") << QSize(120, 120) << 61 << QSize(40, 40) << 200.36 << 55.64;
+}
+
+void TestResize::lanczosRingsNoMoreThanReference() {
+    QFETCH(QSize, source);
+    QFETCH(int, edge);
+    QFETCH(QSize, size);
+    QFETCH(double, highest);
+    QFETCH(double, lowest);
+    QImage image(source, QImage::Format_RGB32);
+    image.fill(qRgb(64, 64, 64));
+    QPainter(&image).fillRect(edge, 0, source.width() - edge, source.height(),
+                              QColor(192, 192, 192));
+    const QImage result = engine::scaledBy(image, size, ResizeFilter::Lanczos);
+    int high = 0, low = 255;
+    for (int x = 0; x < size.width(); ++x) {
+        high = qMax(high, qGreen(result.pixel(x, size.height() / 2)));
+        low = qMin(low, qGreen(result.pixel(x, size.height() / 2)));
+    }
+    QVERIFY2(high <= highest + 0.5 && low >= lowest - 0.5,
+             qPrintable(QStringLiteral("%1 to %2").arg(low).arg(high)));
 }
 
 QTEST_MAIN(TestResize)
