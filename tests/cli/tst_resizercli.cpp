@@ -1,5 +1,6 @@
 #include "../engine/enginefixtures.h"
 #include "batchpipeline.h"
+#include "pipelineruns.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -463,7 +464,9 @@ void TestResizerCli::filters() {
     window.directory = dir->filePath("window");
     window.nameTemplate = "%filename%_%width%x%height%";
     QVERIFY(QDir(dir->path()).mkdir("window"));
-    QCOMPARE(engine::BatchPipeline({engine::BatchEntry(source)}, window).run().written, 1);
+    QCOMPARE(
+        pipelineruns::runToEnd(engine::BatchPipeline({engine::BatchEntry(source)}, window)).written,
+        1);
     const QString name = results().value(0);
     const QImage cli(dir->filePath("out/" + name)), own(dir->filePath("window/" + name));
     QVERIFY(!cli.isNull() && !own.isNull());
