@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 bool OverwriteQuestion::confirmWrite(const QString &path) {
-    if (answers.needsQuestion())
-        answers.take(ask(path));
-    return answers.replaces();
+    if (lastAnswer != YesToAll && lastAnswer != NoToAll)
+        lastAnswer = ask(path);
+    return lastAnswer == Yes || lastAnswer == YesToAll;
 }
 
 OverwriteQuestion::Answer OverwriteQuestion::ask(const QString &path) {
@@ -17,15 +17,15 @@ OverwriteQuestion::Answer OverwriteQuestion::ask(const QString &path) {
         QString line;
         // Nobody left to answer: keep this file and every later one.
         if (!in.readLineInto(&line))
-            return engine::OverwriteAnswers::NoToAll;
+            return NoToAll;
         const QString answer = line.trimmed().toLower();
         if (answer == QLatin1String("y") || answer == QLatin1String("yes"))
-            return engine::OverwriteAnswers::Yes;
+            return Yes;
         if (answer == QLatin1String("a"))
-            return engine::OverwriteAnswers::YesToAll;
+            return YesToAll;
         if (answer == QLatin1String("n") || answer == QLatin1String("no"))
-            return engine::OverwriteAnswers::No;
+            return No;
         if (answer == QLatin1String("l"))
-            return engine::OverwriteAnswers::NoToAll;
+            return NoToAll;
     }
 }

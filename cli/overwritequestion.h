@@ -1,7 +1,5 @@
 #pragma once
 
-#include "overwriteanswers.h"
-
 #include <QString>
 #include <QTextStream>
 
@@ -14,10 +12,10 @@ class OverwriteQuestion {
     bool confirmWrite(const QString &path);
 
   private:
-    using Answer = engine::OverwriteAnswers::Answer;
+    enum Answer { None, Yes, YesToAll, No, NoToAll };
     Answer ask(const QString &path);
 
     QTextStream &in;
     QTextStream &out;
-    engine::OverwriteAnswers answers;
+    Answer lastAnswer = None;
 };

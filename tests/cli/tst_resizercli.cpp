@@ -1,6 +1,5 @@
 #include "../engine/enginefixtures.h"
 #include "batchpipeline.h"
-#include "pipelineruns.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -31,7 +30,10 @@ QString program() {
     return QCoreApplication::applicationDirPath() + "/resizer-cli";
 }
 
-using fixtures::contentOf;
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -465,9 +467,7 @@ void TestResizerCli::filters() {
     window.directory = dir->filePath("window");
     window.nameTemplate = "%filename%_%width%x%height%";
     QVERIFY(QDir(dir->path()).mkdir("window"));
-    QCOMPARE(
-        pipelineruns::runToEnd(engine::BatchPipeline({engine::BatchEntry(source)}, window)).written,
-        1);
+    QCOMPARE(engine::BatchPipeline({engine::BatchEntry(source)}, window).run().written, 1);
     const QString name = results().value(0);
     const QString cliPath = dir->filePath("out/" + name), ownPath = dir->filePath("window/" + name);
     const QImage cli(cliPath), own(ownPath);

@@ -1,4 +1,3 @@
-#include "../support/pipelineruns.h"
 #include "addpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
@@ -67,20 +66,19 @@ void TestAddPipeline::rowsAsOnePathAfterTheOther() {
     AddPipeline adding(full);
     adding.setJobs(2);
     QList<int> seen;
-    QObject::connect(&adding, &AddPipeline::pathStarting, [&](int added, int count) {
+    adding.setPathStarting([&](int added, int count) {
         if (count != full.size())
-            return adding.cancel();
+            return false;
         seen << added;
-        if (seen.size() - 1 == cancelAt)
-            adding.cancel();
+        return seen.size() - 1 != cancelAt;
     });
     adding.setIsListed([&list](const QString &path) { return list.contains(path); });
     QStringList added;
-    QObject::connect(&adding, &AddPipeline::rowRead, [&](const ListedPhoto &photo) {
+    adding.setAddRow([&](const ListedPhoto &photo) {
         list << photo.path;
         added << QFileInfo(photo.path).fileName();
     });
-    QCOMPARE(pipelineruns::runToEnd(adding), rows.size());
+    QCOMPARE(adding.run(), rows.size());
     QCOMPARE(added, rows);
     QCOMPARE(seen, progress);
 }
@@ -89,9 +87,8 @@ void TestAddPipeline::rowHoldsSizeThumbnailAndHash() {
     const QString path = dir.filePath("large.jpg");
     AddPipeline adding({path});
     ListedPhoto row;
-    QObject::connect(&adding, &AddPipeline::rowRead,
-                     [&row](const ListedPhoto &photo) { row = photo; });
-    QCOMPARE(pipelineruns::runToEnd(adding), 1);
+    adding.setAddRow([&row](const ListedPhoto &photo) { row = photo; });
+    QCOMPARE(adding.run(), 1);
     QCOMPARE(row.path, path);
     QCOMPARE(row.fullSize, QSize(1600, 800));
     QCOMPARE(row.thumbnail.height(), 24);

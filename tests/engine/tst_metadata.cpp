@@ -1,4 +1,3 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "metadata.h"
 
@@ -264,7 +263,7 @@ void TestMetadata::batchRunKeepsOrStrips() {
     settings.nameTemplate = "%filename%_small";
     settings.keepMetadata = keep;
     const engine::BatchReport report =
-        pipelineruns::runToEnd(engine::BatchPipeline({{taggedPath, QString()}}, settings));
+        engine::BatchPipeline({{taggedPath, QString()}}, settings).run();
     QCOMPARE(report.written, 1);
 
     QFile file(dir.filePath("tagged_small.jpg"));

@@ -11,7 +11,10 @@
 
 namespace {
 
-using fixtures::contentOf;
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 engine::WriteResult writeJpeg(const QImage &image, const QString &path, int quality) {
     return engine::writeResultFile(path, engine::encodeJpeg(image, quality));

@@ -1,7 +1,6 @@
 #include "modaldriver.h"
 #include "tcmaindialog.h"
 #include "testphotos.h"
-#include "windowruns.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -151,8 +150,8 @@ void TestSourceList::adding() {
             paths << (name == QLatin1String("-") ? QString() : one.filePath(name));
         return paths;
     };
-    QVERIFY(addAndWait(dialog, inOne(first)));
-    QVERIFY(addAndWait(dialog, inOne(second)));
+    dialog->addFiles(inOne(first));
+    dialog->addFiles(inOne(second));
     QCOMPARE(listedPaths(), inOne(listed));
     QVERIFY(child<QPushButton>("okPushButton")->isEnabled());
     QVERIFY(child<QPushButton>("applyPushButton")->isEnabled());
@@ -162,7 +161,6 @@ void TestSourceList::startList() {
     delete dialog;
     dialog = new TcMainDialog(
         {one.filePath("b.jpg"), "-f", one.filePath("b.jpg"), one.filePath("a.jpg")});
-    QVERIFY(waitUntilIdle(dialog));
     QCOMPARE(listedPaths(), QStringList({one.filePath("b.jpg"), one.filePath("a.jpg")}));
     QCOMPARE(child<QLineEdit>("directoryLineEdit")->text(), one.absolutePath());
     QVERIFY(child<QPushButton>("applyPushButton")->isEnabled());
@@ -182,7 +180,7 @@ void TestSourceList::rowContents() {
     QFETCH(QString, name);
     QFETCH(QSize, size);
     const QString path = one.filePath(name);
-    QVERIFY(addAndWait(dialog, {path}));
+    dialog->addFiles({path});
     const QTreeWidgetItem *row = child<QTreeWidget>("treeWidget")->topLevelItem(0);
     QVERIFY(row);
     QCOMPARE(row->text(0), QString::number(size.width()));
@@ -202,7 +200,7 @@ void TestSourceList::orientationInList() {
     QStringList paths;
     for (int orientation = 1; orientation <= 8; ++orientation)
         paths << fixture(orientation);
-    QVERIFY(addAndWait(dialog, paths));
+    dialog->addFiles(paths);
     auto *tree = child<QTreeWidget>("treeWidget");
     QCOMPARE(tree->topLevelItemCount(), 8);
     const QImage upright = tree->topLevelItem(0)->data(2, Qt::DecorationRole).value<QImage>();
@@ -240,11 +238,11 @@ void TestSourceList::outputDirectory() {
     auto *tree = child<QTreeWidget>("treeWidget");
     for (const QString &step : steps) {
         if (step == QLatin1String("+")) {
-            QVERIFY(addAndWait(dialog, {}));
+            dialog->addFiles({});
         } else if (step.startsWith(QLatin1Char('+'))) {
             const QString name = step.mid(1);
-            QVERIFY(addAndWait(dialog, {name.startsWith("two/") ? two.filePath(name.mid(4))
-                                                                : one.filePath(name)}));
+            dialog->addFiles(
+                {name.startsWith("two/") ? two.filePath(name.mid(4)) : one.filePath(name)});
         } else if (step == QLatin1String("-")) {
             tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
             QTest::mouseClick(child<QPushButton>("removePushButton"), Qt::LeftButton);
@@ -277,7 +275,7 @@ void TestSourceList::cancel() {
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         paths << one.filePath(name);
     cancelAt(cancelAtLabel);
-    QVERIFY(addAndWait(dialog, paths));
+    dialog->addFiles(paths);
     QCOMPARE(listedPaths(), paths.mid(0, rows));
     QCOMPARE(child<QPushButton>("applyPushButton")->isEnabled(), rows > 0);
     QCOMPARE(child<QLineEdit>("directoryLineEdit")->text(),
@@ -286,33 +284,32 @@ void TestSourceList::cancel() {
 
 // Cancel, then Clear at once: the list is the cancelled adding's until it has ended.
 void TestSourceList::cancelEndsTheAddingFirst() {
-    QVERIFY(addAndWait(dialog, {two.filePath("f.jpg")}));
+    dialog->addFiles({two.filePath("f.jpg")});
     QStringList paths;
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         paths << one.filePath(name);
     bool clearedDuringAdding = false;
-    cancelThen("Addind JPEG file 3 of 5", 0, [&] {
+    cancelThen("Addind JPEG file 3 of 5", 60, [&] {
         QTest::mouseClick(child<QPushButton>("clearPushButton"), Qt::LeftButton);
         clearedDuringAdding = true;
     });
-    QVERIFY(addAndWait(dialog, paths));
+    dialog->addFiles(paths);
     QVERIFY(clearedDuringAdding);
     QCOMPARE(listedPaths(), QStringList({two.filePath("f.jpg"), paths[0], paths[1]}));
     QVERIFY(dialog->isEnabled());
     QTest::mouseClick(child<QPushButton>("clearPushButton"), Qt::LeftButton);
     QVERIFY(listedPaths().isEmpty());
     // What Clear and Remove took away may be listed again.
-    QVERIFY(addAndWait(dialog, {paths[0], paths[1]}));
+    dialog->addFiles({paths[0], paths[1]});
     auto *tree = child<QTreeWidget>("treeWidget");
     tree->setCurrentItem(tree->topLevelItem(0));
     QTest::mouseClick(child<QPushButton>("removePushButton"), Qt::LeftButton);
-    QVERIFY(addAndWait(dialog, {paths[0]}));
+    dialog->addFiles({paths[0]});
     QCOMPARE(listedPaths(), QStringList({paths[1], paths[0]}));
 }
 
 void TestSourceList::removeAndClear() {
-    QVERIFY(
-        addAndWait(dialog, {one.filePath("a.jpg"), one.filePath("b.jpg"), one.filePath("c.jpg")}));
+    dialog->addFiles({one.filePath("a.jpg"), one.filePath("b.jpg"), one.filePath("c.jpg")});
     auto *tree = child<QTreeWidget>("treeWidget");
     auto *remove = child<QPushButton>("removePushButton");
     QVERIFY(!remove->isEnabled());
@@ -339,7 +336,6 @@ void TestSourceList::selectFromHome() {
         static_cast<QDialog *>(chooser)->accept();
     });
     QTest::mouseClick(child<QPushButton>("selectPushButton"), Qt::LeftButton);
-    QVERIFY(waitUntilIdle(dialog));
     QCOMPARE(startedIn, QDir::homePath());
     QCOMPARE(filters,
              QStringList("Image Files (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.heic *.heif)"));
@@ -363,7 +359,7 @@ void TestSourceList::doubleClickPreviews() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    QVERIFY(addAndWait(dialog, {path}));
+    dialog->addFiles({path});
     auto *tree = child<QTreeWidget>("treeWidget");
     QString title;
     QSize shown;

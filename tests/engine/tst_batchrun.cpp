@@ -1,4 +1,3 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
@@ -53,11 +52,15 @@ QList<BatchEntry> entriesFor(const QStringList &paths) {
 BatchReport runWith(const QStringList &paths, const BatchSettings &settings,
                     TcFileExists *question) {
     engine::BatchPipeline run(entriesFor(paths), settings);
-    return pipelineruns::runToEnd(
-        run, [question](const QString &path) { return question->confirmWrite(path); });
+    run.setConfirmOverwrite(
+        [question](const QString &path) { return question->confirmWrite(path); });
+    return run.run();
 }
 
-using fixtures::contentOf;
+QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 int currentCount() {
     return QFileInfo(engine::outputFileName("d", "%count%", "x", 1, 1, QString()))
@@ -198,12 +201,11 @@ void TestBatchRun::cancelAtThirdOfFive() {
     QDir(dir.path()).mkdir("out");
     engine::BatchPipeline run(entriesFor(sources), settingsFor(dir.filePath("out"), "%filename%"));
     QList<int> seen;
-    QObject::connect(&run, &engine::BatchPipeline::entryStarting, [&](int index, int count) {
+    run.setEntryStarting([&seen](int index, int count) {
         seen << index;
-        if (!(count == 5 && index < 3)) // Cancel pressed while the third is processed
-            run.cancel();
+        return count == 5 && index < 3; // Cancel pressed while the third is processed
     });
-    const BatchReport report = pipelineruns::runToEnd(run);
+    const BatchReport report = run.run();
     QCOMPARE(seen, (QList<int>{0, 1, 2, 3}));
     QVERIFY(report.cancelled);
     QCOMPARE(report.processed, 3);

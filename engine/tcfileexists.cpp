@@ -7,34 +7,12 @@
 TcFileExists::TcFileExists(QWidget *questionParent, QObject *parent)
     : QObject(parent), questionParent(questionParent), lastAnswer(QMessageBox::NoButton) {}
 
-namespace {
-
-// Any other result of the box (none at all, say) keeps the file and asks again.
-engine::OverwriteAnswers::Answer answerOf(int button) {
-    switch (button) {
-    case QMessageBox::Yes:
-        return engine::OverwriteAnswers::Yes;
-    case QMessageBox::YesToAll:
-        return engine::OverwriteAnswers::YesToAll;
-    case QMessageBox::No:
-        return engine::OverwriteAnswers::No;
-    case QMessageBox::NoToAll:
-        return engine::OverwriteAnswers::NoToAll;
-    default:
-        return engine::OverwriteAnswers::None;
-    }
-}
-
-} // namespace
-
 bool TcFileExists::confirmWrite(const QString &path) {
     if (!QFile::exists(path))
         return true;
-    if (answers.needsQuestion()) {
+    if (lastAnswer != QMessageBox::YesToAll && lastAnswer != QMessageBox::NoToAll)
         lastAnswer = ask(QFileInfo(path).fileName());
-        answers.take(answerOf(lastAnswer));
-    }
-    return answers.replaces();
+    return lastAnswer == QMessageBox::Yes || lastAnswer == QMessageBox::YesToAll;
 }
 
 int TcFileExists::ask(const QString &fileName) {
