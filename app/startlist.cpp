@@ -1,5 +1,7 @@
 #include "startlist.h"
 
+#include "listfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,18 +26,9 @@ QStringList startList(const QStringList &arguments) {
 
 QStringList readHandOffList(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    // A writer whose code page cannot spell a name writes the list as UTF-8
-    // behind a byte-order mark.
-    const bool utf8 = file.peek(3) == "\xEF\xBB\xBF";
-    if (utf8)
-        file.skip(3);
-    QStringList paths;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
-        paths.append((utf8 ? QString::fromUtf8(line) : QString::fromLocal8Bit(line)).trimmed());
-    }
+    const QStringList paths = engine::readPathList(&file);
     file.close();
     if (isDisposableHandOff(path))
         QFile::remove(path);

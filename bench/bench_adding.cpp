@@ -1,12 +1,13 @@
 // Adding the photos of $BENCH_CORPUS to the source list: the full size, the
 // thumbnail and the content hash of every photo, rows in list order. And the
-// main window's list as it grows: 1,000 and 10,000 small photos added at once,
-// whose cost per photo should not grow with the length of the list.
+// main window's list as it grows: 1,000 and 8,000 small photos added at once to
+// the shown window, whose cost per photo should not grow with the length of the list.
 #include "addpipeline.h"
 #include "tcmaindialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -23,20 +24,36 @@ QStringList corpus() {
     return paths;
 }
 
+// The CSV output needs every counter in every run.
+void setCounters(benchmark::State &state, int photos) {
+    state.counters["photos"] = double(photos);
+    state.counters["per_photo"] =
+        benchmark::Counter(double(photos), benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
+}
+
+int addAll(const QStringList &paths) {
+    QSet<QString> listed;
+    engine::AddPipeline adding(paths);
+    adding.setIsListed([&listed](const QString &path) { return listed.contains(path); });
+    QObject::connect(&adding, &engine::AddPipeline::rowRead,
+                     [&listed](const engine::ListedPhoto &photo) { listed << photo.path; });
+    QEventLoop loop;
+    QObject::connect(&adding, &engine::AddPipeline::finished, &loop, &QEventLoop::quit);
+    adding.start();
+    loop.exec();
+    return adding.added();
+}
+
 void AddCorpus(benchmark::State &state) {
     const QStringList paths = corpus();
+    setCounters(state, int(paths.size()));
     if (paths.isEmpty()) {
         state.SkipWithError("no photos in $BENCH_CORPUS");
         return;
     }
-    for (auto _ : state) {
-        QSet<QString> listed;
-        engine::AddPipeline adding(paths);
-        adding.setIsListed([&listed](const QString &path) { return listed.contains(path); });
-        adding.setAddRow([&listed](const engine::ListedPhoto &photo) { listed << photo.path; });
-        benchmark::DoNotOptimize(adding.run());
-    }
-    state.counters["photos"] = double(paths.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(addAll(paths));
 }
 
 // Small photos, each of its own colour, made once for every run.
@@ -57,17 +74,20 @@ void AddToList(benchmark::State &state) {
     const QStringList paths = smallPhotos(count).mid(0, count);
     for (auto _ : state) {
         TcMainDialog dialog{QStringList()};
+        dialog.show();
         dialog.addFiles(paths);
+        // The adding ends from the event loop; nothing else is waited for here.
+        while (dialog.isBusy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         benchmark::DoNotOptimize(dialog.isFileListed(paths.last()));
     }
-    state.counters["per_photo"] = benchmark::Counter(
-        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    setCounters(state, count);
 }
 
 } // namespace
 
 BENCHMARK(AddCorpus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(AddToList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AddToList)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

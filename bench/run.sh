@@ -6,7 +6,9 @@
 # ImageMagick's Lanczos of the whole decode and the detail each keeps; the cost of
 # --max-size against the same run without it,
 # the adding of the corpus to the list against its floor,
-# and the cost per photo of adding 10,000 small photos to the window's list against 1,000;
+# the cost per photo of adding 8,000 small photos to the shown window's list against 1,000,
+# on the machine as it is and with a second job loading it, a list of 100,000 missing
+# photos through resizer-cli;
 # and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
@@ -17,7 +19,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=${BENCH_DIR:-$top/build-bench}
 rounds=${1:-5}
-cases=" ${BENCH_CASES:-resize sharpness windows small max-size adding list} "
+cases=" ${BENCH_CASES:-resize sharpness windows small max-size adding list missing-list} "
 wanted() { [[ $cases == *" $1 "* ]]; }
 corpus=$work/corpus
 
@@ -265,22 +267,45 @@ adding_case() {
   echo "  adding / floor               $r_add (goal <= 1.5: $(verdict "$r_add" 1.5 le))"
 }
 
-# The main window's list: seconds per photo when 1,000 and 10,000 small photos are added.
-list_case() {
-  local out=$work/out/list r
+# The main window's list, shown: seconds per photo when 1,000 and 8,000 small photos are
+# added; with "loaded", a second job keeps one core busy meanwhile.
+list_case() { # [loaded]
+  local out=$work/out/list${1:+-$1} r load=
   rm -rf "$out" && mkdir -p "$out"
+  if [[ -n ${1:-} ]]; then
+    bash -c 'while :; do :; done' &
+    load=$!
+  fi
   for ((r = 1; r <= rounds; r++)); do
     "$work/build/bin/bench_adding" --benchmark_filter=AddToList --benchmark_format=csv 2>/dev/null |
-      awk -F, -v dir="$out" '$1 ~ /AddToList\/[0-9]+/ { split($1, n, "/"); print $NF >> dir "/" n[2] }'
+      awk -F, -v dir="$out" '$1 ~ /AddToList\/[0-9]+/ { split($1, n, "/"); print $(NF - 1) >> dir "/" n[2] }'
   done
-  local t_1k t_10k r_list
-  t_1k=$(median <"$out/1000") t_10k=$(median <"$out/10000")
-  r_list=$(ratio "$t_10k" "$t_1k")
+  [[ -n $load ]] && kill "$load"
+  local t_1k t_8k r_list
+  t_1k=$(median <"$out/1000") t_8k=$(median <"$out/8000")
+  r_list=$(ratio "$t_8k" "$t_1k")
   echo
-  echo "Adding small photos to the main window's list: median of $rounds rounds, per photo"
+  echo "Adding small photos to the shown window's list${1:+, a second job loading the machine}:" \
+    "median of $rounds rounds, per photo"
   printf '  %-36s %8.3f ms\n' "1,000 photos" "$(awk -v t="$t_1k" 'BEGIN { print t * 1000 }')" \
-    "10,000 photos" "$(awk -v t="$t_10k" 'BEGIN { print t * 1000 }')"
-  echo "  10,000 / 1,000 per photo     $r_list (goal <= 1.2: $(verdict "$r_list" 1.2 le))"
+    "8,000 photos" "$(awk -v t="$t_8k" 'BEGIN { print t * 1000 }')"
+  echo "  8,000 / 1,000 per photo      $r_list (goal <= 1.1: $(verdict "$r_list" 1.1 le))"
+}
+
+# A list file of 100,000 paths that name no file, through resizer-cli: what the run
+# costs beside the photos themselves.
+missing_list_case() {
+  local out=$work/out/missing
+  rm -rf "$out" && mkdir -p "$out/results"
+  seq -f "$out/none/photo%06g.jpg" 1 100000 >"$out/list"
+  time_rounds "$out" resizer-cli "$cli --dir $out/results -f $out/list 2>/dev/null || true"
+  local t_missing
+  t_missing=$(seconds "$out" resizer-cli)
+  echo
+  echo "resizer-cli -f with 100,000 missing photos: median of $rounds rounds"
+  printf '  %-36s %6.2f s wall  %6.2f s cpu\n' "resizer-cli" "$t_missing" \
+    "$(seconds "$out" resizer-cli cpu)"
+  printf "  %-28s %.2f s (goal < 3: %s)\n" "wall time" "$t_missing" "$(verdict "$t_missing" 3 le)"
 }
 
 # The Windows build's resizer-cli.exe under Wine, in a prefix of its own, against the
@@ -328,4 +353,8 @@ fi
 if wanted small; then resize_case 150 150 0.5 1.5; fi
 if wanted max-size; then max_size_case 1024 768 150k; fi
 if wanted adding; then adding_case; fi
-if wanted list; then list_case; fi
+if wanted list; then
+  list_case
+  list_case loaded
+fi
+if wanted missing-list; then missing_list_case; fi

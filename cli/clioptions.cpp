@@ -1,6 +1,8 @@
 #include "clioptions.h"
 
 #include "bytesize.h"
+#include "listfile.h"
+#include "outputfolder.h"
 #include "photofolder.h"
 
 #include <QCommandLineParser>
@@ -193,19 +195,17 @@ QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     return filterProblem(parser, options);
 }
 
-// One path a line, read to the end of the stream (a pipe has no size to go
-// by); blank lines carry no photo.
+// The window's list-file rule; blank lines carry no photo.
 bool readList(const QString &path, QStringList *photos) {
     QFile file(path);
     const bool open = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
                                                  : file.open(QIODevice::ReadOnly);
     if (!open)
         return false;
-    const QByteArray bytes = file.readAll();
+    const QStringList paths = engine::readPathList(&file);
     if (file.error() != QFileDevice::NoError)
         return false;
-    for (const QByteArray &line : bytes.split('\n')) {
-        const QString photo = QString::fromLocal8Bit(line).trimmed();
+    for (const QString &photo : paths) {
         if (!photo.isEmpty())
             photos->append(photo);
     }
@@ -279,7 +279,8 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
             single << photo.photo;
     }
     const QString dir = parser.value(QStringLiteral("dir"));
-    options->directory = parser.isSet(QStringLiteral("dir")) ? dir : defaultOutputDirectory(single);
+    options->directory =
+        parser.isSet(QStringLiteral("dir")) ? dir : engine::defaultOutputFolder(single);
     if (!QFileInfo(options->directory).isDir())
         return QStringLiteral("the output folder %1 does not exist").arg(options->directory);
     for (const Found &photo : found)
@@ -316,15 +317,4 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     if (problem.isEmpty())
         problem = photosProblem(parser, &options);
     return problem.isEmpty() ? options : bad(problem);
-}
-
-QString defaultOutputDirectory(const QStringList &photos) {
-    if (photos.isEmpty())
-        return QDir::homePath();
-    const QString first = QFileInfo(photos.first()).absolutePath();
-    for (const QString &photo : photos) {
-        if (QFileInfo(photo).absolutePath() != first)
-            return QDir::homePath();
-    }
-    return first;
 }

@@ -37,7 +37,3 @@ struct CliOptions {
 // Reads the arguments (program name first). Without a terminal on standard
 // input nobody can answer: the default is then "none", and "ask" is bad usage.
 CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal);
-
-// The folder results go to when none is given: the photos' common folder, else
-// the home folder, as in the window.
-QString defaultOutputDirectory(const QStringList &photos);

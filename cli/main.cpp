@@ -3,6 +3,7 @@
 #include "console.h"
 #include "naming.h"
 #include "overwritequestion.h"
+#include "pexuraversion.h"
 #include "progressbar.h"
 #include "randomsource.h"
 
@@ -76,22 +77,28 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     return replace;
 }
 
+// The window's engine, driven from this program's own event loop until it ends.
 int run(const CliOptions &options) {
     QTextStream in(stdin), err(stderr);
     engine::BatchPipeline pipeline(entriesFor(options), settingsFor(options));
     pipeline.setJobs(options.jobs);
     pipeline.setFullDecode(options.fullDecode);
+    pipeline.setEventPerEntry(false);
     ProgressBar bar(stderr, int(options.photos.size()));
     const bool showBar = stderrIsTerminal();
-    pipeline.setEntryStarting([&](int index, int) {
+    QObject::connect(&pipeline, &engine::BatchPipeline::entryStarting, [&](int index, int) {
         if (showBar)
             bar.show(index);
-        return !interrupted();
     });
+    pipeline.setCancelCheck(&interrupted);
     OverwriteQuestion question(in, err);
-    pipeline.setConfirmOverwrite(
-        [&](const QString &path) { return mayReplace(options, path, question, bar, err); });
-    const engine::BatchReport result = pipeline.run();
+    QObject::connect(&pipeline, &engine::BatchPipeline::overwriteAsked, [&](const QString &path) {
+        pipeline.answerOverwrite(mayReplace(options, path, question, bar, err));
+    });
+    QObject::connect(&pipeline, &engine::BatchPipeline::finished, &QCoreApplication::quit);
+    pipeline.start();
+    QCoreApplication::exec();
+    const engine::BatchReport result = pipeline.report();
     if (showBar && !result.cancelled)
         bar.show(int(options.photos.size()));
     bar.breakLine();
@@ -103,7 +110,7 @@ int run(const CliOptions &options) {
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("resizer-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(RESIZER_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PEXURA_VERSION));
     // As the window does: the image plug-ins come from beside the program only.
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
     seedRandom(QTime::currentTime().msec());

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 bool OverwriteQuestion::confirmWrite(const QString &path) {
-    if (lastAnswer != YesToAll && lastAnswer != NoToAll)
-        lastAnswer = ask(path);
-    return lastAnswer == Yes || lastAnswer == YesToAll;
+    if (answers.needsQuestion())
+        answers.take(ask(path));
+    return answers.replaces();
 }
 
 OverwriteQuestion::Answer OverwriteQuestion::ask(const QString &path) {
@@ -17,15 +17,15 @@ OverwriteQuestion::Answer OverwriteQuestion::ask(const QString &path) {
         QString line;
         // Nobody left to answer: keep this file and every later one.
         if (!in.readLineInto(&line))
-            return NoToAll;
+            return engine::OverwriteAnswers::NoToAll;
         const QString answer = line.trimmed().toLower();
         if (answer == QLatin1String("y") || answer == QLatin1String("yes"))
-            return Yes;
+            return engine::OverwriteAnswers::Yes;
         if (answer == QLatin1String("a"))
-            return YesToAll;
+            return engine::OverwriteAnswers::YesToAll;
         if (answer == QLatin1String("n") || answer == QLatin1String("no"))
-            return No;
+            return engine::OverwriteAnswers::No;
         if (answer == QLatin1String("l"))
-            return NoToAll;
+            return engine::OverwriteAnswers::NoToAll;
     }
 }

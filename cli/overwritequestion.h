@@ -1,5 +1,7 @@
 #pragma once
 
+#include "overwriteanswers.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -12,10 +14,10 @@ class OverwriteQuestion {
     bool confirmWrite(const QString &path);
 
   private:
-    enum Answer { None, Yes, YesToAll, No, NoToAll };
+    using Answer = engine::OverwriteAnswers::Answer;
     Answer ask(const QString &path);
 
     QTextStream &in;
     QTextStream &out;
-    Answer lastAnswer = None;
+    engine::OverwriteAnswers answers;
 };

@@ -3,13 +3,15 @@
 #include "batchpipeline.h"
 #include "imagesource.h"
 #include "naming.h"
+#include "outputfolder.h"
+#include "pexuraversion.h"
 #include "photofolder.h"
 #include "resize.h"
 #include "sourceformat.h"
-#include "tcfileexists.h"
+#include "tcaddrun.h"
+#include "tcbatchrun.h"
 #include "tchelpdialog.h"
 #include "tcpreviewdialog.h"
-#include "tcrunprogress.h"
 #include "tcsourcerow.h"
 #include "ui_tcmaindialog.h"
 
@@ -32,7 +34,7 @@ TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     for (const char *method : {"Without", "Begin", "Middle", "End", "Random"})
         ui->cutMethodComboBox->addItem(QString::fromLatin1(method));
     ui->directoryLineEdit->setText(QDir::toNativeSeparators(QDir::homePath()));
-    setWindowTitle(QStringLiteral("Pexura 2009.2"));
+    setWindowTitle(QStringLiteral(PEXURA_NAME " " PEXURA_VERSION));
     setAcceptDrops(true);
     // Fields that take dropped text would otherwise take the paths as text.
     for (QWidget *child : findChildren<QWidget *>()) {
@@ -65,26 +67,31 @@ QString TcMainDialog::fileHash(const QString &path) {
 void TcMainDialog::addFiles(const QStringList &paths) {
     if (paths.isEmpty())
         return;
-    const int total = int(paths.size());
-    // At start-up the window is not shown yet; the progress stands alone then.
-    TcRunProgress progress(tr("Addind JPEG file(s)..."), total, isVisible() ? this : nullptr);
-    progress.setWindowTitle(tr("Adding file(s)"));
+    if (isBusy()) {
+        waiting << paths;
+        return;
+    }
     // Reading, thumbnails and hashes run on every core; rows come in list order.
-    engine::AddPipeline adding(paths);
-    adding.setPathStarting([&progress](int added, int count) {
-        return progress.goOn(added, tr("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
-    });
-    adding.setIsListed([this](const QString &path) { return isFileListed(path); });
-    adding.setAddRow([this](const engine::ListedPhoto &photo) {
-        ui->treeWidget->addTopLevelItem(TcSourceRow::create(photo));
-        listed.insert(photo.path);
-    });
-    lockDuring(progress, [&adding] { adding.run(); });
+    auto *adding = new TcAddRun(paths, this);
+    adding->setIsListed([this](const QString &path) { return isFileListed(path); });
+    connect(adding, &TcAddRun::rowRead, this, &TcMainDialog::addRow);
+    connect(adding, &TcAddRun::ended, this, &TcMainDialog::addingEnded, Qt::QueuedConnection);
+    lockFor(adding);
+    adding->start();
+}
+
+void TcMainDialog::addRow(const engine::ListedPhoto &photo) {
+    ui->treeWidget->addTopLevelItem(TcSourceRow::create(photo));
+    listed.insert(photo.path);
+}
+
+void TcMainDialog::addingEnded() {
     if (ui->treeWidget->topLevelItemCount() > 0) {
         updateOutputDirectory();
         ui->okPushButton->setEnabled(true);
         ui->applyPushButton->setEnabled(true);
     }
+    unlock();
 }
 
 bool TcMainDialog::isFileListed(const QString &path) const {
@@ -93,29 +100,27 @@ bool TcMainDialog::isFileListed(const QString &path) const {
 
 // A run uses the list and the options until it has really ended, Cancel or
 // not: the window takes no input until then, but goes on painting.
-void TcMainDialog::lockDuring(TcRunProgress &progress, const std::function<void()> &run) {
+void TcMainDialog::lockFor(QObject *started) {
+    run = started;
     setEnabled(false);
-    progress.setEnabled(true); // a window of its own, so not disabled with this one
-    progress.show();
-    run();
+}
+
+void TcMainDialog::unlock() {
+    run->deleteLater();
+    run.clear();
     setEnabled(true);
+    const QStringList next = waiting;
+    waiting.clear();
+    addFiles(next);
 }
 
 void TcMainDialog::updateOutputDirectory() {
     if (outputDirChosen)
         return;
-    QString common;
-    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
-        const QString path = TcSourceRow::path(ui->treeWidget->topLevelItem(i));
-        const QString folder = QFileInfo(path).absolutePath();
-        if (i > 0 && folder != common) {
-            common.clear();
-            break;
-        }
-        common = folder;
-    }
-    ui->directoryLineEdit->setText(
-        QDir::toNativeSeparators(common.isEmpty() ? QDir::homePath() : common));
+    QStringList paths;
+    for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i)
+        paths << TcSourceRow::path(ui->treeWidget->topLevelItem(i));
+    ui->directoryLineEdit->setText(QDir::toNativeSeparators(engine::defaultOutputFolder(paths)));
 }
 
 void TcMainDialog::on_closePushButton_clicked() {
@@ -180,15 +185,11 @@ void TcMainDialog::on_browseDirToolButton_clicked() {
 }
 
 void TcMainDialog::on_applyPushButton_clicked() {
-    const engine::BatchReport report = runBatch();
-    // Silent when all went well; otherwise one message naming every problem.
-    if (report.hasProblems())
-        QMessageBox::warning(this, tr("Resizing file(s)"), report.summary());
+    runBatch(false);
 }
 
 void TcMainDialog::on_okPushButton_clicked() {
-    on_applyPushButton_clicked();
-    on_closePushButton_clicked();
+    runBatch(true);
 }
 
 void TcMainDialog::on_previewResultPushButton_clicked() {
@@ -275,22 +276,27 @@ void TcMainDialog::addDropped() {
     addFiles(photos);
 }
 
-engine::BatchReport TcMainDialog::runBatch() {
-    const int count = ui->treeWidget->topLevelItemCount();
-    TcRunProgress progress(tr("Processing JPEG file(s)..."), count, isVisible() ? this : nullptr);
-    progress.setWindowTitle(tr("Resizing file(s)"));
-    // The question belongs to the progress: this window takes no input during the run.
-    TcFileExists question(&progress, this);
-    engine::BatchPipeline run(batchEntries(), batchSettings());
-    run.setEntryStarting([&progress](int index, int total) {
-        return progress.goOn(index + 1,
-                             tr("Resizing JPEG file %1 of %2").arg(index + 1).arg(total));
-    });
-    run.setConfirmOverwrite(
-        [&question](const QString &path) { return question.confirmWrite(path); });
-    engine::BatchReport report;
-    lockDuring(progress, [&] { report = run.run(); });
-    return report;
+// Nothing starts while a run is in progress, however the slot is reached.
+void TcMainDialog::runBatch(bool closeAfter) {
+    if (isBusy())
+        return;
+    auto *batch = new TcBatchRun(batchEntries(), batchSettings(), this);
+    connect(
+        batch, &TcBatchRun::ended, this,
+        [this, batch, closeAfter] { batchEnded(batch->report(), closeAfter); },
+        Qt::QueuedConnection);
+    lockFor(batch);
+    batch->start();
+}
+
+void TcMainDialog::batchEnded(const engine::BatchReport &report, bool closeAfter) {
+    setEnabled(true);
+    // Silent when all went well; otherwise one message naming every problem.
+    if (report.hasProblems())
+        QMessageBox::warning(this, tr("Resizing file(s)"), report.summary());
+    unlock();
+    if (closeAfter)
+        on_closePushButton_clicked();
 }
 
 QList<engine::BatchEntry> TcMainDialog::batchEntries() const {

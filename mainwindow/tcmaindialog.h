@@ -6,15 +6,17 @@
 #include <QDialog>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
-#include <functional>
-
 class QDropEvent;
 class QTreeWidgetItem;
-class TcRunProgress;
 class Ui_TcMainDialog;
+
+namespace engine {
+struct ListedPhoto;
+}
 
 // The program's main window: the list of source photos, the resize and
 // output options, and the buttons that start previews and the batch run.
@@ -36,6 +38,9 @@ class TcMainDialog : public QDialog {
     void addFiles(const QStringList &paths);
     bool isFileListed(const QString &path) const;
     void updateOutputDirectory();
+    // True while an adding or a batch run has not ended; the window then
+    // takes no input, and Apply or OK start nothing.
+    bool isBusy() const { return !run.isNull(); }
 
   protected:
     // Files and folders dropped anywhere on the window are added as Select... adds them.
@@ -60,8 +65,12 @@ class TcMainDialog : public QDialog {
     void on_selectPushButton_clicked();
 
   private:
-    engine::BatchReport runBatch();
-    void lockDuring(TcRunProgress &progress, const std::function<void()> &run);
+    void runBatch(bool closeAfter);
+    void batchEnded(const engine::BatchReport &report, bool closeAfter);
+    void addRow(const engine::ListedPhoto &photo);
+    void addingEnded();
+    void lockFor(QObject *run);
+    void unlock();
     QList<engine::BatchEntry> batchEntries() const;
     engine::BatchSettings batchSettings() const;
     QPixmap currentSource() const;
@@ -70,6 +79,8 @@ class TcMainDialog : public QDialog {
 
     Ui_TcMainDialog *ui;
     bool outputDirChosen;
-    QSet<QString> listed; // the paths of the rows, kept in step with the list
-    QStringList dropped;  // paths dropped and not yet added
+    QSet<QString> listed;  // the paths of the rows, kept in step with the list
+    QStringList dropped;   // paths dropped and not yet added
+    QStringList waiting;   // paths to add once the run in progress has ended
+    QPointer<QObject> run; // the adding or batch run in progress
 };

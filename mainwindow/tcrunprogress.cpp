@@ -1,26 +1,26 @@
 #include "tcrunprogress.h"
 
-#include <QCoreApplication>
+#include <QProgressBar>
 #include <QPushButton>
 
 TcRunProgress::TcRunProgress(const QString &label, int maximum, QWidget *parent)
-    : QProgressDialog(label, tr("Cancel"), 0, maximum, parent) {
+    : QProgressDialog(label, tr("Cancel"), 0, maximum, parent), bar(new QProgressBar(this)) {
+    // Our own bar is set directly: the dialog's setValue would process events
+    // inside the run's step.
+    bar->setRange(0, maximum);
+    setBar(bar);
     setWindowModality(Qt::WindowModal);
-    // Reaching the maximum at the last step would reset the window and drop a
-    // Cancel pressed just before it.
     setAutoReset(false);
     setAutoClose(false);
     disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
     connect(this, &QProgressDialog::canceled, this, &TcRunProgress::requestCancel);
 }
 
-bool TcRunProgress::goOn(int value, const QString &label) {
-    if (!isCancelled()) {
-        setValue(value);
-        setLabelText(label);
-    }
-    QCoreApplication::processEvents();
-    return !isCancelled();
+void TcRunProgress::step(int value, const QString &label) {
+    if (isCancelled())
+        return;
+    bar->setValue(value);
+    setLabelText(label);
 }
 
 void TcRunProgress::reject() {

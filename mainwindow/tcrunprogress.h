@@ -2,6 +2,8 @@
 
 #include <QProgressDialog>
 
+class QProgressBar;
+
 // The progress window of a run in the main window. Cancel (the button, Escape
 // or closing the window) does not hide it: it says that the run is ending and
 // stays until the run has really ended (the item in progress is finished).
@@ -12,9 +14,8 @@ class TcRunProgress : public QProgressDialog {
     TcRunProgress(const QString &label, int maximum, QWidget *parent);
 
     bool isCancelled() const { return cancelled || wasCanceled(); }
-    // For the progress callback of a run: shows the step, lets events in and
-    // says whether the run may go on.
-    bool goOn(int value, const QString &label);
+    // Shows the step of a run, unless it is being cancelled.
+    void step(int value, const QString &label);
 
   public slots:
     void reject() override;
@@ -22,5 +23,6 @@ class TcRunProgress : public QProgressDialog {
   private:
     void requestCancel();
 
+    QProgressBar *bar;
     bool cancelled = false;
 };

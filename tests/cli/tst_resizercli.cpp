@@ -1,5 +1,6 @@
 #include "../engine/enginefixtures.h"
 #include "batchpipeline.h"
+#include "pipelineruns.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -30,10 +31,7 @@ QString program() {
     return QCoreApplication::applicationDirPath() + "/resizer-cli";
 }
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
 } // namespace
 
@@ -467,7 +465,9 @@ void TestResizerCli::filters() {
     window.directory = dir->filePath("window");
     window.nameTemplate = "%filename%_%width%x%height%";
     QVERIFY(QDir(dir->path()).mkdir("window"));
-    QCOMPARE(engine::BatchPipeline({engine::BatchEntry(source)}, window).run().written, 1);
+    QCOMPARE(
+        pipelineruns::runToEnd(engine::BatchPipeline({engine::BatchEntry(source)}, window)).written,
+        1);
     const QString name = results().value(0);
     const QString cliPath = dir->filePath("out/" + name), ownPath = dir->filePath("window/" + name);
     const QImage cli(cliPath), own(ownPath);

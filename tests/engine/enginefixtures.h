@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-// Small images made in code for the engine's tests.
+// Small images and files made in code, shared by the tests of every area.
 namespace fixtures {
 
 // Left half red, right half blue, top quarter white: any turn or mirror shows.
@@ -32,6 +32,12 @@ inline QImage noisy(const QSize &size) {
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
     return image;
+}
+
+// The file's bytes; none when it cannot be read.
+inline QByteArray contentOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes) {

@@ -1,3 +1,4 @@
+#include "../support/pipelineruns.h"
 #include "addpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
@@ -66,19 +67,20 @@ void TestAddPipeline::rowsAsOnePathAfterTheOther() {
     AddPipeline adding(full);
     adding.setJobs(2);
     QList<int> seen;
-    adding.setPathStarting([&](int added, int count) {
+    QObject::connect(&adding, &AddPipeline::pathStarting, [&](int added, int count) {
         if (count != full.size())
-            return false;
+            return adding.cancel();
         seen << added;
-        return seen.size() - 1 != cancelAt;
+        if (seen.size() - 1 == cancelAt)
+            adding.cancel();
     });
     adding.setIsListed([&list](const QString &path) { return list.contains(path); });
     QStringList added;
-    adding.setAddRow([&](const ListedPhoto &photo) {
+    QObject::connect(&adding, &AddPipeline::rowRead, [&](const ListedPhoto &photo) {
         list << photo.path;
         added << QFileInfo(photo.path).fileName();
     });
-    QCOMPARE(adding.run(), rows.size());
+    QCOMPARE(pipelineruns::runToEnd(adding), rows.size());
     QCOMPARE(added, rows);
     QCOMPARE(seen, progress);
 }
@@ -87,8 +89,9 @@ void TestAddPipeline::rowHoldsSizeThumbnailAndHash() {
     const QString path = dir.filePath("large.jpg");
     AddPipeline adding({path});
     ListedPhoto row;
-    adding.setAddRow([&row](const ListedPhoto &photo) { row = photo; });
-    QCOMPARE(adding.run(), 1);
+    QObject::connect(&adding, &AddPipeline::rowRead,
+                     [&row](const ListedPhoto &photo) { row = photo; });
+    QCOMPARE(pipelineruns::runToEnd(adding), 1);
     QCOMPARE(row.path, path);
     QCOMPARE(row.fullSize, QSize(1600, 800));
     QCOMPARE(row.thumbnail.height(), 24);

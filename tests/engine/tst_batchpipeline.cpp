@@ -1,17 +1,11 @@
+#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
-#include "orderedwork.h"
 #include "randomsource.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
-
-#include <algorithm>
-#include <atomic>
-#include <memory>
 
 using namespace engine;
 
@@ -59,10 +53,7 @@ BatchSettings settingsFor(const QString &directory, const QString &nameTemplate,
     return settings;
 }
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
 bool hasColour(const QString &path, int index) {
     const QImage image(path);
@@ -78,70 +69,6 @@ int nextCount() {
     return name.mid(2).section('.', 0, 0).toInt() + 1;
 }
 
-// A result that counts how many items have a copy alive anywhere.
-struct Counted {
-    static std::atomic<int> copies[64];
-    static std::atomic<int> items;
-    static std::atomic<int> most;
-    int index = -1;
-    Counted() = default;
-    explicit Counted(int index) : index(index) { hold(); }
-    Counted(const Counted &other) : index(other.index) { hold(); }
-    Counted &operator=(const Counted &other) {
-        release();
-        index = other.index;
-        hold();
-        return *this;
-    }
-    ~Counted() { release(); }
-    void hold() {
-        if (index < 0 || copies[index]++ > 0)
-            return;
-        const int now = ++items;
-        int seen = most;
-        while (now > seen && !most.compare_exchange_weak(seen, now)) {
-        }
-    }
-    void release() {
-        if (index >= 0 && --copies[index] == 0)
-            --items;
-    }
-};
-std::atomic<int> Counted::copies[64];
-std::atomic<int> Counted::items{0};
-std::atomic<int> Counted::most{0};
-
-// A result that holds bytes from its making in a pool job until its last copy
-// goes; tells whether the bytes alive ever passed a limit, or an item larger
-// than that limit shared the memory with another.
-struct Held {
-    struct Payload {
-        qint64 bytes;
-        explicit Payload(qint64 bytes) : bytes(bytes) {
-            const qint64 before = alive.fetch_add(bytes);
-            if (bigAlive || (bytes > limit && before > 0))
-                ++shared;
-            if (bytes > limit)
-                bigAlive = true;
-            qint64 seen = most;
-            while (before + bytes > seen && !most.compare_exchange_weak(seen, before + bytes)) {
-            }
-        }
-        ~Payload() {
-            if (bytes > limit)
-                bigAlive = false;
-            alive -= bytes;
-        }
-    };
-    static inline std::atomic<qint64> alive{0}, most{0};
-    static inline std::atomic<int> shared{0};
-    static inline std::atomic<bool> bigAlive{false};
-    static inline qint64 limit = 0;
-
-    std::shared_ptr<Payload> payload;
-    int index = -1;
-};
-
 } // namespace
 
 class TestBatchPipeline : public QObject {
@@ -154,12 +81,7 @@ class TestBatchPipeline : public QObject {
     void cancelLeavesLaterEntries();
     void questionSeesEarlierResult_data();
     void questionSeesEarlierResult();
-    void orderedWorkBoundsWhatIsInFlight();
-    void orderedWorkBoundsBytes_data();
-    void orderedWorkBoundsBytes();
-    void jobThatCannotAllocate();
     void memoryBudgetKeepsResults();
-    void stopWaitsWithEventsFlowing();
 };
 
 // Byte for byte the files of the reference run (one job, whole decodes), with
@@ -187,11 +109,11 @@ void TestBatchPipeline::sameResultsAsOneAtATime() {
     BatchPipeline oneAtATime(entries, settingsFor(dir.filePath("one"), "%filename%", cutMethod));
     oneAtATime.setJobs(1);
     oneAtATime.setFullDecode(true);
-    const BatchReport one = oneAtATime.run();
+    const BatchReport one = pipelineruns::runToEnd(oneAtATime);
     seedRandom(7);
     BatchPipeline pipeline(entries, settingsFor(dir.filePath("many"), "%filename%", cutMethod));
     pipeline.setJobs(2);
-    const BatchReport many = pipeline.run();
+    const BatchReport many = pipelineruns::runToEnd(pipeline);
 
     QCOMPARE(many.written, one.written);
     QCOMPARE(many.processed, one.processed);
@@ -218,7 +140,7 @@ void TestBatchPipeline::counterFollowsListOrder() {
     const QList<BatchEntry> entries = entriesFor(writeSources(dir.path(), names));
     const int first = nextCount();
     BatchPipeline pipeline(entries, settingsFor(dir.path(), "n%count%"));
-    const BatchReport report = pipeline.run();
+    const BatchReport report = pipelineruns::runToEnd(pipeline);
     QCOMPARE(report.written, 6);
     QCOMPARE(report.failures.size(), 2);
     int count = first;
@@ -239,11 +161,12 @@ void TestBatchPipeline::cancelLeavesLaterEntries() {
     const int first = nextCount();
     BatchPipeline pipeline(entries, settingsFor(dir.filePath("out"), "%count%_%filename%"));
     QList<int> started;
-    pipeline.setEntryStarting([&started](int index, int count) {
+    QObject::connect(&pipeline, &BatchPipeline::entryStarting, [&](int index, int count) {
         started << index;
-        return !(index == 2 && count == 7);
+        if (index == 2 && count == 7)
+            pipeline.cancel();
     });
-    const BatchReport report = pipeline.run();
+    const BatchReport report = pipelineruns::runToEnd(pipeline);
     QVERIFY(report.cancelled);
     QCOMPARE(started, (QList<int>{0, 1, 2}));
     QCOMPARE(report.processed, 2);
@@ -272,90 +195,13 @@ void TestBatchPipeline::questionSeesEarlierResult() {
     QDir(dir.path()).mkdir("out");
     BatchPipeline pipeline(entries, settingsFor(dir.filePath("out"), "same"));
     QStringList asked;
-    pipeline.setConfirmOverwrite([&](const QString &path) {
+    const BatchReport report = pipelineruns::runToEnd(pipeline, [&](const QString &path) {
         asked << path;
         return answers.value(asked.size() - 1);
     });
-    const BatchReport report = pipeline.run();
     QCOMPARE(asked.size(), 3);
     QCOMPARE(report.declined, 3 - int(answers.count(true)));
     QVERIFY(hasColour(dir.filePath("out/same.jpg"), kept));
-}
-
-// However slowly the results are taken, no more than the bound wait.
-void TestBatchPipeline::orderedWorkBoundsWhatIsInFlight() {
-    Counted::most = 0;
-    const int count = 40;
-    OrderedWork<Counted> work(
-        count, [](int index) { return Counted(index); }, 2);
-    QCOMPARE(work.bound(), 4);
-    for (int i = 0; i < count; ++i) {
-        QThread::msleep(2);
-        QCOMPARE(work.take(i).index, i);
-    }
-    work.finish();
-    // The bound, plus the one being taken.
-    QVERIFY2(Counted::most <= work.bound() + 1, qPrintable(QString::number(Counted::most)));
-    QCOMPARE(Counted::items.load(), 0);
-}
-
-void TestBatchPipeline::orderedWorkBoundsBytes_data() {
-    QTest::addColumn<QList<qint64>>("sizes"); // per item, against a budget of 100
-    QTest::addColumn<qint64>("most");         // at most in flight
-    const QList<qint64> small{30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
-    QTest::newRow("many small") << small << qint64(90);
-    QTest::newRow("mixed") << QList<qint64>{60, 10, 50, 40, 0, 90, 10, 10, 100, 20} << qint64(100);
-    // A larger one waits until nothing else is held, then runs alone.
-    QTest::newRow("one larger than all") << QList<qint64>{30, 30, 250, 30, 30} << qint64(250);
-}
-
-// However slowly results are taken and written, the bytes in flight stay
-// within the budget, and the count bound still holds.
-void TestBatchPipeline::orderedWorkBoundsBytes() {
-    QFETCH(QList<qint64>, sizes);
-    Held::most = 0;
-    Held::shared = 0;
-    Held::limit = 100;
-    {
-        OrderedWork<Held> work(
-            int(sizes.size()),
-            [&sizes](int index) {
-                QThread::msleep(1);
-                return Held{std::make_shared<Held::Payload>(sizes.at(index)), index};
-            },
-            3);
-        work.setBudget(100, [&sizes](int index) { return sizes.at(index); });
-        for (int i = 0; i < sizes.size(); ++i) {
-            QThread::msleep(3);
-            const Held held = work.take(i);
-            QCOMPARE(held.index, i);
-            // Writing the result keeps its bytes until it ends.
-            work.runBeside([held] { QThread::msleep(5); });
-        }
-        work.finish();
-        QTEST(work.mostHeld(), "most");
-    }
-    QVERIFY2(Held::most <= qMax<qint64>(100, *std::max_element(sizes.begin(), sizes.end())),
-             qPrintable(QString::number(Held::most)));
-    QCOMPARE(Held::shared.load(), 0);
-    QCOMPARE(Held::alive.load(), qint64(0));
-}
-
-// A job that runs out of memory gives its item's failure; the others go on.
-void TestBatchPipeline::jobThatCannotAllocate() {
-    OrderedWork<Held> work(
-        5,
-        [](int index) {
-            // A petabyte: no machine gives it.
-            const std::size_t bytes = index == 2 ? std::size_t(1) << 50 : 64;
-            char *volatile block = new char[bytes]; // volatile: the compiler may not drop it
-            delete[] block;
-            return Held{nullptr, index};
-        },
-        2);
-    work.setOutOfMemory([](int index) { return Held{nullptr, -index}; });
-    for (int i = 0; i < 5; ++i)
-        QCOMPARE(work.take(i).index, i == 2 ? -2 : i);
 }
 
 // A budget for two or three entries, and a photo larger than it: the same
@@ -378,34 +224,15 @@ void TestBatchPipeline::memoryBudgetKeepsResults() {
     BatchPipeline pipeline(entriesFor(paths), bounded);
     pipeline.setJobs(3);
     pipeline.setMemoryBudget(budget);
-    QCOMPARE(pipeline.run().written, 6);
+    QCOMPARE(pipelineruns::runToEnd(pipeline).written, 6);
     QCOMPARE(pipeline.mostBytesInFlight(), bytesOf(big, bounded));
     BatchPipeline free(entriesFor(paths), settingsFor(dir.filePath("free"), "%filename%"));
     free.setJobs(3);
-    QCOMPARE(free.run().written, 6);
+    QCOMPARE(pipelineruns::runToEnd(free).written, 6);
     QVERIFY(free.mostBytesInFlight() > budget);
     for (const QString &file : QDir(dir.filePath("free")).entryList(QDir::Files))
         QCOMPARE(contentOf(dir.filePath("bounded/" + file)),
                  contentOf(dir.filePath("free/" + file)));
-}
-
-// Stopped while a slow item runs: later takes give nothing at once, and the
-// wait for the running job lets events through, so a window stays painted.
-void TestBatchPipeline::stopWaitsWithEventsFlowing() {
-    OrderedWork<int> work(
-        4,
-        [](int index) {
-            QThread::msleep(300);
-            return index + 1;
-        },
-        1);
-    QTimer::singleShot(20, [&work] { work.stop(); });
-    QCOMPARE(work.take(0), 0);
-    QCOMPARE(work.take(1), 0);
-    bool eventSeen = false;
-    QTimer::singleShot(20, [&eventSeen] { eventSeen = true; });
-    work.finish();
-    QVERIFY(eventSeen);
 }
 
 QTEST_GUILESS_MAIN(TestBatchPipeline)

@@ -1,3 +1,4 @@
+#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "cmykfixtures.h"
 #include "enginefixtures.h"
@@ -144,7 +145,7 @@ void TestCmykConversion::resultProfileFitsPixels() {
     settings.directory = out;
     settings.nameTemplate = "%filename%";
     QVERIFY(QDir(dir.path()).mkpath(out));
-    const BatchReport report = BatchPipeline({{path, QString()}}, settings).run();
+    const BatchReport report = pipelineruns::runToEnd(BatchPipeline({{path, QString()}}, settings));
     QCOMPARE(report.written, 1);
     const QString result = out + "/source.jpg";
     QCOMPARE(profileSpace(result), space);

@@ -1,3 +1,4 @@
+#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "metadata.h"
 
@@ -263,7 +264,7 @@ void TestMetadata::batchRunKeepsOrStrips() {
     settings.nameTemplate = "%filename%_small";
     settings.keepMetadata = keep;
     const engine::BatchReport report =
-        engine::BatchPipeline({{taggedPath, QString()}}, settings).run();
+        pipelineruns::runToEnd(engine::BatchPipeline({{taggedPath, QString()}}, settings));
     QCOMPARE(report.written, 1);
 
     QFile file(dir.filePath("tagged_small.jpg"));

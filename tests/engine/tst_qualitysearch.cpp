@@ -1,3 +1,4 @@
+#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "imagesource.h"
@@ -128,7 +129,7 @@ void TestQualitySearch::batchRunFitsWholeFile() {
     engine::BatchPipeline run({{taggedPath, QString()}},
                               ownSize(dir.path(), limit, keepMetadata, filter));
     run.setFullDecode(true);
-    const engine::BatchReport report = run.run();
+    const engine::BatchReport report = pipelineruns::runToEnd(run);
     QCOMPARE(report.written, 1);
     QVERIFY(report.failures.isEmpty());
 
@@ -157,8 +158,8 @@ void TestQualitySearch::batchRunWritesNothingTooLarge() {
     engine::BatchSettings settings = ownSize(dir.path(), 2000, true);
     settings.quality = quality;
     engine::BatchPipeline run({{taggedPath, QString()}}, settings);
-    run.setConfirmOverwrite([](const QString &) { return true; });
-    const engine::BatchReport report = run.run();
+    const engine::BatchReport report =
+        pipelineruns::runToEnd(run, [](const QString &) { return true; });
     QCOMPARE(report.written, 0);
     QCOMPARE(report.failures.size(), 1);
     const QString reason = report.failures.first().reason;

@@ -11,10 +11,7 @@
 
 namespace {
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
 engine::WriteResult writeJpeg(const QImage &image, const QString &path, int quality) {
     return engine::writeResultFile(path, engine::encodeJpeg(image, quality));

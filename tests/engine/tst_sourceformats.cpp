@@ -1,3 +1,4 @@
+#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "batchreport.h"
 #include "heifdecoder.h"
@@ -116,10 +117,8 @@ void TestSourceFormats::heicUprightOnEveryPath() {
 void TestSourceFormats::heicResizedWithItsExif() {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(heicPath, dir.filePath("IMG_0001.HEIC")));
-    const engine::BatchReport report =
-        engine::BatchPipeline({{dir.filePath("IMG_0001.HEIC"), QString()}},
-                              settingsInto(dir.path(), QSize(60, 80)))
-            .run();
+    const engine::BatchReport report = pipelineruns::runToEnd(engine::BatchPipeline(
+        {{dir.filePath("IMG_0001.HEIC"), QString()}}, settingsInto(dir.path(), QSize(60, 80))));
     QCOMPARE(report.written, 1);
     const QString result = dir.filePath("IMG_0001_small.jpg");
     QImageReader reader(result);
@@ -156,8 +155,8 @@ void TestSourceFormats::formatsIn() {
     QVERIFY2(writer.write(halfTransparent(QSize(80, 60))), qPrintable(writer.errorString()));
 
     const engine::SourceHeader header = engine::readSourceHeader(source);
-    const engine::BatchReport report =
-        engine::BatchPipeline({{source, QString()}}, settingsInto(dir.path(), QSize(40, 30))).run();
+    const engine::BatchReport report = pipelineruns::runToEnd(
+        engine::BatchPipeline({{source, QString()}}, settingsInto(dir.path(), QSize(40, 30))));
     if (result.isEmpty()) {
         QCOMPARE(header.problem, QString("not a readable JPEG"));
         QVERIFY(!engine::readRowImage(source).readable);

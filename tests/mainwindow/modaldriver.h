@@ -28,7 +28,8 @@ template <typename Window> void whenModal(std::function<void(Window *)> answer) 
 
 // Cancels the progress window once its label reads text, by its Cancel button,
 // Escape or closing the window (how: "button", "escape", "close"), then, after
-// delay, does next: a user who cancels and goes on at once.
+// delay, does next: a user who cancels and goes on at once. With no delay,
+// next comes before any event, while the run is surely still ending.
 inline void cancelThen(const QString &text, int delay, const std::function<void()> &next,
                        const QString &how = QStringLiteral("button")) {
     auto *timer = new QTimer(qApp);
@@ -45,7 +46,8 @@ inline void cancelThen(const QString &text, int delay, const std::function<void(
                 progress->close();
             else
                 QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-            QTest::qWait(delay);
+            if (delay > 0)
+                QTest::qWait(delay);
             next();
             return;
         }

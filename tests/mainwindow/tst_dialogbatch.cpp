@@ -2,6 +2,7 @@
 #include "modaldriver.h"
 #include "tcmaindialog.h"
 #include "testphotos.h"
+#include "windowruns.h"
 
 #include "../engine/enginefixtures.h"
 
@@ -23,15 +24,9 @@ using Answers = QList<QMessageBox::StandardButton>;
 Q_DECLARE_METATYPE(Answers)
 
 namespace {
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
-bool writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using fixtures::writeBytes;
 
 QImage decoded(const QString &path) {
     QImageReader reader(path, "JPEG");
@@ -79,6 +74,8 @@ class TestDialogBatch : public QObject {
     void cancelAtTheThird();
     void cancelEndsTheRunFirst_data();
     void cancelEndsTheRunFirst();
+    void noSecondRunWhileAsking_data();
+    void noSecondRunWhileAsking();
     void counterAcrossRuns();
     void okCloses_data();
     void okCloses();
@@ -93,7 +90,10 @@ class TestDialogBatch : public QObject {
                     const QString &nameTemplate);
     void setOutput(const QString &directory);
     QStringList listPhotos(int count);
-    void apply() { QTest::mouseClick(child<QPushButton>("applyPushButton"), Qt::LeftButton); }
+    void apply() {
+        QTest::mouseClick(child<QPushButton>("applyPushButton"), Qt::LeftButton);
+        QVERIFY(waitUntilIdle(dialog));
+    }
 
     QTemporaryDir *work = nullptr;
     QDir sources, output;
@@ -137,7 +137,8 @@ QStringList TestDialogBatch::listPhotos(int count) {
     QStringList paths;
     for (int i = 1; i <= count; ++i)
         paths << writePhoto(sources, QStringLiteral("p%1.jpg").arg(i), QSize(400, 300));
-    dialog->addFiles(paths);
+    // A failed wait shows in what the test then finds.
+    addAndWait(dialog, paths);
     return paths;
 }
 
@@ -164,7 +165,7 @@ void TestDialogBatch::resultSizes() {
     QFETCH(QSize, target);
     QFETCH(bool, keep);
     QFETCH(QString, method);
-    dialog->addFiles({writePhoto(sources, "IMG_0001.JPG", source)});
+    QVERIFY(addAndWait(dialog, {writePhoto(sources, "IMG_0001.JPG", source)}));
     setOptions(target.width(), target.height(), keep, method, "%filename%_%width%x%height%");
     setOutput(output.path());
     MessageAnswerer answerer;
@@ -180,7 +181,7 @@ void TestDialogBatch::orientationInResults() {
     QStringList paths;
     for (int orientation = 1; orientation <= 8; ++orientation)
         paths << fixture(orientation);
-    dialog->addFiles(paths);
+    QVERIFY(addAndWait(dialog, paths));
     setOptions(150, 150, true, "Without", "%filename%");
     setOutput(output.path());
     MessageAnswerer answerer;
@@ -356,7 +357,7 @@ void TestDialogBatch::cancelEndsTheRunFirst() {
     ProgressCounter progress;
     bool appliedDuringRun = false;
     cancelThen(
-        "Resizing JPEG file 3 of 5", 60,
+        "Resizing JPEG file 3 of 5", 0,
         [&] {
             quality->setValue(95);
             apply();
@@ -378,6 +379,37 @@ void TestDialogBatch::cancelEndsTheRunFirst() {
     QCOMPARE(answerer.questions.size(), 1);
     QCOMPARE(output.entryList({"*.jpg"}, QDir::Files).size(), 5);
     QVERIFY(contentOf(output.filePath("p1.jpg")).size() > cancelled.size());
+}
+
+// A slot that reaches the window while its run waits for the overwrite answer
+// finds the window busy: however it is reached, no second run starts.
+void TestDialogBatch::noSecondRunWhileAsking_data() {
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("Apply") << "on_applyPushButton_clicked";
+    QTest::newRow("OK") << "on_okPushButton_clicked";
+}
+
+void TestDialogBatch::noSecondRunWhileAsking() {
+    QFETCH(QString, slot);
+    listPhotos(2);
+    setOptions(150, 150, true, "Without", "%filename%");
+    setOutput(output.path());
+    QVERIFY(writeBytes(output.filePath("p1.jpg"), oldContent));
+    MessageAnswerer answerer({QMessageBox::Yes});
+    ProgressCounter progress;
+    bool busyWhileAsked = false;
+    answerer.onQuestion = [&] {
+        busyWhileAsked = dialog->isBusy();
+        QVERIFY(QMetaObject::invokeMethod(dialog, qPrintable(slot)));
+    };
+    apply();
+    QVERIFY(busyWhileAsked);
+    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(progress.most, 1);
+    QVERIFY(contentOf(output.filePath("p1.jpg")) != oldContent);
+    QCOMPARE(output.entryList({"*.jpg"}, QDir::Files), QStringList({"p1.jpg", "p2.jpg"}));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isEnabled());
 }
 
 void TestDialogBatch::counterAcrossRuns() {
@@ -422,6 +454,7 @@ void TestDialogBatch::okCloses() {
     bool openDuringMessage = false;
     answerer.onMessage = [&] { openDuringMessage = dialog->isVisible(); };
     QTest::mouseClick(child<QPushButton>("okPushButton"), Qt::LeftButton);
+    QVERIFY(waitUntilIdle(dialog));
     QVERIFY(!dialog->isVisible());
     QCOMPARE(answerer.messages.size(), outcome == QLatin1String("failed") ? 1 : 0);
     QCOMPARE(openDuringMessage, outcome == QLatin1String("failed"));
@@ -443,7 +476,7 @@ void TestDialogBatch::previewResult_data() {
 void TestDialogBatch::previewResult() {
     QFETCH(bool, keep);
     QFETCH(QString, method);
-    dialog->addFiles({fixture(8)});
+    QVERIFY(addAndWait(dialog, {fixture(8)}));
     setOptions(150, 150, keep, method, "%filename%");
     auto *tree = child<QTreeWidget>("treeWidget");
     tree->setCurrentItem(tree->topLevelItem(0));

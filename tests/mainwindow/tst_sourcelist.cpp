@@ -1,6 +1,7 @@
 #include "modaldriver.h"
 #include "tcmaindialog.h"
 #include "testphotos.h"
+#include "windowruns.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -150,8 +151,8 @@ void TestSourceList::adding() {
             paths << (name == QLatin1String("-") ? QString() : one.filePath(name));
         return paths;
     };
-    dialog->addFiles(inOne(first));
-    dialog->addFiles(inOne(second));
+    QVERIFY(addAndWait(dialog, inOne(first)));
+    QVERIFY(addAndWait(dialog, inOne(second)));
     QCOMPARE(listedPaths(), inOne(listed));
     QVERIFY(child<QPushButton>("okPushButton")->isEnabled());
     QVERIFY(child<QPushButton>("applyPushButton")->isEnabled());
@@ -161,6 +162,7 @@ void TestSourceList::startList() {
     delete dialog;
     dialog = new TcMainDialog(
         {one.filePath("b.jpg"), "-f", one.filePath("b.jpg"), one.filePath("a.jpg")});
+    QVERIFY(waitUntilIdle(dialog));
     QCOMPARE(listedPaths(), QStringList({one.filePath("b.jpg"), one.filePath("a.jpg")}));
     QCOMPARE(child<QLineEdit>("directoryLineEdit")->text(), one.absolutePath());
     QVERIFY(child<QPushButton>("applyPushButton")->isEnabled());
@@ -180,7 +182,7 @@ void TestSourceList::rowContents() {
     QFETCH(QString, name);
     QFETCH(QSize, size);
     const QString path = one.filePath(name);
-    dialog->addFiles({path});
+    QVERIFY(addAndWait(dialog, {path}));
     const QTreeWidgetItem *row = child<QTreeWidget>("treeWidget")->topLevelItem(0);
     QVERIFY(row);
     QCOMPARE(row->text(0), QString::number(size.width()));
@@ -200,7 +202,7 @@ void TestSourceList::orientationInList() {
     QStringList paths;
     for (int orientation = 1; orientation <= 8; ++orientation)
         paths << fixture(orientation);
-    dialog->addFiles(paths);
+    QVERIFY(addAndWait(dialog, paths));
     auto *tree = child<QTreeWidget>("treeWidget");
     QCOMPARE(tree->topLevelItemCount(), 8);
     const QImage upright = tree->topLevelItem(0)->data(2, Qt::DecorationRole).value<QImage>();
@@ -238,11 +240,11 @@ void TestSourceList::outputDirectory() {
     auto *tree = child<QTreeWidget>("treeWidget");
     for (const QString &step : steps) {
         if (step == QLatin1String("+")) {
-            dialog->addFiles({});
+            QVERIFY(addAndWait(dialog, {}));
         } else if (step.startsWith(QLatin1Char('+'))) {
             const QString name = step.mid(1);
-            dialog->addFiles(
-                {name.startsWith("two/") ? two.filePath(name.mid(4)) : one.filePath(name)});
+            QVERIFY(addAndWait(dialog, {name.startsWith("two/") ? two.filePath(name.mid(4))
+                                                                : one.filePath(name)}));
         } else if (step == QLatin1String("-")) {
             tree->setCurrentItem(tree->topLevelItem(tree->topLevelItemCount() - 1));
             QTest::mouseClick(child<QPushButton>("removePushButton"), Qt::LeftButton);
@@ -275,7 +277,7 @@ void TestSourceList::cancel() {
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         paths << one.filePath(name);
     cancelAt(cancelAtLabel);
-    dialog->addFiles(paths);
+    QVERIFY(addAndWait(dialog, paths));
     QCOMPARE(listedPaths(), paths.mid(0, rows));
     QCOMPARE(child<QPushButton>("applyPushButton")->isEnabled(), rows > 0);
     QCOMPARE(child<QLineEdit>("directoryLineEdit")->text(),
@@ -284,32 +286,33 @@ void TestSourceList::cancel() {
 
 // Cancel, then Clear at once: the list is the cancelled adding's until it has ended.
 void TestSourceList::cancelEndsTheAddingFirst() {
-    dialog->addFiles({two.filePath("f.jpg")});
+    QVERIFY(addAndWait(dialog, {two.filePath("f.jpg")}));
     QStringList paths;
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         paths << one.filePath(name);
     bool clearedDuringAdding = false;
-    cancelThen("Addind JPEG file 3 of 5", 60, [&] {
+    cancelThen("Addind JPEG file 3 of 5", 0, [&] {
         QTest::mouseClick(child<QPushButton>("clearPushButton"), Qt::LeftButton);
         clearedDuringAdding = true;
     });
-    dialog->addFiles(paths);
+    QVERIFY(addAndWait(dialog, paths));
     QVERIFY(clearedDuringAdding);
     QCOMPARE(listedPaths(), QStringList({two.filePath("f.jpg"), paths[0], paths[1]}));
     QVERIFY(dialog->isEnabled());
     QTest::mouseClick(child<QPushButton>("clearPushButton"), Qt::LeftButton);
     QVERIFY(listedPaths().isEmpty());
     // What Clear and Remove took away may be listed again.
-    dialog->addFiles({paths[0], paths[1]});
+    QVERIFY(addAndWait(dialog, {paths[0], paths[1]}));
     auto *tree = child<QTreeWidget>("treeWidget");
     tree->setCurrentItem(tree->topLevelItem(0));
     QTest::mouseClick(child<QPushButton>("removePushButton"), Qt::LeftButton);
-    dialog->addFiles({paths[0]});
+    QVERIFY(addAndWait(dialog, {paths[0]}));
     QCOMPARE(listedPaths(), QStringList({paths[1], paths[0]}));
 }
 
 void TestSourceList::removeAndClear() {
-    dialog->addFiles({one.filePath("a.jpg"), one.filePath("b.jpg"), one.filePath("c.jpg")});
+    QVERIFY(
+        addAndWait(dialog, {one.filePath("a.jpg"), one.filePath("b.jpg"), one.filePath("c.jpg")}));
     auto *tree = child<QTreeWidget>("treeWidget");
     auto *remove = child<QPushButton>("removePushButton");
     QVERIFY(!remove->isEnabled());
@@ -336,6 +339,7 @@ void TestSourceList::selectFromHome() {
         static_cast<QDialog *>(chooser)->accept();
     });
     QTest::mouseClick(child<QPushButton>("selectPushButton"), Qt::LeftButton);
+    QVERIFY(waitUntilIdle(dialog));
     QCOMPARE(startedIn, QDir::homePath());
     QCOMPARE(filters,
              QStringList("Image Files (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.heic *.heif)"));
@@ -359,7 +363,7 @@ void TestSourceList::doubleClickPreviews() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    dialog->addFiles({path});
+    QVERIFY(addAndWait(dialog, {path}));
     auto *tree = child<QTreeWidget>("treeWidget");
     QString title;
     QSize shown;

@@ -7,12 +7,34 @@
 TcFileExists::TcFileExists(QWidget *questionParent, QObject *parent)
     : QObject(parent), questionParent(questionParent), lastAnswer(QMessageBox::NoButton) {}
 
+namespace {
+
+// Any other result of the box (none at all, say) keeps the file and asks again.
+engine::OverwriteAnswers::Answer answerOf(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return engine::OverwriteAnswers::Yes;
+    case QMessageBox::YesToAll:
+        return engine::OverwriteAnswers::YesToAll;
+    case QMessageBox::No:
+        return engine::OverwriteAnswers::No;
+    case QMessageBox::NoToAll:
+        return engine::OverwriteAnswers::NoToAll;
+    default:
+        return engine::OverwriteAnswers::None;
+    }
+}
+
+} // namespace
+
 bool TcFileExists::confirmWrite(const QString &path) {
     if (!QFile::exists(path))
         return true;
-    if (lastAnswer != QMessageBox::YesToAll && lastAnswer != QMessageBox::NoToAll)
+    if (answers.needsQuestion()) {
         lastAnswer = ask(QFileInfo(path).fileName());
-    return lastAnswer == QMessageBox::Yes || lastAnswer == QMessageBox::YesToAll;
+        answers.take(answerOf(lastAnswer));
+    }
+    return answers.replaces();
 }
 
 int TcFileExists::ask(const QString &fileName) {

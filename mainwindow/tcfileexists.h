@@ -1,5 +1,7 @@
 #pragma once
 
+#include "overwriteanswers.h"
+
 #include <QObject>
 
 class QWidget;
@@ -21,4 +23,7 @@ class TcFileExists : public QObject {
   protected:
     // Shows the question box; returns the button chosen.
     virtual int ask(const QString &fileName);
+
+  private:
+    engine::OverwriteAnswers answers; // what lastAnswer means for this run
 };

@@ -1,3 +1,4 @@
+#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
@@ -52,15 +53,11 @@ QList<BatchEntry> entriesFor(const QStringList &paths) {
 BatchReport runWith(const QStringList &paths, const BatchSettings &settings,
                     TcFileExists *question) {
     engine::BatchPipeline run(entriesFor(paths), settings);
-    run.setConfirmOverwrite(
-        [question](const QString &path) { return question->confirmWrite(path); });
-    return run.run();
+    return pipelineruns::runToEnd(
+        run, [question](const QString &path) { return question->confirmWrite(path); });
 }
 
-QByteArray contentOf(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fixtures::contentOf;
 
 int currentCount() {
     return QFileInfo(engine::outputFileName("d", "%count%", "x", 1, 1, QString()))
@@ -201,11 +198,12 @@ void TestBatchRun::cancelAtThirdOfFive() {
     QDir(dir.path()).mkdir("out");
     engine::BatchPipeline run(entriesFor(sources), settingsFor(dir.filePath("out"), "%filename%"));
     QList<int> seen;
-    run.setEntryStarting([&seen](int index, int count) {
+    QObject::connect(&run, &engine::BatchPipeline::entryStarting, [&](int index, int count) {
         seen << index;
-        return count == 5 && index < 3; // Cancel pressed while the third is processed
+        if (!(count == 5 && index < 3)) // Cancel pressed while the third is processed
+            run.cancel();
     });
-    const BatchReport report = run.run();
+    const BatchReport report = pipelineruns::runToEnd(run);
     QCOMPARE(seen, (QList<int>{0, 1, 2, 3}));
     QVERIFY(report.cancelled);
     QCOMPARE(report.processed, 3);

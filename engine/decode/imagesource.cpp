@@ -103,6 +103,11 @@ void raiseAllocationLimit() {
 
 SourceHeader readSourceHeader(const QString &path) {
     raiseAllocationLimit();
+    // A missing or empty file is told at once, without opening it twice.
+    SourceHeader missing;
+    missing.problem = fileProblem(QFileInfo(path));
+    if (!missing.problem.isEmpty())
+        return missing;
     const QByteArray heif = heifBytes(path);
     if (!heif.isEmpty())
         return heifHeader(heif);

@@ -9,8 +9,9 @@ namespace engine {
 SourceGuard::SourceGuard(const QStringList &sourcePaths) {
     for (const QString &path : sourcePaths) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (!canonical.isEmpty())
-            canonicalPaths.insert(canonical);
+        if (canonical.isEmpty())
+            continue; // no file behind it: nothing a result could replace
+        canonicalPaths.insert(canonical);
         const QString id = fileId(path);
         if (!id.isEmpty())
             fileIds.insert(id);

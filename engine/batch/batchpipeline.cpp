@@ -66,33 +66,35 @@ QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
         .scaled;
 }
 
-BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings)
-    : entries(entries), settings(settings), guard(sourcePaths(entries)) {}
+BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings,
+                             QObject *parent)
+    : QObject(parent), entries(entries), settings(settings), guard(sourcePaths(entries)) {}
 
-BatchReport BatchPipeline::run() {
+BatchPipeline::~BatchPipeline() = default;
+
+void BatchPipeline::start() {
     const int count = int(entries.size());
     outcomes.assign(count, Outcome());
-    cancelled = false;
-    OrderedWork<SourceImage> work(
+    headers.assign(count, SourceHeader());
+    cancelRequested = cancelled = false;
+    work = std::make_unique<OrderedWork<SourceImage>>(
         count, [this](int index) { return decode(index); }, jobs);
-    work.setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
-    work.setOutOfMemory([](int) {
+    work->setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
+    work->setOutOfMemory([](int) {
         SourceImage failed;
         failed.problem = noMemory();
         return failed;
     });
-    for (int i = 0; i < count; ++i) {
-        if (entryStarting && !entryStarting(i, count)) {
-            cancelled = true;
-            break;
-        }
-        take(i, work.take(i), work);
-    }
-    // Entries decoded ahead are dropped; results on their way are written.
-    work.finish();
-    mostHeld = work.mostHeld();
+    // Entries decoded ahead are dropped at a cancel; results on their way are written.
+    work->setEventPerItem(eventPerEntry);
+    work->start([this](int index, const SourceImage &source) { take(index, source); },
+                [this] { ended(); });
+}
+
+void BatchPipeline::ended() {
+    mostHeld = work->mostHeld();
     writing.clear();
-    return report();
+    emit finished();
 }
 
 qint64 BatchPipeline::entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode) {
@@ -104,27 +106,55 @@ qint64 BatchPipeline::entryBytes(const SourceHeader &header, const QSize &scaled
     return pixelBytes(decoded) + pixelBytes(scaled);
 }
 
-// On a pool thread, before the entry is decoded.
-qint64 BatchPipeline::bytesOf(int index) const {
-    const SourceHeader header = readSourceHeader(entries.at(index).path);
+// On a pool thread, before the entry is decoded; the header is kept for it.
+qint64 BatchPipeline::bytesOf(int index) {
+    headers[index] = readSourceHeader(entries.at(index).path);
+    const SourceHeader &header = headers[index];
     return entryBytes(header, plannedScale(header.fullSize, settings), fullDecode);
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
-SourceImage BatchPipeline::decode(int index) const {
+SourceImage BatchPipeline::decode(int index) {
     const QString &path = entries.at(index).path;
-    const SourceHeader header = readSourceHeader(path);
+    const SourceHeader header = std::move(headers[index]);
     const QSize scaled = plannedScale(header.fullSize, settings);
     // An absurd target is left to the whole decode; its result is then refused as too large.
     const bool sane =
         scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
-    if (fullDecode || !sane || !header.problem.isEmpty())
+    if (!header.problem.isEmpty()) {
+        SourceImage failed; // as loadSource() gives it, without reading the header again
+        failed.fullSize = header.fullSize;
+        failed.problem = header.problem;
+        return failed;
+    }
+    if (fullDecode || !sane)
         return loadSource(path);
     return loadScaledSource(path, header, scaled, settings.filter);
 }
 
-// On the calling thread, in list order.
-void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage> &work) {
+// On the starting thread, in list order. Cancel is looked at in an event
+// of its own after entryStarting, so that a Cancel pressed meanwhile counts.
+void BatchPipeline::take(int index, const SourceImage &source) {
+    emit entryStarting(index, int(entries.size()));
+    if (!eventPerEntry)
+        return proceed(index, source);
+    work->hold();
+    QMetaObject::invokeMethod(
+        this, [this, index, source] { proceed(index, source); }, Qt::QueuedConnection);
+}
+
+void BatchPipeline::proceed(int index, const SourceImage &source) {
+    if (cancelRequested || (cancelCheck && cancelCheck())) {
+        cancelled = true;
+        work->stop();
+        return;
+    }
+    takeUp(index, source);
+    if (pending.index < 0)
+        work->resume();
+}
+
+void BatchPipeline::takeUp(int index, const SourceImage &source) {
     Outcome &outcome = outcomes[index];
     outcome.taken = true;
     if (source.image.isNull()) {
@@ -145,28 +175,64 @@ void BatchPipeline::take(int index, SourceImage source, OrderedWork<SourceImage>
         outcome.failure = resultProblem(plan);
         return;
     }
-    if (!mayWrite(index, outcome.output))
+    // Checked before the question: no answer may let a source be replaced.
+    if (guard.namesSource(outcome.output)) {
+        outcome.failure = tr("would replace a source");
         return;
-    const QImage image = source.image;
-    writing.insert(outcome.output,
-                   work.runBeside([this, index, image, plan] { finish(index, image, plan); }));
+    }
+    pending = Pending{index, source.image, plan, false};
+    work->hold();
+    decide();
 }
 
-bool BatchPipeline::mayWrite(int index, const QString &output) {
-    Outcome &outcome = outcomes[index];
-    // Checked before the question: no answer may let a source be replaced.
-    if (guard.namesSource(output)) {
-        outcome.failure = tr("would replace a source");
-        return false;
-    }
-    // An earlier result of this run may still be on its way to the same name.
+// Later entries wait while an earlier result is on its way to the same name,
+// and while the question about this one is open.
+void BatchPipeline::decide() {
+    const QString &output = outcomes[pending.index].output;
     if (writing.contains(output))
-        writing.take(output).waitForFinished();
-    if (QFile::exists(output) && !(confirmOverwrite && confirmOverwrite(output))) {
-        outcome.declined = true;
-        return false;
+        return; // written() comes back here
+    if (QFile::exists(output)) {
+        pending.asking = true;
+        // From an event of its own: the answer's dialog runs nothing inside take().
+        QMetaObject::invokeMethod(
+            this, [this, output] { emit overwriteAsked(output); }, Qt::QueuedConnection);
+        return;
     }
-    return true;
+    write();
+    settle();
+}
+
+void BatchPipeline::answerOverwrite(bool replace) {
+    if (!pending.asking)
+        return;
+    pending.asking = false;
+    if (replace)
+        write();
+    else
+        outcomes[pending.index].declined = true;
+    settle();
+}
+
+void BatchPipeline::settle() {
+    pending = Pending();
+    work->resume();
+}
+
+void BatchPipeline::write() {
+    const int index = pending.index;
+    const QString output = outcomes[index].output;
+    ++writing[output];
+    work->runBeside(
+        [this, index, image = pending.image, plan = pending.plan] { finish(index, image, plan); },
+        [this, output] { written(output); });
+}
+
+void BatchPipeline::written(const QString &output) {
+    if (--writing[output] > 0)
+        return;
+    writing.remove(output);
+    if (pending.index >= 0 && !pending.asking && outcomes[pending.index].output == output)
+        decide();
 }
 
 // On a pool thread: crop, encode and write one result.

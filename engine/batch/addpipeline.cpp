@@ -1,0 +1,83 @@
+#include "addpipeline.h"
+
+#include "imagesource.h"
+#include "naming.h"
+#include "orderedwork.h"
+
+#include <QSet>
+
+namespace engine {
+
+AddPipeline::AddPipeline(const QStringList &paths, QObject *parent)
+    : QObject(parent), paths(paths) {}
+
+AddPipeline::~AddPipeline() = default;
+
+AddPipeline::Read AddPipeline::readPath(const QString &path) {
+    Read read;
+    const RowImage row = readRowImage(path);
+    read.readable = row.readable;
+    if (!read.readable)
+        return read;
+    read.photo.path = path;
+    read.photo.fullSize = row.fullSize;
+    read.photo.thumbnail = makeThumbnail(row.decoded);
+    read.photo.hash = fileHash(path);
+    return read;
+}
+
+// Paths that are rows already, or come twice: reading them again is wasted work.
+QList<bool> AddPipeline::listedBefore() const {
+    QList<bool> skip;
+    QSet<QString> seen;
+    for (const QString &path : paths) {
+        skip << (seen.contains(path) || (isListed && isListed(path)));
+        seen.insert(path);
+    }
+    return skip;
+}
+
+void AddPipeline::start() {
+    skip = listedBefore();
+    rows = 0;
+    work = std::make_unique<OrderedWork<Read>>(
+        int(paths.size()),
+        [this](int index) { return skip.at(index) ? Read() : readPath(paths.at(index)); }, jobs);
+    work->setEventPerItem(eventPerEntry);
+    work->start([this](int index, const Read &read) { take(index, read); },
+                [this] { emit finished(); });
+}
+
+// On the starting thread, in list order. Cancel is looked at in an event of
+// its own after pathStarting, so that a Cancel pressed meanwhile counts.
+void AddPipeline::take(int index, const Read &read) {
+    emit pathStarting(rows, int(paths.size()));
+    if (!eventPerEntry)
+        return proceed(index, read);
+    work->hold();
+    QMetaObject::invokeMethod(
+        this, [this, index, read] { proceed(index, read); }, Qt::QueuedConnection);
+}
+
+void AddPipeline::proceed(int index, const Read &read) {
+    if (cancelRequested || (cancelCheck && cancelCheck())) {
+        work->stop();
+        return;
+    }
+    takeUp(index, read);
+    work->resume();
+}
+
+void AddPipeline::takeUp(int index, const Read &read) {
+    const QString &path = paths.at(index);
+    if (isListed && isListed(path))
+        return;
+    // A second copy of a path whose first copy could not be read.
+    const Read row = skip.at(index) ? readPath(path) : read;
+    if (!row.readable)
+        return;
+    ++rows;
+    emit rowRead(row.photo);
+}
+
+} // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "batchreport.h"
+#include "batchsettings.h"
+#include "imagesource.h"
+#include "resize.h"
+#include "sourceguard.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+template <typename Result> class OrderedWork;
+
+// The batch run: sources are decoded (shrunk on load), resized, encoded and
+// written on a thread pool, while the thread that started it takes the
+// entries in list order, one event each, for everything that must happen in
+// that order: the progress and Cancel, the "Random" draw, the output name with
+// its counter, the source check and the overwrite question. With one job it is
+// the reference run, one entry after the other. Cancel stops every entry after
+// the one in progress.
+class BatchPipeline : public QObject {
+    Q_OBJECT
+
+  public:
+    // Decoded pixels that may be in flight at once by default.
+    static constexpr qint64 defaultMemoryBudget = qint64(1) << 30;
+
+    BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings,
+                  QObject *parent = nullptr);
+    ~BatchPipeline() override;
+
+    void setJobs(int count) { jobs = count; }            // 0: one per core
+    void setFullDecode(bool full) { fullDecode = full; } // for comparisons only
+    void setMemoryBudget(qint64 bytes) { memoryBudget = bytes; }
+
+    // Asked once per entry, in an event after its start was signalled (so that
+    // a Cancel pressed meanwhile counts); true cancels like cancel().
+    void setCancelCheck(const std::function<bool()> &check) { cancelCheck = check; }
+
+    // On (the default), every entry is taken in events of its own, so that a
+    // window paints and takes Cancel between entries; a program without a
+    // window turns it off and takes what is ready together.
+    void setEventPerEntry(bool on) { eventPerEntry = on; }
+
+    // Returns at once; the signals follow from the event loop.
+    void start();
+    BatchReport report() const; // complete once finished() came
+
+    // The bytes an entry holds while in flight, from its header alone.
+    static qint64 entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode);
+    qint64 mostBytesInFlight() const { return mostHeld; }
+
+  public slots:
+    // Checked once per entry, after entryStarting: no later entry is begun.
+    void cancel() { cancelRequested = true; }
+    // The answer to overwriteAsked; true replaces the file.
+    void answerOverwrite(bool replace);
+
+  signals:
+    // Before entry index is taken up; a slot may still cancel it.
+    void entryStarting(int index, int count);
+    // Only for an existing result path that is no source. The run goes on
+    // with later entries when answerOverwrite() tells what to do.
+    void overwriteAsked(const QString &path);
+    // The run has ended: every result on its way is written.
+    void finished();
+
+  private:
+    struct Outcome {
+        bool taken = false;
+        bool written = false;
+        bool declined = false;
+        QString damage;
+        QString output;
+        QString failure;
+    };
+
+    // The entry taken and waiting for its write to be decided.
+    struct Pending {
+        int index = -1;
+        QImage image;
+        ResizePlan plan;
+        bool asking = false;
+    };
+
+    qint64 bytesOf(int index);
+    SourceImage decode(int index);
+    void take(int index, const SourceImage &source);
+    void proceed(int index, const SourceImage &source);
+    void takeUp(int index, const SourceImage &source);
+    void decide();
+    void write();
+    void settle();
+    void written(const QString &output);
+    void ended();
+    void finish(int index, const QImage &scaled, const ResizePlan &plan);
+    void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
+    QString encodeResult(int index, const QImage &result, QByteArray *bytes) const;
+    QString fitResult(int index, const QImage &result, QByteArray *bytes, qint64 overhead) const;
+    QDateTime resultDate(int index) const;
+    QByteArray withMetadata(int index, const QByteArray &jpeg, const QSize &size) const;
+
+    QList<BatchEntry> entries;
+    BatchSettings settings;
+    SourceGuard guard;
+    int jobs = 0;
+    bool fullDecode = false;
+    qint64 memoryBudget = defaultMemoryBudget;
+    qint64 mostHeld = 0;
+    bool cancelRequested = false;
+    std::function<bool()> cancelCheck;
+    bool eventPerEntry = true;
+    bool cancelled = false;
+    std::vector<Outcome> outcomes;     // one per entry; pool jobs write only their own
+    std::vector<SourceHeader> headers; // read before the decode, by its job
+    QHash<QString, int> writing;       // output path -> its writes in progress
+    Pending pending;
+    std::unique_ptr<OrderedWork<SourceImage>> work; // last: its jobs end first
+};
+
+// The size a source of fullSize is scaled to before any crop; draws nothing.
+QSize plannedScale(const QSize &fullSize, const BatchSettings &settings);
+
+} // namespace engine

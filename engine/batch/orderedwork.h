@@ -1,0 +1,345 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <new>
+#include <utility>
+
+namespace engine {
+
+// Runs work(0) .. work(count - 1) on a pool of its own and delivers the
+// results in list order on the thread that made it, in events of its own:
+// nothing waits, and no other slot runs inside a delivery. What is in flight
+// (items running or done and not delivered, and side jobs still running) is
+// bounded by count and, with a budget, by bytes, so a long list never piles
+// up decoded images.
+template <typename Result> class OrderedWork {
+  public:
+    using Work = std::function<Result(int index)>;
+    using Size = std::function<qint64(int index)>;
+    using Deliver = std::function<void(int index, const Result &result)>;
+    using Done = std::function<void()>;
+
+    // jobs < 1: one per core. The bound is two items per job.
+    OrderedWork(int count, Work work, int jobs = 0) : count(count), work(std::move(work)) {
+        pool.setMaxThreadCount(jobs > 0 ? jobs : QThread::idealThreadCount());
+        window = 2 * pool.maxThreadCount();
+    }
+    // Jobs of a run stopped without waiting for its end are waited for here.
+    ~OrderedWork() {
+        stop();
+        pool.waitForDone();
+    }
+
+    // size(index), run on the pool before work(index), tells the bytes the
+    // item holds until it is let go. Items start in list order, each only when
+    // its bytes fit beside those held; one larger than the budget waits until
+    // nothing is held and then runs alone.
+    void setBudget(qint64 bytes, Size size) {
+        budget = bytes;
+        sizeOf = std::move(size);
+    }
+
+    // What an item gives when its work runs out of memory (std::bad_alloc);
+    // Result() without it. Nothing thrown may leave a pool job.
+    void setOutOfMemory(Work failed) { outOfMemory = std::move(failed); }
+
+    // Starts the jobs. deliver(index, result) follows for every item in rising
+    // order unless stopped; done() comes once, after the last delivery or a
+    // stop, when no job runs any more. The bytes of an item are let go when
+    // the next one is delivered.
+    void start(Deliver onDeliver, Done onDone) {
+        deliver = std::move(onDeliver);
+        done = std::move(onDone);
+        fill();
+        later([this] { deliverNext(); });
+    }
+
+    // On (the default), every delivery is an event of its own, so that a window
+    // paints and takes input between items; off, the results ready in order
+    // are delivered together.
+    void setEventPerItem(bool on) { eventPerItem = on; }
+
+    // While held nothing is delivered; the jobs go on within the bounds.
+    void hold() { holding = true; }
+    void resume() {
+        holding = false;
+        scheduleDelivery();
+    }
+
+    // A job that belongs to the item delivered last (such as writing its
+    // result); it counts against the bound, and holds that item's bytes,
+    // until it ends. ended() follows on the caller's thread.
+    void runBeside(std::function<void()> job, std::function<void()> ended) {
+        const qint64 bytes = takenBytes;
+        takenBytes = 0;
+        ++besides;
+        onPool(std::move(job), [this, bytes, ended] {
+            --besides;
+            letGo(bytes);
+            ended();
+            fill();
+        });
+    }
+
+    // Starts and delivers nothing more; done() follows when the jobs that
+    // run have ended.
+    void stop() {
+        stopped = true;
+        later([this] { endIfIdle(); });
+    }
+
+    bool isStopped() const { return stopped; }
+    int bound() const { return window; }
+    qint64 mostHeld() const { return most; } // the most bytes held at once
+
+  private:
+    enum class Stage { Sizing, Sized, Running, Ready };
+    struct Item {
+        Stage stage = Stage::Sizing;
+        bool light = false; // sized as holding nothing, and done
+        qint64 bytes = 0;
+        Result result;
+    };
+
+    // Runs on the pool, then continues on the caller's thread. Jobs that end
+    // close together share one event there: waking a thread costs more than
+    // a short job.
+    void onPool(std::function<void()> job, std::function<void()> then) {
+        ++running;
+        pool.start([this, job = std::move(job), then = std::move(then)] {
+            job();
+            {
+                const QMutexLocker lock(&endedMutex);
+                ended.append(then);
+            }
+            if (!drainPosted.exchange(true))
+                later([this] { drainEnded(); });
+        });
+    }
+
+    void drainEnded() {
+        drainPosted = false;
+        QList<std::function<void()>> thens;
+        {
+            const QMutexLocker lock(&endedMutex);
+            thens.swap(ended);
+        }
+        for (const auto &then : thens) {
+            --running;
+            then();
+        }
+        endIfIdle();
+    }
+
+    template <typename Call> void later(Call call) {
+        QMetaObject::invokeMethod(&context, std::move(call), Qt::QueuedConnection);
+    }
+
+    // Without a budget items run as they begin. With one, headers are read
+    // ahead in chunks (one job for many cheap reads), and an item runs when
+    // the bound and its bytes allow.
+    void fill() {
+        if (!sizeOf) {
+            while (!stopped && next < count && active + besides < window) {
+                items[next];
+                run(next++);
+            }
+            return;
+        }
+        QList<int> chunk;
+        while (!stopped && next < count && waiting < lookahead * window) {
+            items[next];
+            ++waiting;
+            chunk << next++;
+            if (chunk.size() == chunkSize)
+                sizeChunk(std::exchange(chunk, {}));
+        }
+        if (!chunk.isEmpty())
+            sizeChunk(chunk);
+        startSized();
+    }
+
+    // An item that holds nothing (a file that cannot be read) fits beside
+    // anything, and its result is a reason, not pixels: it is made at once, in
+    // the same job, and does not count against the bound.
+    void sizeChunk(const QList<int> &indexes) {
+        auto bytes = std::make_shared<QList<qint64>>(indexes.size(), 0);
+        auto results = std::make_shared<QList<Result>>(indexes.size());
+        onPool(
+            [this, indexes, bytes, results] {
+                for (int i = 0; i < indexes.size(); ++i) {
+                    (*bytes)[i] = std::max<qint64>(0, size(indexes.at(i)));
+                    if (bytes->at(i) == 0)
+                        (*results)[i] = safeWork(indexes.at(i));
+                }
+            },
+            [this, indexes, bytes, results] {
+                for (int i = 0; i < indexes.size(); ++i)
+                    sized(indexes.at(i), bytes->at(i), std::move((*results)[i]));
+                startSized();
+            });
+    }
+
+    void sized(int index, qint64 bytes, Result result) {
+        const auto item = items.find(index);
+        if (item == items.end())
+            return;
+        item->bytes = bytes;
+        item->stage = Stage::Sized;
+        if (bytes > 0)
+            return;
+        --waiting;
+        item->light = true;
+        ready(index, std::move(result));
+    }
+
+    // Items whose size is known start in list order while their bytes fit.
+    void startSized() {
+        for (auto item = items.begin(); !stopped && item != items.end(); ++item) {
+            if (item->stage == Stage::Running || item->stage == Stage::Ready)
+                continue;
+            if (item->stage == Stage::Sizing || active + besides >= window)
+                return;
+            if (held > 0 && held + item->bytes > budget)
+                return;
+            held += item->bytes;
+            most = std::max(most, held);
+            --waiting;
+            run(item.key());
+        }
+    }
+
+    void run(int index) {
+        items[index].stage = Stage::Running;
+        ++active;
+        auto result = std::make_shared<Result>();
+        onPool([this, index, result] { *result = safeWork(index); },
+               [this, index, result] { ready(index, std::move(*result)); });
+    }
+
+    void ready(int index, Result result) {
+        const auto item = items.find(index);
+        if (item == items.end())
+            return;
+        item->result = std::move(result);
+        item->stage = Stage::Ready;
+        if (index == nextDelivery)
+            scheduleDelivery();
+    }
+
+    Result safeWork(int index) const {
+        if (stopped.load())
+            return Result();
+        try {
+            return work(index);
+        } catch (const std::bad_alloc &) {
+            return outOfMemory ? outOfMemory(index) : Result();
+        }
+    }
+
+    // Unknown when reading it runs out of memory: the item then runs alone.
+    qint64 size(int index) const {
+        if (stopped.load())
+            return 0;
+        try {
+            return sizeOf(index);
+        } catch (const std::bad_alloc &) {
+            return budget + 1;
+        }
+    }
+
+    void scheduleDelivery() {
+        if (deliveryScheduled || holding || stopped)
+            return;
+        deliveryScheduled = true;
+        later([this] {
+            deliveryScheduled = false;
+            deliverNext();
+        });
+    }
+
+    void deliverNext() {
+        while (deliverOne()) {
+            if (eventPerItem) {
+                scheduleDelivery();
+                return;
+            }
+        }
+    }
+
+    bool deliverOne() {
+        if (holding || stopped)
+            return false;
+        if (nextDelivery == count) {
+            stop();
+            return false;
+        }
+        const auto item = items.find(nextDelivery);
+        if (item == items.end() || item->stage != Stage::Ready)
+            return false;
+        letGo(takenBytes);
+        takenBytes = item->bytes;
+        const Result result = std::move(item->result);
+        active -= !item->light;
+        items.erase(item);
+        const int index = nextDelivery++;
+        fill();
+        deliver(index, result);
+        return true;
+    }
+
+    void endIfIdle() {
+        if (!stopped || running > 0 || over)
+            return;
+        over = true;
+        items.clear();
+        active = waiting = 0;
+        held = takenBytes = 0;
+        if (done)
+            done();
+    }
+
+    void letGo(qint64 bytes) { held -= bytes; }
+
+    int count;
+    Work work;
+    Work outOfMemory;
+    Size sizeOf;
+    Deliver deliver;
+    Done done;
+    qint64 budget = 0;
+    qint64 held = 0;
+    qint64 most = 0;
+    qint64 takenBytes = 0;
+    int window = 2;
+    int next = 0;
+    int nextDelivery = 0;
+    int besides = 0; // side jobs running
+    int active = 0;  // items running or done that hold pixels
+    int waiting = 0; // items begun that have not run
+    static constexpr int chunkSize = 16;
+    static constexpr int lookahead = 8; // headers read ahead, per place in the bound
+    int running = 0;                    // pool jobs of any kind not yet back
+    bool holding = false;
+    bool eventPerItem = true;
+    bool deliveryScheduled = false;
+    bool over = false;
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> drainPosted{false};
+    QMutex endedMutex;
+    QList<std::function<void()>> ended; // continuations of the jobs that ended
+    QMap<int, Item> items;              // begun and not delivered, by index
+    QObject context;                    // in the caller's thread: where the jobs' ends are handled
+    QThreadPool pool;                   // last: its jobs are waited for before the rest goes
+};
+
+} // namespace engine
