@@ -6,6 +6,7 @@
 #include "messageanswerer.h"
 #include "startlist.h"
 #include "tcmaindialog.h"
+#include "windowruns.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -172,6 +173,7 @@ void TestWindowsStart::extensionListOpensTheWindow() {
     dialog = std::make_unique<TcMainDialog>(sources);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(waitUntilIdle(dialog.get()));
 
     auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     QVERIFY(tree);
@@ -200,6 +202,7 @@ void TestWindowsStart::okWritesTheResults() {
     MessageAnswerer answerer;
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okPushButton")),
                       Qt::LeftButton);
+    QVERIFY(waitUntilIdle(dialog.get()));
     QVERIFY2(answerer.messages.isEmpty(), qPrintable(answerer.messages.join('\n')));
     QVERIFY(!dialog->isVisible());
 
