@@ -24,14 +24,33 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <iterator>
+#include <optional>
+
+namespace {
+
+// The combo box's entries, in the order of engine::CutMethod. The engine
+// never sees these names: they are the window's own.
+const char *const cutMethodTexts[] = {"Without", "Begin", "Middle", "End", "Random"};
+
+std::optional<engine::CutMethod> cutMethodNamed(const QString &text) {
+    for (int i = 0; i < int(std::size(cutMethodTexts)); ++i) {
+        if (text == QLatin1String(cutMethodTexts[i]))
+            return engine::CutMethod(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     : QDialog(parent), ui(new Ui_TcMainDialog), outputDirChosen(false) {
     ui->setupUi(this);
     ui->treeWidget->setHeaderLabels(
         {QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Filename")});
     on_treeWidget_currentItemChanged(nullptr, nullptr);
-    // The engine compares these names as they are: never translated.
-    for (const char *method : {"Without", "Begin", "Middle", "End", "Random"})
+    // Never translated: the static operations take these names as they are.
+    for (const char *method : cutMethodTexts)
         ui->cutMethodComboBox->addItem(QString::fromLatin1(method));
     ui->directoryLineEdit->setText(QDir::toNativeSeparators(QDir::homePath()));
     setWindowTitle(QStringLiteral(PEXURA_NAME " " PEXURA_VERSION));
@@ -50,8 +69,11 @@ TcMainDialog::~TcMainDialog() {
 
 QPixmap TcMainDialog::resizePixmap(const QPixmap &source, int width, int height, bool keepAspect,
                                    const QString &cutMethod) {
+    const std::optional<engine::CutMethod> method = cutMethodNamed(cutMethod);
+    if (!method)
+        return QPixmap();
     return QPixmap::fromImage(
-        engine::resizeImage(source.toImage(), width, height, keepAspect, cutMethod));
+        engine::resizeImage(source.toImage(), width, height, keepAspect, *method));
 }
 
 QString TcMainDialog::outputFileName(const QString &directory, const QString &nameTemplate,
@@ -314,7 +336,7 @@ engine::BatchSettings TcMainDialog::batchSettings() const {
     settings.width = ui->widthSpinBox->value();
     settings.height = ui->heightSpinBox->value();
     settings.keepAspect = ui->keepAspectCheckBox->isChecked();
-    settings.cutMethod = ui->cutMethodComboBox->currentText();
+    settings.cutMethod = engine::CutMethod(qMax(0, ui->cutMethodComboBox->currentIndex()));
     settings.directory = ui->directoryLineEdit->text();
     settings.nameTemplate = ui->formatLineEdit->text();
     settings.quality = ui->qualitySpinBox->value();

@@ -259,7 +259,7 @@ void TestMetadata::batchRunKeepsOrStrips() {
     engine::BatchSettings settings;
     settings.width = 120;
     settings.height = 160;
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     settings.directory = dir.path();
     settings.nameTemplate = "%filename%_small";
     settings.keepMetadata = keep;

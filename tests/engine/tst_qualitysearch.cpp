@@ -27,7 +27,7 @@ engine::BatchSettings ownSize(const QString &directory, qint64 maxBytes, bool ke
     engine::BatchSettings settings;
     settings.width = 240;
     settings.height = 320;
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     settings.directory = directory;
     settings.nameTemplate = "%filename%_fit";
     settings.quality = 90;

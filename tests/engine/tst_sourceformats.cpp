@@ -54,7 +54,7 @@ engine::BatchSettings settingsInto(const QString &directory, const QSize &box) {
     engine::BatchSettings settings;
     settings.width = box.width();
     settings.height = box.height();
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     settings.directory = directory;
     settings.nameTemplate = "%filename%_small";
     settings.quality = 95;
