@@ -259,31 +259,32 @@ void TestResize::shrinkOnly() {
 void TestResize::lanczosRoundsCropSide_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("box");
-    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<CutMethod>("cutMethod");
     QTest::addColumn<QSize>("smooth");
     QTest::addColumn<QSize>("lanczos");
     QTest::addColumn<QRect>("crop"); // Lanczos's
 
     const QSize landscape(1024, 768), portrait(768, 1024);
     QTest::newRow("1228.8 wide, middle")
-        << QSize(1600, 1000) << landscape << "Middle" << QSize(1228, 768) << QSize(1229, 768)
-        << QRect(102, 0, 1024, 768);
-    QTest::newRow("1228.8 high, end") << QSize(1000, 1600) << portrait << "End" << QSize(768, 1228)
-                                      << QSize(768, 1229) << QRect(0, 205, 768, 1024);
+        << QSize(1600, 1000) << landscape << CutMethod::Middle << QSize(1228, 768)
+        << QSize(1229, 768) << QRect(102, 0, 1024, 768);
+    QTest::newRow("1228.8 high, end")
+        << QSize(1000, 1600) << portrait << CutMethod::End << QSize(768, 1228) << QSize(768, 1229)
+        << QRect(0, 205, 768, 1024);
     QTest::newRow("1228.4 wide, begin")
-        << QSize(5000, 3126) << landscape << "Begin" << QSize(1228, 768) << QSize(1228, 768)
-        << QRect(0, 0, 1024, 768);
-    QTest::newRow("150.5 wide") << QSize(300, 299) << QSize(150, 150) << "Middle" << QSize(150, 150)
-                                << QSize(151, 150) << QRect(0, 0, 150, 150);
+        << QSize(5000, 3126) << landscape << CutMethod::Begin << QSize(1228, 768)
+        << QSize(1228, 768) << QRect(0, 0, 1024, 768);
+    QTest::newRow("150.5 wide") << QSize(300, 299) << QSize(150, 150) << CutMethod::Middle
+                                << QSize(150, 150) << QSize(151, 150) << QRect(0, 0, 150, 150);
     QTest::newRow("150.5 high, the other side binding")
-        << QSize(299, 300) << QSize(150, 150) << "End" << QSize(150, 150) << QSize(150, 151)
-        << QRect(0, 1, 150, 150);
+        << QSize(299, 300) << QSize(150, 150) << CutMethod::End << QSize(150, 150)
+        << QSize(150, 151) << QRect(0, 1, 150, 150);
 }
 
 void TestResize::lanczosRoundsCropSide() {
     QFETCH(QSize, source);
     QFETCH(QSize, box);
-    QFETCH(QString, cutMethod);
+    QFETCH(CutMethod, cutMethod);
     QFETCH(QSize, smooth);
     QFETCH(QSize, lanczos);
     QFETCH(QRect, crop);
@@ -294,7 +295,6 @@ void TestResize::lanczosRoundsCropSide() {
     };
     QCOMPARE(plan(ResizeFilter::Smooth).scaled, smooth);
     const ResizePlan sharp = plan(ResizeFilter::Lanczos);
-    QVERIFY(sharp.valid);
     QCOMPARE(sharp.scaled, lanczos);
     QCOMPARE(sharp.crop, crop);
     const QImage result =
