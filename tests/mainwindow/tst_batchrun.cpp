@@ -1,7 +1,7 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
+#include "pipelineruns.h"
 #include "tcfileexists.h"
 
 #include <QMessageBox>

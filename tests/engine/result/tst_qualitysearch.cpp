@@ -1,9 +1,9 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "imagesource.h"
 #include "jpegencoder.h"
 #include "metadata.h"
+#include "pipelineruns.h"
 #include "qualitysearch.h"
 #include "resultwriter.h"
 

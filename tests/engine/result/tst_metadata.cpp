@@ -1,6 +1,6 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "metadata.h"
+#include "pipelineruns.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "cmykfixtures.h"
 #include "enginefixtures.h"
 #include "imagesource.h"
+#include "pipelineruns.h"
 #include "scaledsource.h"
 
 #include <QColorSpace>
