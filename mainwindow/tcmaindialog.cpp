@@ -64,6 +64,7 @@ TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
 }
 
 TcMainDialog::~TcMainDialog() {
+    qDeleteAll(unshownRows); // the window closed during an adding
     delete ui;
 }
 
@@ -99,15 +100,29 @@ void TcMainDialog::addFiles(const QStringList &paths) {
     connect(adding, &TcAddRun::rowRead, this, &TcMainDialog::addRow);
     connect(adding, &TcAddRun::ended, this, &TcMainDialog::addingEnded, Qt::QueuedConnection);
     lockFor(adding);
+    sinceRowsShown.start();
     adding->start();
 }
 
+// The view lays out all of its rows again after each insertion: rows go in
+// together once they are a sixteenth of the list or have waited a tenth of a
+// second, so that a long list costs linear time and still fills visibly.
 void TcMainDialog::addRow(const engine::ListedPhoto &photo) {
-    ui->treeWidget->addTopLevelItem(TcSourceRow::create(photo));
     listed.insert(photo.path);
+    unshownRows << TcSourceRow::create(photo);
+    if (unshownRows.size() * 16 >= ui->treeWidget->topLevelItemCount() ||
+        sinceRowsShown.hasExpired(100))
+        showRows();
+}
+
+void TcMainDialog::showRows() {
+    ui->treeWidget->addTopLevelItems(unshownRows);
+    unshownRows.clear();
+    sinceRowsShown.start();
 }
 
 void TcMainDialog::addingEnded() {
+    showRows();
     if (ui->treeWidget->topLevelItemCount() > 0) {
         updateOutputDirectory();
         ui->okPushButton->setEnabled(true);
