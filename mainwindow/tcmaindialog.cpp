@@ -313,9 +313,11 @@ void TcMainDialog::addDropped() {
     addFiles(photos);
 }
 
-// Nothing starts while a run is in progress, however the slot is reached.
+// Nothing starts while a run is in progress, however the slot is reached, nor
+// once the window is closed: a click queued before OK's run closed it may
+// still arrive in the same pass of the event loop as the run's end.
 void TcMainDialog::runBatch(bool closeAfter) {
-    if (isBusy())
+    if (isBusy() || !isVisible())
         return;
     auto *batch = new TcBatchRun(batchEntries(), batchSettings(), this);
     connect(
