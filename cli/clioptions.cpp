@@ -14,9 +14,26 @@
 
 namespace {
 
-const QStringList cutMethods = {QStringLiteral("Without"), QStringLiteral("Begin"),
-                                QStringLiteral("Middle"), QStringLiteral("End"),
-                                QStringLiteral("Random")};
+// --cut's values: the window's names, as users know them.
+struct CutName {
+    const char *name;
+    engine::CutMethod method;
+};
+const CutName cutNames[] = {{"Without", engine::CutMethod::Without},
+                            {"Begin", engine::CutMethod::Begin},
+                            {"Middle", engine::CutMethod::Middle},
+                            {"End", engine::CutMethod::End},
+                            {"Random", engine::CutMethod::Random}};
+
+bool readCutMethod(const QString &value, engine::CutMethod *method) {
+    for (const CutName &cut : cutNames) {
+        if (value == QLatin1String(cut.name)) {
+            *method = cut.method;
+            return true;
+        }
+    }
+    return false;
+}
 
 void addResultOptions(QCommandLineParser &parser) {
     parser.addOptions({
@@ -184,10 +201,9 @@ QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
         parser.isSet(QStringLiteral("no-keep-aspect")))
         return QStringLiteral("--keep-aspect and --no-keep-aspect exclude each other");
     options->keepAspect = !parser.isSet(QStringLiteral("no-keep-aspect"));
-    if (parser.isSet(QStringLiteral("cut")))
-        options->cutMethod = parser.value(QStringLiteral("cut"));
-    if (!cutMethods.contains(options->cutMethod))
-        return QStringLiteral("--cut must be one of %1").arg(cutMethods.join(QStringLiteral(", ")));
+    if (parser.isSet(QStringLiteral("cut")) &&
+        !readCutMethod(parser.value(QStringLiteral("cut")), &options->cutMethod))
+        return QStringLiteral("--cut must be one of Without, Begin, Middle, End, Random");
     if (parser.isSet(QStringLiteral("format")))
         options->nameTemplate = parser.value(QStringLiteral("format"));
     options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));

@@ -15,7 +15,7 @@ struct CliOptions {
     int width = 150;
     int height = 150;
     bool keepAspect = true;
-    QString cutMethod = QStringLiteral("Without");
+    engine::CutMethod cutMethod = engine::CutMethod::Without;
     int quality = 75;
     QString directory;
     QString nameTemplate = QStringLiteral("%filename%_%width%x%height%");

@@ -24,14 +24,33 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include <iterator>
+#include <optional>
+
+namespace {
+
+// The combo box's entries, in the order of engine::CutMethod. The engine
+// never sees these names: they are the window's own.
+const char *const cutMethodTexts[] = {"Without", "Begin", "Middle", "End", "Random"};
+
+std::optional<engine::CutMethod> cutMethodNamed(const QString &text) {
+    for (int i = 0; i < int(std::size(cutMethodTexts)); ++i) {
+        if (text == QLatin1String(cutMethodTexts[i]))
+            return engine::CutMethod(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     : QDialog(parent), ui(new Ui_TcMainDialog), outputDirChosen(false) {
     ui->setupUi(this);
     ui->treeWidget->setHeaderLabels(
         {QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Filename")});
     on_treeWidget_currentItemChanged(nullptr, nullptr);
-    // The engine compares these names as they are: never translated.
-    for (const char *method : {"Without", "Begin", "Middle", "End", "Random"})
+    // Never translated: the static operations take these names as they are.
+    for (const char *method : cutMethodTexts)
         ui->cutMethodComboBox->addItem(QString::fromLatin1(method));
     ui->directoryLineEdit->setText(QDir::toNativeSeparators(QDir::homePath()));
     setWindowTitle(QStringLiteral(PEXURA_NAME " " PEXURA_VERSION));
@@ -45,13 +64,17 @@ TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
 }
 
 TcMainDialog::~TcMainDialog() {
+    qDeleteAll(unshownRows); // the window closed during an adding
     delete ui;
 }
 
 QPixmap TcMainDialog::resizePixmap(const QPixmap &source, int width, int height, bool keepAspect,
                                    const QString &cutMethod) {
+    const std::optional<engine::CutMethod> method = cutMethodNamed(cutMethod);
+    if (!method)
+        return QPixmap();
     return QPixmap::fromImage(
-        engine::resizeImage(source.toImage(), width, height, keepAspect, cutMethod));
+        engine::resizeImage(source.toImage(), width, height, keepAspect, *method));
 }
 
 QString TcMainDialog::outputFileName(const QString &directory, const QString &nameTemplate,
@@ -77,15 +100,29 @@ void TcMainDialog::addFiles(const QStringList &paths) {
     connect(adding, &TcAddRun::rowRead, this, &TcMainDialog::addRow);
     connect(adding, &TcAddRun::ended, this, &TcMainDialog::addingEnded, Qt::QueuedConnection);
     lockFor(adding);
+    sinceRowsShown.start();
     adding->start();
 }
 
+// The view lays out all of its rows again after each insertion: rows go in
+// together once they are a sixteenth of the list or have waited a tenth of a
+// second, so that a long list costs linear time and still fills visibly.
 void TcMainDialog::addRow(const engine::ListedPhoto &photo) {
-    ui->treeWidget->addTopLevelItem(TcSourceRow::create(photo));
     listed.insert(photo.path);
+    unshownRows << TcSourceRow::create(photo);
+    if (unshownRows.size() * 16 >= ui->treeWidget->topLevelItemCount() ||
+        sinceRowsShown.hasExpired(100))
+        showRows();
+}
+
+void TcMainDialog::showRows() {
+    ui->treeWidget->addTopLevelItems(unshownRows);
+    unshownRows.clear();
+    sinceRowsShown.start();
 }
 
 void TcMainDialog::addingEnded() {
+    showRows();
     if (ui->treeWidget->topLevelItemCount() > 0) {
         updateOutputDirectory();
         ui->okPushButton->setEnabled(true);
@@ -276,9 +313,11 @@ void TcMainDialog::addDropped() {
     addFiles(photos);
 }
 
-// Nothing starts while a run is in progress, however the slot is reached.
+// Nothing starts while a run is in progress, however the slot is reached, nor
+// once the window is closed: a click queued before OK's run closed it may
+// still arrive in the same pass of the event loop as the run's end.
 void TcMainDialog::runBatch(bool closeAfter) {
-    if (isBusy())
+    if (isBusy() || !isVisible())
         return;
     auto *batch = new TcBatchRun(batchEntries(), batchSettings(), this);
     connect(
@@ -314,7 +353,7 @@ engine::BatchSettings TcMainDialog::batchSettings() const {
     settings.width = ui->widthSpinBox->value();
     settings.height = ui->heightSpinBox->value();
     settings.keepAspect = ui->keepAspectCheckBox->isChecked();
-    settings.cutMethod = ui->cutMethodComboBox->currentText();
+    settings.cutMethod = engine::CutMethod(qMax(0, ui->cutMethodComboBox->currentIndex()));
     settings.directory = ui->directoryLineEdit->text();
     settings.nameTemplate = ui->formatLineEdit->text();
     settings.quality = ui->qualitySpinBox->value();

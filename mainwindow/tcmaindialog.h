@@ -4,6 +4,7 @@
 #include "batchsettings.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
@@ -68,6 +69,7 @@ class TcMainDialog : public QDialog {
     void runBatch(bool closeAfter);
     void batchEnded(const engine::BatchReport &report, bool closeAfter);
     void addRow(const engine::ListedPhoto &photo);
+    void showRows();
     void addingEnded();
     void lockFor(QObject *run);
     void unlock();
@@ -79,7 +81,9 @@ class TcMainDialog : public QDialog {
 
     Ui_TcMainDialog *ui;
     bool outputDirChosen;
-    QSet<QString> listed;  // the paths of the rows, kept in step with the list
+    QSet<QString> listed;                 // the paths of the rows, kept in step with the list
+    QList<QTreeWidgetItem *> unshownRows; // rows read during an adding, not in the list yet
+    QElapsedTimer sinceRowsShown;
     QStringList dropped;   // paths dropped and not yet added
     QStringList waiting;   // paths to add once the run in progress has ended
     QPointer<QObject> run; // the adding or batch run in progress

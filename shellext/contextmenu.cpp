@@ -145,21 +145,27 @@ BOOL InsertItemEntry(HMENU menu, HMENU popup, UINT position, UINT id, std::wstri
     return InsertMenuItemW(menu, position, TRUE, &info);
 }
 
-} // namespace
-
-std::string ToAnsi(const std::wstring &text) {
+// text in codePage, sized by asking first; what the code page cannot hold
+// becomes defaultChar where one is given.
+std::string FromWide(UINT codePage, const std::wstring &text, const char *defaultChar) {
     if (text.empty())
         return {};
     const int length = static_cast<int>(text.size());
-    std::string buffer(3 * text.size() + 2, '\0');
     BOOL usedDefault = FALSE;
+    BOOL *used = defaultChar ? &usedDefault : nullptr;
+    const int count =
+        WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, defaultChar, used);
+    std::string buffer(count > 0 ? count : 0, '\0');
+    WideCharToMultiByte(codePage, 0, text.data(), length, buffer.data(), count, defaultChar, used);
+    return buffer;
+}
+
+} // namespace
+
+std::string ToAnsi(const std::wstring &text) {
     // With UTF-8 as the ANSI code page every character fits, and Windows refuses
     // the call outright when a default character is given.
-    const bool utf8 = GetACP() == CP_UTF8;
-    int count = WideCharToMultiByte(CP_ACP, 0, text.data(), length, buffer.data(), 3 * length - 1,
-                                    utf8 ? nullptr : ".", utf8 ? nullptr : &usedDefault);
-    buffer.resize(count > 0 ? count : 0);
-    return buffer;
+    return FromWide(CP_ACP, text, GetACP() == CP_UTF8 ? nullptr : ".");
 }
 
 bool FitsAnsi(const std::wstring &text) {
@@ -174,14 +180,7 @@ bool FitsAnsi(const std::wstring &text) {
 }
 
 std::string ToUtf8(const std::wstring &text) {
-    if (text.empty())
-        return {};
-    const int length = static_cast<int>(text.size());
-    const int count =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string buffer(count > 0 ? count : 0, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, buffer.data(), count, nullptr, nullptr);
-    return buffer;
+    return FromWide(CP_UTF8, text, nullptr);
 }
 
 std::wstring ToWide(const std::string &text) {

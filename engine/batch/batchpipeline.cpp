@@ -24,8 +24,6 @@ QString noMemory() {
 }
 
 QString resultProblem(const ResizePlan &plan) {
-    if (!plan.valid)
-        return tr("the cut method is not known");
     if (exceedsScaleLimit(plan))
         return tr("the result would be too large");
     return noMemory();
@@ -58,10 +56,10 @@ QStringList sourcePaths(const QList<BatchEntry> &entries) {
 }
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
-    // The offset of "Random" does not change the scale, and must not be drawn here.
-    const bool random = settings.cutMethod == QLatin1String("Random");
+    // The offset of Random does not change the scale, and must not be drawn here.
+    const bool random = settings.cutMethod == CutMethod::Random;
     return planResize(fullSize, settings.width, settings.height, settings.keepAspect,
-                      random ? QStringLiteral("Begin") : settings.cutMethod, settings.shrinkOnly,
+                      random ? CutMethod::Begin : settings.cutMethod, settings.shrinkOnly,
                       settings.filter)
         .scaled;
 }
@@ -171,10 +169,6 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     outcome.output =
         outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
                        settings.width, settings.height, entry.hash);
-    if (!plan.valid) {
-        outcome.failure = resultProblem(plan);
-        return;
-    }
     // Checked before the question: no answer may let a source be replaced.
     if (guard.namesSource(outcome.output)) {
         outcome.failure = tr("would replace a source");

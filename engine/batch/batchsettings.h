@@ -12,7 +12,7 @@ struct BatchSettings {
     int width = 0;
     int height = 0;
     bool keepAspect = true;
-    QString cutMethod;
+    CutMethod cutMethod = CutMethod::Without;
     QString directory;
     QString nameTemplate;
     int quality = 75;

@@ -16,18 +16,19 @@ int clampToInt(qint64 value) {
 }
 
 // Where the crop of an expanded image starts on its spare axis.
-bool cropOffset(const QString &cutMethod, int spare, int *offset) {
-    if (cutMethod == QLatin1String("Begin"))
-        *offset = 0;
-    else if (cutMethod == QLatin1String("Middle"))
-        *offset = spare / 2;
-    else if (cutMethod == QLatin1String("End"))
-        *offset = spare;
-    else if (cutMethod == QLatin1String("Random"))
-        *offset = randomOffset(drawRandom(), spare);
-    else
-        return false;
-    return true;
+int cropOffset(CutMethod cutMethod, int spare) {
+    switch (cutMethod) {
+    case CutMethod::Middle:
+        return spare / 2;
+    case CutMethod::End:
+        return spare;
+    case CutMethod::Random:
+        return randomOffset(drawRandom(), spare);
+    case CutMethod::Without:
+    case CutMethod::Begin:
+        break;
+    }
+    return 0;
 }
 
 bool grows(const QSize &scaled, const QSize &source) {
@@ -46,7 +47,7 @@ QSize roundedCover(const QSize &source, const QSize &box) {
     return QSize(box.width(), clampToInt((2 * tw * sh + sw) / (2 * sw)));
 }
 
-ResizePlan planCrop(const QSize &source, int width, int height, const QString &cutMethod,
+ResizePlan planCrop(const QSize &source, int width, int height, CutMethod cutMethod,
                     bool shrinkOnly, ResizeFilter filter) {
     ResizePlan plan;
     const QSize box(width, height);
@@ -62,11 +63,8 @@ ResizePlan planCrop(const QSize &source, int width, int height, const QString &c
     }
     const bool vertical = plan.scaled.width() == width;
     const int spare = vertical ? plan.scaled.height() - height : plan.scaled.width() - width;
-    int offset = 0;
-    if (!cropOffset(cutMethod, spare, &offset))
-        return ResizePlan();
+    const int offset = cropOffset(cutMethod, spare);
     plan.crop = vertical ? QRect(0, offset, width, height) : QRect(offset, 0, width, height);
-    plan.valid = true;
     return plan;
 }
 
@@ -85,11 +83,10 @@ QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode m
 }
 
 ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
-                      const QString &cutMethod, bool shrinkOnly, ResizeFilter filter) {
-    if (cutMethod != QLatin1String("Without"))
+                      CutMethod cutMethod, bool shrinkOnly, ResizeFilter filter) {
+    if (cutMethod != CutMethod::Without)
         return planCrop(source, width, height, cutMethod, shrinkOnly, filter);
     ResizePlan plan;
-    plan.valid = true;
     const QSize box(width, height);
     if (!keepAspect) {
         // Stretched, each side has a scale of its own; each is capped alone.
@@ -123,7 +120,7 @@ QImage scaledBy(const QImage &image, const QSize &size, ResizeFilter filter) {
 }
 
 QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan, ResizeFilter filter) {
-    if (!plan.valid || decoded.isNull() || plan.scaled.isEmpty() || exceedsScaleLimit(plan))
+    if (decoded.isNull() || plan.scaled.isEmpty() || exceedsScaleLimit(plan))
         return QImage();
     const QImage scaled = scaledBy(decoded, plan.scaled, filter);
     if (plan.crop.isNull() || scaled.isNull())
@@ -132,7 +129,7 @@ QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan, ResizeFilt
 }
 
 QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,
-                   const QString &cutMethod) {
+                   CutMethod cutMethod) {
     if (source.isNull())
         return QImage();
     return applyResizePlan(source, planResize(source.size(), width, height, keepAspect, cutMethod));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cutmethod.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -18,12 +20,11 @@ QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode m
 // What one resize does, worked out from the full source size alone, so the
 // decode may happen later and at a reduced scale.
 struct ResizePlan {
-    QSize scaled;       // size the whole source is scaled to
-    QRect crop;         // null: no crop
-    bool valid = false; // false: unknown cut method, the result is a null image
+    QSize scaled; // size the whole source is scaled to
+    QRect crop;   // null: no crop
 };
 
-// Draws one value from the process-wide generator for "Random". With
+// Draws one value from the process-wide generator for Random. With
 // shrinkOnly no side is ever scaled up: a source that fits inside the box
 // keeps its size, and a larger one follows the usual rule with the scale
 // capped at 1 (a crop then takes what the source has on its short side).
@@ -32,10 +33,10 @@ struct ResizePlan {
 // same part of the photo as ImageMagick's and vips' crops do, up to a pixel
 // more. The box and the placement of the crop in the spare are the same.
 ResizePlan planResize(const QSize &source, int width, int height, bool keepAspect,
-                      const QString &cutMethod, bool shrinkOnly = false,
+                      CutMethod cutMethod, bool shrinkOnly = false,
                       ResizeFilter filter = ResizeFilter::Smooth);
 
-// The crop offset for "Random": the whole part of draw / 32767 x spare.
+// The crop offset for Random: the whole part of draw / 32767 x spare.
 int randomOffset(int draw, int spare);
 
 // The most pixels the scaled whole may have before it is cropped (the
@@ -54,6 +55,6 @@ QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan,
 QImage scaledBy(const QImage &image, const QSize &size, ResizeFilter filter);
 
 QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,
-                   const QString &cutMethod);
+                   CutMethod cutMethod);
 
 } // namespace engine

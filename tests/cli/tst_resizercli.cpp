@@ -461,7 +461,7 @@ void TestResizerCli::filters() {
     engine::BatchSettings window;
     window.width = arguments.contains("-W") ? 900 : 150;
     window.height = arguments.contains("-H") ? 500 : 150;
-    window.cutMethod = "Middle";
+    window.cutMethod = engine::CutMethod::Middle;
     window.directory = dir->filePath("window");
     window.nameTemplate = "%filename%_%width%x%height%";
     QVERIFY(QDir(dir->path()).mkdir("window"));

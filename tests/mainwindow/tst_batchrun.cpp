@@ -1,7 +1,7 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
+#include "pipelineruns.h"
 #include "tcfileexists.h"
 
 #include <QMessageBox>
@@ -36,7 +36,7 @@ BatchSettings settingsFor(const QString &directory, const QString &nameTemplate)
     settings.width = 150;
     settings.height = 150;
     settings.keepAspect = true;
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     settings.directory = directory;
     settings.nameTemplate = nameTemplate;
     settings.quality = 90;
@@ -248,8 +248,6 @@ void TestBatchRun::problemsReported_data() {
                                << "the file ends early" << true;
     QTest::newRow("missing folder") << "no folder"
                                     << "the folder does not exist" << false;
-    QTest::newRow("unknown cut method") << "cut"
-                                        << "the cut method is not known" << false;
     QTest::newRow("absurd target") << "target"
                                    << "the result would be too large" << false;
 }
@@ -276,8 +274,6 @@ void TestBatchRun::problemsReported() {
     QDir(dir.path()).mkdir("out");
     BatchSettings settings = settingsFor(dir.filePath(kind == "no folder" ? "gone" : "out"),
                                          "%filename%_%width%x%height%");
-    if (kind == "cut")
-        settings.cutMethod = "middle";
     if (kind == "target") {
         settings.width = settings.height = 40000;
         settings.keepAspect = false;
@@ -286,7 +282,7 @@ void TestBatchRun::problemsReported() {
     ScriptedQuestion question({});
     const BatchReport report = runWith({source, good}, settings, &question);
     const bool sourceFails = !written;
-    const bool goodFails = kind == "no folder" || kind == "cut" || kind == "target";
+    const bool goodFails = kind == "no folder" || kind == "target";
     QCOMPARE(report.written, int(written) + int(!goodFails));
     QCOMPARE(report.failures.size(), int(sourceFails) + int(goodFails));
     const QList<engine::BatchProblem> listed = written ? report.damaged : report.failures;
@@ -308,7 +304,7 @@ void TestBatchRun::resultsUpright() {
     BatchSettings settings = settingsFor(dir.path(), "%filename%");
     settings.width = 300;
     settings.height = 300;
-    settings.cutMethod = "Middle";
+    settings.cutMethod = engine::CutMethod::Middle;
     const BatchReport report = runWith(sources, settings, &question);
     QCOMPARE(report.written, 8);
     const QImage reference = QImage(fixtures::orientationFixture(1)).copy(300, 0, 1200, 1200);

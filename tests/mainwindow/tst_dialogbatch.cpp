@@ -456,6 +456,9 @@ void TestDialogBatch::okCloses() {
     QTest::mouseClick(child<QPushButton>("okPushButton"), Qt::LeftButton);
     QVERIFY(waitUntilIdle(dialog));
     QVERIFY(!dialog->isVisible());
+    // A second click on OK, queued before the window closed, starts nothing.
+    QVERIFY(QMetaObject::invokeMethod(dialog, "on_okPushButton_clicked"));
+    QVERIFY(!dialog->isBusy());
     QCOMPARE(answerer.messages.size(), outcome == QLatin1String("failed") ? 1 : 0);
     QCOMPARE(openDuringMessage, outcome == QLatin1String("failed"));
     const int written = output.entryList({"*.jpg"}, QDir::Files).size();

@@ -1,4 +1,5 @@
 #include "modaldriver.h"
+#include "resize.h"
 #include "tcmaindialog.h"
 
 #include <QCheckBox>
@@ -39,6 +40,8 @@ class TestTcMainDialog : public QObject {
     void browseCancelled();
     void helpButton();
     void closeButton();
+    void resizePixmapNames_data();
+    void resizePixmapNames();
 
   private:
     template <typename T> T *child(const char *name) const {
@@ -262,6 +265,37 @@ void TestTcMainDialog::helpButton() {
 void TestTcMainDialog::closeButton() {
     QTest::mouseClick(child<QPushButton>("closePushButton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
+}
+
+// The static operation takes the combo box's names, each for its own cut, and
+// nothing else: a name that is not one of them gives no picture.
+void TestTcMainDialog::resizePixmapNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("cut"); // -1: no picture
+    const QStringList names = {"Without", "Begin", "Middle", "End"};
+    for (int i = 0; i < names.size(); ++i)
+        QTest::newRow(qPrintable(names[i])) << names[i] << i;
+    QTest::newRow("lower case") << "middle" << -1;
+    QTest::newRow("unknown") << "Centre" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestTcMainDialog::resizePixmapNames() {
+    QFETCH(QString, name);
+    QFETCH(int, cut);
+    QImage source(40, 30, QImage::Format_RGB32);
+    for (int x = 0; x < source.width(); ++x)
+        for (int y = 0; y < source.height(); ++y)
+            source.setPixel(x, y, qRgb(x * 6, y * 8, 0));
+    const QImage result =
+        TcMainDialog::resizePixmap(QPixmap::fromImage(source), 15, 15, true, name).toImage();
+    if (cut < 0) {
+        QVERIFY(result.isNull());
+        return;
+    }
+    const QImage expected = engine::resizeImage(source, 15, 15, true, engine::CutMethod(cut))
+                                .convertToFormat(result.format());
+    QCOMPARE(result, expected);
 }
 
 QTEST_MAIN(TestTcMainDialog)

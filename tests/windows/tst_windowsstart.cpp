@@ -87,12 +87,13 @@ class RegisteredTool {
     QString previous;
 };
 
-// The command line the stand-in recorded, split as Windows splits it.
+// The command line the stand-in recorded (its first line; the list's bytes
+// follow), split as Windows splits it.
 QStringList recordedArguments(const QString &record) {
     QFile file(record);
     if (!QTest::qWaitFor([&] { return file.exists(); }, 60000) || !file.open(QIODevice::ReadOnly))
         return {};
-    const std::wstring line = wide(QString::fromUtf8(file.readAll()));
+    const std::wstring line = wide(QString::fromUtf8(file.readLine()).chopped(1));
     int count = 0;
     LPWSTR *words = CommandLineToArgvW(line.c_str(), &count);
     QStringList arguments;
@@ -148,7 +149,7 @@ QString TestWindowsStart::photo(const QString &name) const {
 void TestWindowsStart::extensionListOpensTheWindow() {
     const RegisteredTool tool(fromBuild(STANDIN_EXE));
     const QString record = QDir::toNativeSeparators(work.filePath(QStringLiteral("record.txt")));
-    SetEnvironmentVariableW(L"PEXURA_STANDIN_RECORD", wide(record).c_str());
+    SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", wide(record).c_str());
     {
         const contextmenu::ComApartment apartment;
         const ComPtr<IDataObject> selection =

@@ -1,7 +1,7 @@
-#include "../support/pipelineruns.h"
 #include "addpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
+#include "pipelineruns.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "imagesource.h"
 #include "jpegencoder.h"
 #include "metadata.h"
+#include "pipelineruns.h"
 #include "qualitysearch.h"
 #include "resultwriter.h"
 
@@ -27,7 +27,7 @@ engine::BatchSettings ownSize(const QString &directory, qint64 maxBytes, bool ke
     engine::BatchSettings settings;
     settings.width = 240;
     settings.height = 320;
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     settings.directory = directory;
     settings.nameTemplate = "%filename%_fit";
     settings.quality = 90;

@@ -1,7 +1,7 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "naming.h"
+#include "pipelineruns.h"
 #include "randomsource.h"
 
 #include <QTemporaryDir>
@@ -43,7 +43,7 @@ QList<BatchEntry> entriesFor(const QStringList &paths) {
 }
 
 BatchSettings settingsFor(const QString &directory, const QString &nameTemplate,
-                          const QString &cutMethod = "Without") {
+                          CutMethod cutMethod = CutMethod::Without) {
     BatchSettings settings;
     settings.width = 100;
     settings.height = 100;
@@ -87,18 +87,17 @@ class TestBatchPipeline : public QObject {
 // Byte for byte the files of the reference run (one job, whole decodes), with
 // the same seed for "Random": the draws happen in list order on the calling thread.
 void TestBatchPipeline::sameResultsAsOneAtATime_data() {
-    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<CutMethod>("cutMethod");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<bool>("scaled"); // shrunk on load: close to, not equal to a whole decode
     const QStringList mixed{"a.jpg", "", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"};
-    QTest::newRow("Random") << "Random" << mixed << false;
-    QTest::newRow("Middle") << "Middle" << mixed << false;
-    QTest::newRow("Without") << "Without" << mixed << true;
-    QTest::newRow("unknown cut method") << "Centre" << QStringList{"a.jpg", "b.jpg"} << false;
+    QTest::newRow("Random") << CutMethod::Random << mixed << false;
+    QTest::newRow("Middle") << CutMethod::Middle << mixed << false;
+    QTest::newRow("Without") << CutMethod::Without << mixed << true;
 }
 
 void TestBatchPipeline::sameResultsAsOneAtATime() {
-    QFETCH(QString, cutMethod);
+    QFETCH(CutMethod, cutMethod);
     QFETCH(QStringList, names);
     QFETCH(bool, scaled);
     QTemporaryDir dir;

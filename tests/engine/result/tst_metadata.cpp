@@ -1,6 +1,6 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "metadata.h"
+#include "pipelineruns.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -259,7 +259,7 @@ void TestMetadata::batchRunKeepsOrStrips() {
     engine::BatchSettings settings;
     settings.width = 120;
     settings.height = 160;
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     settings.directory = dir.path();
     settings.nameTemplate = "%filename%_small";
     settings.keepMetadata = keep;

@@ -1,8 +1,8 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "cmykfixtures.h"
 #include "enginefixtures.h"
 #include "imagesource.h"
+#include "pipelineruns.h"
 #include "scaledsource.h"
 
 #include <QColorSpace>
@@ -140,7 +140,7 @@ void TestCmykConversion::resultProfileFitsPixels() {
     BatchSettings settings;
     settings.width = 80;
     settings.height = 16;
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     const QString out = dir.filePath(QTest::currentDataTag());
     settings.directory = out;
     settings.nameTemplate = "%filename%";

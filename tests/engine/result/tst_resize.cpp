@@ -5,7 +5,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 
+using engine::CutMethod;
 using engine::ResizeFilter;
 using engine::ResizePlan;
 
@@ -103,54 +105,59 @@ void TestResize::sizesAndCrops_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<bool>("keepAspect");
-    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<CutMethod>("cutMethod");
     QTest::addColumn<QSize>("scaled");
     QTest::addColumn<QRect>("crop");
 
     const QSize wide(400, 300), tall(300, 400), box(150, 150);
     QTest::newRow("middle, horizontal")
-        << wide << box << true << "Middle" << QSize(200, 150) << QRect(25, 0, 150, 150);
+        << wide << box << true << CutMethod::Middle << QSize(200, 150) << QRect(25, 0, 150, 150);
     QTest::newRow("middle, vertical")
-        << tall << box << true << "Middle" << QSize(150, 200) << QRect(0, 25, 150, 150);
-    QTest::newRow("middle, odd spare")
-        << QSize(403, 300) << box << true << "Middle" << QSize(201, 150) << QRect(25, 0, 150, 150);
+        << tall << box << true << CutMethod::Middle << QSize(150, 200) << QRect(0, 25, 150, 150);
+    QTest::newRow("middle, odd spare") << QSize(403, 300) << box << true << CutMethod::Middle
+                                       << QSize(201, 150) << QRect(25, 0, 150, 150);
     QTest::newRow("end, vertical")
-        << tall << box << true << "End" << QSize(150, 200) << QRect(0, 50, 150, 150);
+        << tall << box << true << CutMethod::End << QSize(150, 200) << QRect(0, 50, 150, 150);
     QTest::newRow("end, horizontal")
-        << wide << box << true << "End" << QSize(200, 150) << QRect(50, 0, 150, 150);
+        << wide << box << true << CutMethod::End << QSize(200, 150) << QRect(50, 0, 150, 150);
     QTest::newRow("begin, horizontal")
-        << wide << box << true << "Begin" << QSize(200, 150) << QRect(0, 0, 150, 150);
+        << wide << box << true << CutMethod::Begin << QSize(200, 150) << QRect(0, 0, 150, 150);
     QTest::newRow("begin, vertical")
-        << tall << box << true << "Begin" << QSize(150, 200) << QRect(0, 0, 150, 150);
-    QTest::newRow("truncated expanded side")
-        << QSize(401, 300) << box << true << "End" << QSize(200, 150) << QRect(50, 0, 150, 150);
-    for (const char *cut : {"Begin", "Middle", "End", "Random"})
-        QTest::addRow("exact expanded size, %s", cut)
+        << tall << box << true << CutMethod::Begin << QSize(150, 200) << QRect(0, 0, 150, 150);
+    QTest::newRow("truncated expanded side") << QSize(401, 300) << box << true << CutMethod::End
+                                             << QSize(200, 150) << QRect(50, 0, 150, 150);
+    const std::pair<const char *, CutMethod> cuts[] = {{"Begin", CutMethod::Begin},
+                                                       {"Middle", CutMethod::Middle},
+                                                       {"End", CutMethod::End},
+                                                       {"Random", CutMethod::Random}};
+    for (const auto &[name, cut] : cuts)
+        QTest::addRow("exact expanded size, %s", name)
             << wide << QSize(200, 150) << true << cut << QSize(200, 150) << QRect(0, 0, 200, 150);
     QTest::newRow("cut without keep aspect")
-        << wide << box << false << "Middle" << QSize(200, 150) << QRect(25, 0, 150, 150);
+        << wide << box << false << CutMethod::Middle << QSize(200, 150) << QRect(25, 0, 150, 150);
     QTest::newRow("without, keep aspect")
-        << wide << box << true << "Without" << QSize(150, 112) << QRect();
-    QTest::newRow("without, stretched") << wide << box << false << "Without" << box << QRect();
-    QTest::newRow("without, enlarged")
-        << QSize(100, 80) << QSize(1000, 1000) << true << "Without" << QSize(1000, 800) << QRect();
-    QTest::newRow("middle, enlarged") << QSize(100, 80) << QSize(1000, 1000) << true << "Middle"
-                                      << QSize(1250, 1000) << QRect(125, 0, 1000, 1000);
+        << wide << box << true << CutMethod::Without << QSize(150, 112) << QRect();
+    QTest::newRow("without, stretched")
+        << wide << box << false << CutMethod::Without << box << QRect();
+    QTest::newRow("without, enlarged") << QSize(100, 80) << QSize(1000, 1000) << true
+                                       << CutMethod::Without << QSize(1000, 800) << QRect();
+    QTest::newRow("middle, enlarged")
+        << QSize(100, 80) << QSize(1000, 1000) << true << CutMethod::Middle << QSize(1250, 1000)
+        << QRect(125, 0, 1000, 1000);
     QTest::newRow("without, side below one pixel")
-        << QSize(1000, 4) << box << true << "Without" << QSize(150, 1) << QRect();
+        << QSize(1000, 4) << box << true << CutMethod::Without << QSize(150, 1) << QRect();
 }
 
 void TestResize::sizesAndCrops() {
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(bool, keepAspect);
-    QFETCH(QString, cutMethod);
+    QFETCH(CutMethod, cutMethod);
     QFETCH(QSize, scaled);
     QFETCH(QRect, crop);
 
     const ResizePlan plan =
         engine::planResize(source, target.width(), target.height(), keepAspect, cutMethod);
-    QVERIFY(plan.valid);
     QCOMPARE(plan.scaled, scaled);
     QCOMPARE(plan.crop, crop);
 
@@ -164,7 +171,7 @@ void TestResize::sizesAndCrops() {
             checkContent(result, source, plan);
         }
     }
-    if (cutMethod != QLatin1String("Random")) {
+    if (cutMethod != CutMethod::Random) {
         const QImage direct =
             engine::resizeImage(image, target.width(), target.height(), keepAspect, cutMethod);
         QCOMPARE(direct.size(), expected);
@@ -176,7 +183,7 @@ void TestResize::sizesAndCrops() {
 void TestResize::shrinkOnly_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<bool>("keepAspect");
-    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<CutMethod>("cutMethod");
     QTest::addColumn<QSize>("scaled");
     QTest::addColumn<QRect>("crop"); // for "Random", its size; the place is drawn
 
@@ -196,7 +203,7 @@ void TestResize::shrinkOnly_data() {
             else if (source == tall)
                 without = keep ? QSize(100, 300) : QSize(200, 300);
             QTest::newRow(qPrintable(name + "Without"))
-                << source << keep << "Without" << without << QRect();
+                << source << keep << CutMethod::Without << without << QRect();
             // Every cut fills as much of the box as the unscaled photo has.
             struct Cut {
                 QSize scaled;
@@ -213,13 +220,13 @@ void TestResize::shrinkOnly_data() {
                 cut = {tall, QRect(0, 0, 200, 300), QRect(0, 150, 200, 300),
                        QRect(0, 300, 200, 300)};
             QTest::newRow(qPrintable(name + "Begin"))
-                << source << keep << "Begin" << cut.scaled << cut.begin;
+                << source << keep << CutMethod::Begin << cut.scaled << cut.begin;
             QTest::newRow(qPrintable(name + "Middle"))
-                << source << keep << "Middle" << cut.scaled << cut.middle;
+                << source << keep << CutMethod::Middle << cut.scaled << cut.middle;
             QTest::newRow(qPrintable(name + "End"))
-                << source << keep << "End" << cut.scaled << cut.end;
+                << source << keep << CutMethod::End << cut.scaled << cut.end;
             QTest::newRow(qPrintable(name + "Random"))
-                << source << keep << "Random" << cut.scaled << cut.begin;
+                << source << keep << CutMethod::Random << cut.scaled << cut.begin;
         }
     }
 }
@@ -227,14 +234,13 @@ void TestResize::shrinkOnly_data() {
 void TestResize::shrinkOnly() {
     QFETCH(QSize, source);
     QFETCH(bool, keepAspect);
-    QFETCH(QString, cutMethod);
+    QFETCH(CutMethod, cutMethod);
     QFETCH(QSize, scaled);
     QFETCH(QRect, crop);
 
     const ResizePlan plan = engine::planResize(source, 400, 300, keepAspect, cutMethod, true);
-    QVERIFY(plan.valid);
     QCOMPARE(plan.scaled, scaled);
-    if (cutMethod == QLatin1String("Random")) {
+    if (cutMethod == CutMethod::Random) {
         QCOMPARE(plan.crop.size(), crop.size());
         QVERIFY(QRect(QPoint(), scaled).contains(plan.crop));
     } else {
@@ -253,31 +259,32 @@ void TestResize::shrinkOnly() {
 void TestResize::lanczosRoundsCropSide_data() {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("box");
-    QTest::addColumn<QString>("cutMethod");
+    QTest::addColumn<CutMethod>("cutMethod");
     QTest::addColumn<QSize>("smooth");
     QTest::addColumn<QSize>("lanczos");
     QTest::addColumn<QRect>("crop"); // Lanczos's
 
     const QSize landscape(1024, 768), portrait(768, 1024);
     QTest::newRow("1228.8 wide, middle")
-        << QSize(1600, 1000) << landscape << "Middle" << QSize(1228, 768) << QSize(1229, 768)
-        << QRect(102, 0, 1024, 768);
-    QTest::newRow("1228.8 high, end") << QSize(1000, 1600) << portrait << "End" << QSize(768, 1228)
-                                      << QSize(768, 1229) << QRect(0, 205, 768, 1024);
+        << QSize(1600, 1000) << landscape << CutMethod::Middle << QSize(1228, 768)
+        << QSize(1229, 768) << QRect(102, 0, 1024, 768);
+    QTest::newRow("1228.8 high, end")
+        << QSize(1000, 1600) << portrait << CutMethod::End << QSize(768, 1228) << QSize(768, 1229)
+        << QRect(0, 205, 768, 1024);
     QTest::newRow("1228.4 wide, begin")
-        << QSize(5000, 3126) << landscape << "Begin" << QSize(1228, 768) << QSize(1228, 768)
-        << QRect(0, 0, 1024, 768);
-    QTest::newRow("150.5 wide") << QSize(300, 299) << QSize(150, 150) << "Middle" << QSize(150, 150)
-                                << QSize(151, 150) << QRect(0, 0, 150, 150);
+        << QSize(5000, 3126) << landscape << CutMethod::Begin << QSize(1228, 768)
+        << QSize(1228, 768) << QRect(0, 0, 1024, 768);
+    QTest::newRow("150.5 wide") << QSize(300, 299) << QSize(150, 150) << CutMethod::Middle
+                                << QSize(150, 150) << QSize(151, 150) << QRect(0, 0, 150, 150);
     QTest::newRow("150.5 high, the other side binding")
-        << QSize(299, 300) << QSize(150, 150) << "End" << QSize(150, 150) << QSize(150, 151)
-        << QRect(0, 1, 150, 150);
+        << QSize(299, 300) << QSize(150, 150) << CutMethod::End << QSize(150, 150)
+        << QSize(150, 151) << QRect(0, 1, 150, 150);
 }
 
 void TestResize::lanczosRoundsCropSide() {
     QFETCH(QSize, source);
     QFETCH(QSize, box);
-    QFETCH(QString, cutMethod);
+    QFETCH(CutMethod, cutMethod);
     QFETCH(QSize, smooth);
     QFETCH(QSize, lanczos);
     QFETCH(QRect, crop);
@@ -288,7 +295,6 @@ void TestResize::lanczosRoundsCropSide() {
     };
     QCOMPARE(plan(ResizeFilter::Smooth).scaled, smooth);
     const ResizePlan sharp = plan(ResizeFilter::Lanczos);
-    QVERIFY(sharp.valid);
     QCOMPARE(sharp.scaled, lanczos);
     QCOMPARE(sharp.crop, crop);
     const QImage result =
@@ -301,24 +307,24 @@ void TestResize::randomOffsetsStayWithinSpare() {
     seedRandom(1);
     QSet<int> seen;
     for (int i = 0; i < 2000; ++i) {
-        const ResizePlan plan = engine::planResize(QSize(400, 300), 150, 150, true, "Random");
+        const ResizePlan plan =
+            engine::planResize(QSize(400, 300), 150, 150, true, CutMethod::Random);
         QVERIFY(plan.crop.x() >= 0 && plan.crop.x() <= 50);
         QCOMPARE(plan.crop.y(), 0);
         QCOMPARE(plan.crop.size(), QSize(150, 150));
         seen.insert(plan.crop.x());
-        const ResizePlan none = engine::planResize(QSize(400, 300), 200, 150, true, "Random");
+        const ResizePlan none =
+            engine::planResize(QSize(400, 300), 200, 150, true, CutMethod::Random);
         QCOMPARE(none.crop, QRect(0, 0, 200, 150));
     }
     QVERIFY(seen.size() > 40); // the offsets spread over the spare
-    QVERIFY(!engine::planResize(QSize(400, 300), 150, 150, true, "random").valid);
-    QVERIFY(engine::resizeImage(bandedImage(QSize(40, 30)), 15, 15, true, "Centre").isNull());
 }
 
 void TestResize::randomSequenceFollowsSeed() {
     const auto offsets = [] {
         QList<int> list;
         for (int i = 0; i < 20; ++i)
-            list << engine::planResize(QSize(300, 400), 150, 150, true, "Random").crop.y();
+            list << engine::planResize(QSize(300, 400), 150, 150, true, CutMethod::Random).crop.y();
         return list;
     };
     seedRandom(42);
@@ -338,11 +344,12 @@ void TestResize::randomOffsetFormula() {
 void TestResize::oversizedScaleRefused() {
     // A strip one pixel high, expanded to fill a box, before any allocation.
     const QSize strip(65000, 1);
-    const ResizePlan plan = engine::planResize(strip, 32000, 32000, true, "Middle");
+    const ResizePlan plan = engine::planResize(strip, 32000, 32000, true, CutMethod::Middle);
     QCOMPARE(plan.scaled, QSize(2080000000, 32000));
     QVERIFY(engine::exceedsScaleLimit(plan));
     QVERIFY(engine::applyResizePlan(QImage(strip, QImage::Format_RGB32), plan).isNull());
-    QVERIFY(!engine::exceedsScaleLimit(engine::planResize(strip, 32000, 32000, false, "Without")));
+    QVERIFY(!engine::exceedsScaleLimit(
+        engine::planResize(strip, 32000, 32000, false, CutMethod::Without)));
 }
 
 // Every tap weighs a pixel of one value: any weight lost or doubled at the

@@ -1,8 +1,8 @@
-#include "../support/pipelineruns.h"
 #include "batchpipeline.h"
 #include "batchreport.h"
 #include "heifdecoder.h"
 #include "imagesource.h"
+#include "pipelineruns.h"
 #include "scaledsource.h"
 
 #include <QDir>
@@ -54,7 +54,7 @@ engine::BatchSettings settingsInto(const QString &directory, const QSize &box) {
     engine::BatchSettings settings;
     settings.width = box.width();
     settings.height = box.height();
-    settings.cutMethod = "Without";
+    settings.cutMethod = engine::CutMethod::Without;
     settings.directory = directory;
     settings.nameTemplate = "%filename%_small";
     settings.quality = 95;
