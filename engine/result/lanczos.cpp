@@ -3,12 +3,17 @@
 #include "filtertaps.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define LANCZOS_AVX2 1
 #endif
 
 namespace engine {
@@ -35,11 +40,11 @@ template <int Channels> void filterRow(const uchar *row, const FilterTaps &taps,
 // Four channels, four taps a step: the pixels' bytes are interleaved in pairs
 // so that one multiply-add weighs two taps of all four channels at once.
 void filterRowFixed(const uchar *row, const FilterTaps &taps, const short *pairs, int padded,
-                    float *out) {
+                    float *out, size_t from) {
     const __m128i zero = _mm_setzero_si128();
     const __m128 toFloat = _mm_set1_ps(1.0f / (1 << 14));
-    const auto *w = reinterpret_cast<const __m128i *>(pairs);
-    for (size_t i = 0; i < taps.first.size(); ++i) {
+    const auto *w = reinterpret_cast<const __m128i *>(pairs) + from * size_t(padded) / 2;
+    for (size_t i = from; i < taps.first.size(); ++i) {
         const uchar *p = row + size_t(taps.first[i]) * 4;
         __m128i sum = zero;
         for (int k = 0; k < padded; k += 4, p += 16, w += 2) {
@@ -55,8 +60,7 @@ void filterRowFixed(const uchar *row, const FilterTaps &taps, const short *pairs
 
 // Sixteen values a step, rounded and saturated to bytes on the way out.
 int filterColumnFast(const float *const *rows, const float *weights, int count, int length,
-                     uchar *out) {
-    int i = 0;
+                     uchar *out, int i) {
     for (; i + 16 <= length; i += 16) {
         __m128 a[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
         for (int k = 0; k < count; ++k) {
@@ -72,6 +76,68 @@ int filterColumnFast(const float *const *rows, const float *weights, int count, 
 }
 #endif
 
+#if defined(LANCZOS_AVX2)
+// The SSE2 steps for two result pixels at once, one in each half of a register:
+// the same sums in the same order, so the same bytes, in half the instructions.
+__attribute__((target("avx2"))) size_t filterRowWide(const uchar *row, const FilterTaps &taps,
+                                                     const short *pairs, int padded, float *out) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256 toFloat = _mm256_set1_ps(1.0f / (1 << 14));
+    const auto *w = reinterpret_cast<const __m128i *>(pairs);
+    const size_t steps = size_t(padded) / 2; // 128-bit weights per result pixel
+    size_t i = 0;
+    for (; i + 2 <= taps.first.size(); i += 2, w += 2 * steps) {
+        const uchar *p = row + size_t(taps.first[i]) * 4;
+        const uchar *q = row + size_t(taps.first[i + 1]) * 4;
+        __m256i sum = zero;
+        for (size_t k = 0; k < steps; k += 2, p += 16, q += 16) {
+            const __m256i px = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(q),
+                                                   reinterpret_cast<const __m128i *>(p));
+            const __m256i s = _mm256_shuffle_epi32(px, _MM_SHUFFLE(3, 1, 2, 0));
+            const __m256i t = _mm256_unpacklo_epi8(s, _mm256_srli_si256(s, 8));
+            const __m256i w0 = _mm256_loadu2_m128i(w + steps + k, w + k);
+            const __m256i w1 = _mm256_loadu2_m128i(w + steps + k + 1, w + k + 1);
+            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_unpacklo_epi8(t, zero), w0));
+            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_unpackhi_epi8(t, zero), w1));
+        }
+        _mm256_storeu_ps(out + i * 4, _mm256_mul_ps(_mm256_cvtepi32_ps(sum), toFloat));
+    }
+    return i;
+}
+
+// Thirty-two values a step; packing works within halves, the permute restores the order.
+__attribute__((target("avx2"))) int filterColumnWide(const float *const *rows, const float *weights,
+                                                     int count, int length, uchar *out) {
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int i = 0;
+    for (; i + 32 <= length; i += 32) {
+        __m256 a[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(),
+                       _mm256_setzero_ps()};
+        for (int k = 0; k < count; ++k) {
+            const __m256 w = _mm256_set1_ps(weights[k]);
+            for (int j = 0; j < 4; ++j)
+                a[j] = _mm256_add_ps(a[j], _mm256_mul_ps(w, _mm256_loadu_ps(rows[k] + i + 8 * j)));
+        }
+        const __m256i low = _mm256_packs_epi32(_mm256_cvtps_epi32(a[0]), _mm256_cvtps_epi32(a[1]));
+        const __m256i high = _mm256_packs_epi32(_mm256_cvtps_epi32(a[2]), _mm256_cvtps_epi32(a[3]));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), bytes);
+    }
+    return i;
+}
+#endif
+
+std::atomic<bool> wideAllowed{true};
+
+bool wideSteps() {
+#if defined(LANCZOS_AVX2)
+    static const bool present = __builtin_cpu_supports("avx2");
+    return present && wideAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
+
 uchar toByte(float value) {
     return uchar(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
@@ -80,8 +146,12 @@ uchar toByte(float value) {
 void filterColumn(const float *const *rows, const float *weights, int count, int length,
                   uchar *out) {
     int i = 0;
+#if defined(LANCZOS_AVX2)
+    if (wideSteps())
+        i = filterColumnWide(rows, weights, count, length, out);
+#endif
 #if defined(__SSE2__)
-    i = filterColumnFast(rows, weights, count, length, out);
+    i = filterColumnFast(rows, weights, count, length, out, i);
 #endif
     for (; i < length; ++i) {
         float sum = 0;
@@ -160,7 +230,12 @@ void RowRing::filter(int row) {
         std::memcpy(lastRow.data(), pixels, size_t(source.width()) * 4);
         pixels = lastRow.data();
     }
-    filterRowFixed(pixels, across, pairs.data(), padded, slot(row));
+    size_t from = 0;
+#if defined(LANCZOS_AVX2)
+    if (wideSteps())
+        from = filterRowWide(pixels, across, pairs.data(), padded, slot(row));
+#endif
+    filterRowFixed(pixels, across, pairs.data(), padded, slot(row), from);
 #endif
 }
 
@@ -198,6 +273,10 @@ QImage resample(const QImage &source, const QSize &size, const QRectF &area) {
 }
 
 } // namespace
+
+void allowWideSteps(bool allowed) {
+    wideAllowed.store(allowed, std::memory_order_relaxed);
+}
 
 QImage lanczosScaled(const QImage &image, const QSize &size, const QRectF &area) {
     if (image.isNull() || size.isEmpty())

@@ -17,4 +17,8 @@ namespace engine {
 // Null for an empty image or size, or when memory runs out.
 QImage lanczosScaled(const QImage &image, const QSize &size, const QRectF &area = QRectF());
 
+// Where the processor has AVX2, the filter takes its steps two pixels wide, with
+// the same bytes as a result; tests turn that off to compare the two.
+void allowWideSteps(bool allowed);
+
 } // namespace engine

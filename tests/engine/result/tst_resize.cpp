@@ -1,3 +1,4 @@
+#include "lanczos.h"
 #include "randomsource.h"
 #include "resize.h"
 
@@ -99,6 +100,8 @@ class TestResize : public QObject {
     void lanczosDoesNotAlias();
     void lanczosRingsNoMoreThanReference_data();
     void lanczosRingsNoMoreThanReference();
+    void lanczosWideStepsSameBytes_data();
+    void lanczosWideStepsSameBytes();
 };
 
 void TestResize::sizesAndCrops_data() {
@@ -438,6 +441,36 @@ void TestResize::lanczosRingsNoMoreThanReference() {
     }
     QVERIFY2(high <= highest + 0.5 && low >= lowest - 0.5,
              qPrintable(QStringLiteral("%1 to %2").arg(low).arg(high)));
+}
+
+// The AVX2 steps take two result pixels and thirty-two values at once; odd
+// widths leave a pixel and values over for the narrow steps. Noise has all the
+// fine detail where a tap or a lane out of place would show.
+void TestResize::lanczosWideStepsSameBytes_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRectF>("area");
+    QTest::newRow("down 3x") << QSize(240, 180) << QSize(80, 60) << QRectF();
+    QTest::newRow("down 2.7x, odd width") << QSize(301, 203) << QSize(111, 75) << QRectF();
+    QTest::newRow("crop of a reduced decode")
+        << QSize(257, 129) << QSize(97, 64) << QRectF(40.5, 0, 150.25, 99.75);
+    QTest::newRow("up 2.5x") << QSize(40, 30) << QSize(100, 75) << QRectF();
+}
+
+void TestResize::lanczosWideStepsSameBytes() {
+    QFETCH(QSize, source);
+    QFETCH(QSize, size);
+    QFETCH(QRectF, area);
+    QImage noise(source, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            noise.setPixel(x, y, (state = state * 1664525u + 1013904223u) >> 8);
+    const QImage wide = engine::lanczosScaled(noise, size, area);
+    engine::allowWideSteps(false);
+    const QImage narrow = engine::lanczosScaled(noise, size, area);
+    engine::allowWideSteps(true);
+    QCOMPARE(wide, narrow);
 }
 
 QTEST_MAIN(TestResize)
