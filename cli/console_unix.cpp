@@ -35,3 +35,11 @@ bool stdinIsTerminal() {
 bool stderrIsTerminal() {
     return isatty(STDERR_FILENO);
 }
+
+bool isWindowsConsole(FILE *) {
+    return false;
+}
+
+bool writeConsoleText(FILE *, const QString &) {
+    return false;
+}

@@ -45,3 +45,30 @@ bool stdinIsTerminal() {
 bool stderrIsTerminal() {
     return isConsole(STD_ERROR_HANDLE);
 }
+
+namespace {
+
+DWORD handleOf(FILE *stream) {
+    return stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE;
+}
+
+} // namespace
+
+bool isWindowsConsole(FILE *stream) {
+    return (stream == stderr || stream == stdout) && isConsole(handleOf(stream));
+}
+
+bool writeConsoleText(FILE *stream, const QString &text) {
+    std::fflush(stream); // what went out through the C library first stays first
+    const auto *next = reinterpret_cast<const wchar_t *>(text.utf16());
+    DWORD left = DWORD(text.size());
+    while (left > 0) {
+        DWORD written = 0;
+        if (!WriteConsoleW(GetStdHandle(handleOf(stream)), next, left, &written, nullptr) ||
+            written == 0)
+            return false;
+        next += written;
+        left -= written;
+    }
+    return true;
+}

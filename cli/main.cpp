@@ -1,6 +1,7 @@
 #include "batchpipeline.h"
 #include "clioptions.h"
 #include "console.h"
+#include "consoledevice.h"
 #include "naming.h"
 #include "overwritequestion.h"
 #include "pexuraversion.h"
@@ -79,7 +80,8 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
 
 // The window's engine, driven from this program's own event loop until it ends.
 int run(const CliOptions &options) {
-    QTextStream in(stdin), err(stderr);
+    ConsoleDevice errors(stderr);
+    QTextStream in(stdin), err(&errors);
     engine::BatchPipeline pipeline(entriesFor(options), settingsFor(options));
     pipeline.setJobs(options.jobs);
     pipeline.setFullDecode(options.fullDecode);
@@ -105,6 +107,13 @@ int run(const CliOptions &options) {
     return report(result, err);
 }
 
+// Help, the version or a usage error, then the status to end with.
+int print(FILE *stream, const QString &text, int status) {
+    ConsoleDevice device(stream);
+    QTextStream(&device) << text;
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -118,12 +127,12 @@ int main(int argc, char *argv[]) {
     switch (options.request) {
     case CliOptions::ShowHelp:
     case CliOptions::ShowVersion:
-        QTextStream(stdout) << options.message;
-        return 0;
+        return print(stdout, options.message, 0);
     case CliOptions::BadUsage:
-        QTextStream(stderr) << "resizer-cli: " << options.message
-                            << "\nTry 'resizer-cli --help' for the options.\n";
-        return 2;
+        return print(stderr,
+                     QStringLiteral("resizer-cli: %1\nTry 'resizer-cli --help' for the options.\n")
+                         .arg(options.message),
+                     2);
     case CliOptions::Run:
         break;
     }

@@ -23,6 +23,16 @@ add_link_options($<$<CONFIG:Release>:-s>)
 
 # Each program's size and imports, printed by the build and checked: only
 # Windows' own DLLs.
+# A program's icon, manifest and version block: its .rc names it and includes
+# app/windows/programinfo.rc, which finds the icon and the manifest beside it.
+function(resizer_program_resources target rc)
+  target_sources(${target} PRIVATE ${rc})
+  target_include_directories(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:RC>:${CMAKE_SOURCE_DIR}/app;${CMAKE_SOURCE_DIR}/app/windows>)
+  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS
+    ${CMAKE_SOURCE_DIR}/app/windows/programinfo.rc ${CMAKE_SOURCE_DIR}/app/windows/program.manifest)
+endfunction()
+
 function(resizer_print_imports target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:${target}>

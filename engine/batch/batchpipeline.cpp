@@ -169,6 +169,7 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     outcome.output =
         outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
                        settings.width, settings.height, entry.hash);
+    outcome.outputKey = folderCase.key(outcome.output);
     // Checked before the question: no answer may let a source be replaced.
     if (guard.namesSource(outcome.output)) {
         outcome.failure = tr("would replace a source");
@@ -183,7 +184,7 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
 // and while the question about this one is open.
 void BatchPipeline::decide() {
     const QString &output = outcomes[pending.index].output;
-    if (writing.contains(output))
+    if (writing.contains(outcomes[pending.index].outputKey))
         return; // written() comes back here
     if (QFile::exists(output)) {
         pending.asking = true;
@@ -214,18 +215,18 @@ void BatchPipeline::settle() {
 
 void BatchPipeline::write() {
     const int index = pending.index;
-    const QString output = outcomes[index].output;
-    ++writing[output];
+    const QString key = outcomes[index].outputKey;
+    ++writing[key];
     work->runBeside(
         [this, index, image = pending.image, plan = pending.plan] { finish(index, image, plan); },
-        [this, output] { written(output); });
+        [this, key] { written(key); });
 }
 
-void BatchPipeline::written(const QString &output) {
-    if (--writing[output] > 0)
+void BatchPipeline::written(const QString &outputKey) {
+    if (--writing[outputKey] > 0)
         return;
-    writing.remove(output);
-    if (pending.index >= 0 && !pending.asking && outcomes[pending.index].output == output)
+    writing.remove(outputKey);
+    if (pending.index >= 0 && !pending.asking && outcomes[pending.index].outputKey == outputKey)
         decide();
 }
 

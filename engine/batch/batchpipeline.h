@@ -2,6 +2,7 @@
 
 #include "batchreport.h"
 #include "batchsettings.h"
+#include "foldercase.h"
 #include "imagesource.h"
 #include "resize.h"
 #include "sourceguard.h"
@@ -80,6 +81,7 @@ class BatchPipeline : public QObject {
         bool declined = false;
         QString damage;
         QString output;
+        QString outputKey; // output as its folder compares names
         QString failure;
     };
 
@@ -99,7 +101,7 @@ class BatchPipeline : public QObject {
     void decide();
     void write();
     void settle();
-    void written(const QString &output);
+    void written(const QString &outputKey);
     void ended();
     void finish(int index, const QImage &scaled, const ResizePlan &plan);
     void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
@@ -121,7 +123,8 @@ class BatchPipeline : public QObject {
     bool cancelled = false;
     std::vector<Outcome> outcomes;     // one per entry; pool jobs write only their own
     std::vector<SourceHeader> headers; // read before the decode, by its job
-    QHash<QString, int> writing;       // output path -> its writes in progress
+    FolderCase folderCase;
+    QHash<QString, int> writing; // output key -> its writes in progress
     Pending pending;
     std::unique_ptr<OrderedWork<SourceImage>> work; // last: its jobs end first
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIODevice>
+#include <QStringDecoder>
+
+#include <cstdio>
+
+// Standard output or error for a QTextStream. A Windows console shows bytes in
+// its OEM code page, so it gets the text as UTF-16; a file, a pipe or a Unix
+// terminal gets the UTF-8 bytes as they come.
+class ConsoleDevice : public QIODevice {
+  public:
+    explicit ConsoleDevice(FILE *stream, QObject *parent = nullptr);
+
+    bool isSequential() const override;
+
+  protected:
+    qint64 readData(char *data, qint64 size) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+  private:
+    FILE *stream;
+    QStringDecoder utf8{QStringDecoder::Utf8}; // holds a sequence split between writes
+};
