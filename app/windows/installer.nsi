@@ -7,8 +7,12 @@
 ; /AllUsers (the default): Program Files, the extension registered for every user.
 ; /CurrentUser: %LOCALAPPDATA%\Programs, the extension registered for this user.
 ; Either way the path value goes to the installing user's HKCU, where the
-; extension reads it. /S installs silently; the exit code is 0 only when all of
-; it is in place.
+; extension reads it; per machine, Active Setup writes it for every other user
+; at their next logon. /S installs silently; the exit code is 0 only when all of
+; it is in place. Installing over an earlier version works while Explorer holds
+; its extension; while resizer.exe runs, it stops before touching anything.
+; The uninstaller removes what it installed, no more; silent, it exits 3010
+; when a file that was in use goes at the next restart.
 ;
 ; app/windows/CMakeLists.txt builds it; makensis gets VERSION, BIN_DIR (resizer.exe,
 ; resizer-cli.exe, help/), EXT_DLL, SOURCE_DIR (LICENSE, THIRD-PARTY.md) and OUTFILE as
@@ -28,6 +32,9 @@ Target amd64-unicode
 !define UNINST_KEY "${UNINSTALLS}\${PRODUCT}"
 !define REGSVR32 '"$SYSDIR\regsvr32.exe" /s'
 !define NOT_INSTALLED "${PRODUCT} is not installed."
+; Active Setup runs StubPath once for each user who logs on after a per-machine
+; install (again after an upgrade, whose Version is higher).
+!define ACTIVE_SETUP_KEY "Software\Microsoft\Active Setup\Installed Components\{01E77674-BCC7-4BC7-AB69-CFAF83CA0F0A}"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -91,12 +98,18 @@ Function ${un}RemoveAll
   ; Other tools of the maker keep their keys under the maker's.
   DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${TOOL_KEY}"
   DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${MAKER_KEY}"
+  ; Other users' values stay: the extension offers nothing when the program is gone.
+  ${If} $PerUser != 1
+    DeleteRegKey HKLM "${ACTIVE_SETUP_KEY}"
+  ${EndIf}
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   ; Explorer may hold the extension until it restarts.
   Delete /REBOOTOK "$INSTDIR\tarvello-ext.dll"
   Delete "$INSTDIR\resizer.exe"
   Delete "$INSTDIR\resizer-cli.exe"
-  RMDir /r "$INSTDIR\help"
+  ; Only our own pages: the folder may be shared after /D= into another's.
+  Delete "$INSTDIR\help\format.htm"
+  RMDir "$INSTDIR\help"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\THIRD-PARTY.txt"
   Delete "$INSTDIR\uninstall.exe"
@@ -128,6 +141,16 @@ Function .onInit
   ${IfNot} ${Errors}
     StrCpy $PerUser 1
   ${EndIf}
+  ; Without an administrator's rights Program Files and HKLM refuse us half-way.
+  ${If} $PerUser != 1
+    UserInfo::GetAccountType
+    Pop $1
+    ${If} $1 != "Admin"
+      MessageBox MB_ICONSTOP "Installing ${PRODUCT} for every user of this computer needs an administrator. Ask one to install it, or install it for yourself alone with /CurrentUser." /SD IDOK
+      SetErrorLevel 5 ; ERROR_ACCESS_DENIED
+      Quit
+    ${EndIf}
+  ${EndIf}
   !insertmacro UseMode
   ; /D= has set it already when given.
   ${If} $INSTDIR == ""
@@ -139,20 +162,63 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
-; Rolls a failed installation back; Abort ends it with exit code 2.
-!macro FailWith message
-  Call RemoveAll
+; Ends the installation with exit code 2, leaving everything as it was.
+!macro RefuseWith message
   DetailPrint "${message}"
   MessageBox MB_ICONSTOP "${message}" /SD IDOK
   Abort
 !macroend
 
+; Rolls a failed installation back; Abort ends it with exit code 2.
+!macro FailWith message
+  Call RemoveAll
+  !insertmacro RefuseWith "${message}"
+!macroend
+
+; A running program cannot be replaced: asked before any file changes.
+!macro RefuseWhileRunning program
+  ${If} ${FileExists} "$INSTDIR\${program}"
+    ClearErrors
+    FileOpen $0 "$INSTDIR\${program}" a
+    ${If} ${Errors}
+      !insertmacro RefuseWith "${program} is running. Close it, then start the installation again."
+    ${EndIf}
+    FileClose $0
+  ${EndIf}
+!macroend
+
+; Explorer holds the extension once it has shown a menu. A loaded DLL cannot be
+; replaced but can be renamed: the old one steps aside and goes at the next restart.
+Function MoveExtensionAside
+  ${IfNot} ${FileExists} "$INSTDIR\tarvello-ext.dll"
+    Return
+  ${EndIf}
+  ClearErrors
+  Delete "$INSTDIR\tarvello-ext.dll"
+  ${IfNot} ${Errors}
+    Return
+  ${EndIf}
+  GetTempFileName $0 "$INSTDIR"
+  Delete $0
+  ClearErrors
+  Rename "$INSTDIR\tarvello-ext.dll" $0
+  ${If} ${Errors}
+    !insertmacro RefuseWith "The Explorer extension of the installed version is in use. Restart Windows, then start the installation again."
+  ${EndIf}
+  Delete /REBOOTOK $0
+FunctionEnd
+
 Section
+  !insertmacro RefuseWhileRunning resizer.exe
+  !insertmacro RefuseWhileRunning resizer-cli.exe
+  Call MoveExtensionAside
   SetOutPath "$INSTDIR"
   File "${BIN_DIR}/resizer.exe"
   File "${BIN_DIR}/resizer-cli.exe"
   File /oname=tarvello-ext.dll "${EXT_DLL}"
-  File /r "${BIN_DIR}/help"
+  SetOutPath "$INSTDIR\help"
+  File "${BIN_DIR}/help/format.htm"
+  SetOutPath "$INSTDIR"
   File /oname=LICENSE.txt "${SOURCE_DIR}/LICENSE"
   File /oname=THIRD-PARTY.txt "${SOURCE_DIR}/THIRD-PARTY.md"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -171,6 +237,12 @@ Section
 
   ClearErrors
   WriteRegStr HKCU "${TOOL_KEY}" "path" "$INSTDIR\resizer.exe"
+  ${If} $PerUser != 1
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "" "${PRODUCT}"
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "StubPath" '"$SYSDIR\reg.exe" add "HKCU\${TOOL_KEY}" /v path /t REG_SZ /d "$INSTDIR\resizer.exe" /f'
+    WriteRegStr HKLM "${ACTIVE_SETUP_KEY}" "Version" "${VERSION_COMMAS}"
+    WriteRegDWORD HKLM "${ACTIVE_SETUP_KEY}" "IsInstalled" 1
+  ${EndIf}
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\resizer.exe"
   WriteRegStr SHCTX "${UNINST_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr SHCTX "${UNINST_KEY}" "DisplayVersion" "${VERSION}"
@@ -200,3 +272,11 @@ FunctionEnd
 Section Uninstall
   Call un.RemoveAll
 SectionEnd
+
+; Files in use go at the next restart: a silent caller learns it from the exit code.
+Function un.onUninstSuccess
+  ${If} ${RebootFlag}
+  ${AndIf} ${Silent}
+    SetErrorLevel 3010 ; ERROR_SUCCESS_REBOOT_REQUIRED
+  ${EndIf}
+FunctionEnd

@@ -8,7 +8,11 @@ installed resizer.exe for photos in a folder named with a blank and an accented
 letter; its window shows them, OK writes upright results beside them and the
 hand-off list is gone; the uninstaller then leaves the registry and drive C as
 they were. An installer whose extension cannot be registered exits with an
-error and leaves them as they were too.
+error and leaves them as they were too. Per machine, Active Setup's command
+gives another user the path value. Installing again works while a process
+holds the installed extension loaded, and stops untouched while resizer.exe
+runs; an uninstall from a folder shared with another program's help\ leaves
+that program's files.
 
 Needs an X display (xvfb-run) and the prefix of the Windows tests (WINEPREFIX).
 """
@@ -30,13 +34,20 @@ START_MENU = {'machine': 'ProgramData/Microsoft/Windows/Start Menu/Programs',
 CLASS_ROOT = {'machine': HKLM + r'\Software\Classes', 'user': HKCU + r'\Software\Classes'}
 UNINSTALL_ROOT = {'machine': HKLM, 'user': HKCU}
 
-# (name, installer, command-line switches, mode, installs)
+# (name, installer, command-line switches, mode, installs, what happens once installed)
 CASES = [
-    ('per machine', 'setup', [], 'machine', True),
-    ('per user', 'setup', ['/CurrentUser'], 'user', True),
-    ('per machine, unregistrable extension', 'failing', [], 'machine', False),
-    ('per user, unregistrable extension', 'failing', ['/CurrentUser'], 'user', False),
+    ('per machine', 'setup', [], 'machine', True, 'menu'),
+    ('per user', 'setup', ['/CurrentUser'], 'user', True, 'menu'),
+    ('per machine, unregistrable extension', 'failing', [], 'machine', False, None),
+    ('per user, unregistrable extension', 'failing', ['/CurrentUser'], 'user', False, None),
+    ('per machine, again over a loaded extension', 'setup', [], 'machine', True, 'upgrade'),
+    ('per machine, again while resizer.exe runs', 'setup', [], 'machine', True, 'running'),
+    ('per machine, into a folder with another help\\', 'setup', ['/D=C:\\Tools'], 'machine',
+     True, None),
 ]
+ACTIVE_SETUP_KEY = (HKLM + r'\Software\Microsoft\Active Setup\Installed Components'
+                    r'\{01E77674-BCC7-4BC7-AB69-CFAF83CA0F0A}')
+OTHER_HELP = 'Tools/help/index.htm'  # another program's, in the folder given with /D=
 
 # One photo that stands upright as stored, one that EXIF turns a quarter: both
 # 1800 x 1200 upright, so 150 x 100 within the default 150 x 150 box.
@@ -174,11 +185,13 @@ def value(snapshot, key, name):
     return snapshot.registry.get(key.lower(), {}).get(name.lower())
 
 
-def check_installed(wine, args, mode, after, location):
+def check_installed(wine, args, mode, after, location, given):
     entry = UNINSTALL_ROOT[mode] + UNINSTALL_KEY
     folder = wine.unix_path(location)
-    expected_parent = 'Program Files' if mode == 'machine' else 'AppData/Local/Programs'
-    expect(str(folder).endswith(expected_parent + '/Pexura'), f'installed into {location}')
+    default = ('Program Files' if mode == 'machine' else 'AppData/Local/Programs') + '/Pexura'
+    expected = wine.unix_path(given) if given else None
+    expect(folder == expected if given else str(folder).endswith(default),
+           f'installed into {location}')
     for name, built in [('resizer.exe', args.bin / 'resizer.exe'),
                         ('resizer-cli.exe', args.bin / 'resizer-cli.exe'),
                         ('tarvello-ext.dll', args.extension),
@@ -196,11 +209,68 @@ def check_installed(wine, args, mode, after, location):
     expect(value(after, APPROVED_KEY, CLSID), 'the extension is not approved')
     expect(value(after, entry, 'UninstallString') == f'"{location}\\uninstall.exe"',
            'the uninstall entry does not start the uninstaller')
+    if mode == 'machine':
+        check_active_setup(wine, after, resizer)
     shortcuts = list(wine.drive_c.glob(START_MENU[mode] + '/Pexura.lnk'))
     expect(len(shortcuts) == 1, 'no Start-menu shortcut')
     link = shortcuts[0].read_bytes()
     expect(resizer.encode('utf-16-le') in link or resizer.encode('cp1252') in link,
            'the shortcut does not start the installed resizer.exe')
+
+
+def check_active_setup(wine, after, resizer):
+    """Another user has no path value until Active Setup runs the command at logon."""
+    stub = value(after, ACTIVE_SETUP_KEY, 'StubPath')
+    expect(stub and value(after, ACTIVE_SETUP_KEY, 'Version'), 'no Active Setup entry')
+    expect(wine.run('reg', 'delete', TOOL_KEY, '/v', 'path', '/f') == 0, 'reg delete failed')
+    expect(wine.run('cmd', '/c', stub) == 0, f'Active Setup\'s command failed: {stub}')
+    given = Snapshot(wine, compared=False)
+    expect(value(given, TOOL_KEY, 'path') == resizer,
+           f'Active Setup\'s command gave {value(given, TOOL_KEY, "path")}')
+
+
+def windows_form(path):
+    return 'Z:' + str(path).replace('/', '\\')
+
+
+def holding(wine, program, *arguments):
+    """A program of the prefix left running while the installer runs."""
+    log = open(wine.work / 'wine.log', 'ab')
+    return subprocess.Popen(['wine', str(program), *arguments], env=wine.env, cwd=wine.work,
+                            stdout=log, stderr=subprocess.STDOUT)
+
+
+def install_over_loaded(wine, args, location):
+    """Installed again while a process holds the extension, as Explorer does."""
+    stop = wine.work / 'stop-holding'
+    stop.unlink(missing_ok=True)
+    holder = holding(wine, args.holddll, location + '\\tarvello-ext.dll', windows_form(stop))
+    try:
+        time.sleep(5)
+        expect(holder.poll() is None, 'the extension could not be loaded')
+        code = wine.run(args.setup, '/S')
+    finally:
+        stop.touch()
+        holder.wait(timeout=60)
+    expect(code == 0, f'the installation over a loaded extension failed with exit code {code}')
+    folder = wine.unix_path(location)
+    expect((folder / 'tarvello-ext.dll').read_bytes() == args.extension.read_bytes(),
+           'the extension was not replaced')
+
+
+def install_while_running(wine, args, location):
+    """Refused before anything changes while the installed resizer.exe runs."""
+    before = Snapshot(wine, compared=False)
+    program = holding(wine, location + '\\resizer.exe')
+    try:
+        main_window()
+        code = wine.run(args.setup, '/S')
+    finally:
+        subprocess.run(['wineserver', '-k'], env=wine.env)
+        program.wait(timeout=60)
+    expect(code == 2, f'an installation while resizer.exe runs ended with exit code {code}')
+    left = changes(before, Snapshot(wine))
+    expect(not left, 'changed while resizer.exe ran:\n  ' + '\n  '.join(left))
 
 
 def xdotool(*arguments, timeout=10):
@@ -282,7 +352,10 @@ def uninstall(wine, location):
 
 
 def run_case(wine, args, case):
-    _, setup, switches, mode, installs = case
+    _, setup, switches, mode, installs, then = case
+    other_help = wine.drive_c / OTHER_HELP
+    other_help.parent.mkdir(parents=True, exist_ok=True)
+    other_help.write_text('another program\'s help')
     before = Snapshot(wine)
     installer = args.setup if setup == 'setup' else args.failing_setup
     code = wine.run(installer, '/S', *switches)
@@ -295,21 +368,31 @@ def run_case(wine, args, case):
         location = value(installed, entry, 'InstallLocation')
         expect(location, f'no uninstall entry {entry}')
         try:
-            check_installed(wine, args, mode, installed, location)
-            resize_through_menu(wine, args, mode, args.work / f'windows-explorer-start-{mode}.png')
+            given = next((s[3:] for s in switches if s.startswith('/D=')), None)
+            check_installed(wine, args, mode, installed, location, given)
+            if then == 'menu':
+                resize_through_menu(wine, args, mode,
+                                    args.work / f'windows-explorer-start-{mode}.png')
+            elif then == 'upgrade':
+                install_over_loaded(wine, args, location)
+            elif then == 'running':
+                install_while_running(wine, args, location)
         except Exception:
             subprocess.run(['wineserver', '-k'], env=wine.env)  # a window left open
             raise
         finally:
             uninstall(wine, location)
+            if then == 'upgrade':  # the old extension goes when Windows starts again
+                wine.run('wineboot', '--restart')
     left = changes(before, Snapshot(wine))
     expect(not left, 'left behind:\n  ' + '\n  '.join(left))
+    expect(other_help.is_file(), f'the uninstaller removed {OTHER_HELP}')
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    for option in ('setup', 'failing-setup', 'invokemenu', 'bin', 'extension', 'photos', 'source',
-                   'work'):
+    for option in ('setup', 'failing-setup', 'invokemenu', 'holddll', 'bin', 'extension', 'photos',
+                   'source', 'work'):
         parser.add_argument('--' + option, type=Path, required=True)
     args = parser.parse_args()
     if not os.environ.get('DISPLAY'):
