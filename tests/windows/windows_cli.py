@@ -162,14 +162,16 @@ def compare(name, native_out, wine_out, report):
 
 
 def bad_input(args, work):
-    """A JPEG cut off in its pixels (damaged, still written) and one cut off in
-    its header (unreadable): the same status and messages from both builds."""
+    """A JPEG cut off in its pixels (damaged, still written), one cut off in its
+    header (unreadable) and a missing one with a Greek name: the same status and
+    messages from both builds, in UTF-8 when redirected."""
     source = Path(args.fixtures, "exif-orientation", "Landscape_2.jpg").read_bytes()
     folder = work / "bad"
     folder.mkdir()
     (folder / "cut-in-pixels.jpg").write_bytes(source[:len(source) // 2])
     (folder / "cut-in-header.jpg").write_bytes(source[:300])
-    photos = [folder / "cut-in-pixels.jpg", folder / "cut-in-header.jpg"]
+    photos = [folder / "cut-in-pixels.jpg", folder / "cut-in-header.jpg",
+              folder / "Φωτογραφία.jpg"]
     outcomes = []
     for who, program, convert in (("linux", [args.native], str),
                                   ("windows", [args.wine, args.exe], windows_path)):
@@ -186,8 +188,8 @@ def bad_input(args, work):
     print(f"bad input: status {outcomes[0][0]}, messages {outcomes[0][1]}")
     if outcomes[0] != outcomes[1]:
         return [f"bad input: Linux gave {outcomes[0]}, Windows {outcomes[1]}"]
-    if outcomes[0][0] != 1 or len(outcomes[0][1]) != 2:
-        return [f"bad input: expected status 1 and two messages, got {outcomes[0]}"]
+    if outcomes[0][0] != 1 or len(outcomes[0][1]) != 3:
+        return [f"bad input: expected status 1 and three messages, got {outcomes[0]}"]
     return []
 
 
