@@ -41,7 +41,7 @@ CASES = [
     ('per machine, unregistrable extension', 'failing', [], 'machine', False, None),
     ('per user, unregistrable extension', 'failing', ['/CurrentUser'], 'user', False, None),
     ('per machine, again over a loaded extension', 'setup', [], 'machine', True, 'upgrade'),
-    ('per machine, again while resizer.exe runs', 'setup', [], 'machine', True, 'running'),
+    ('per machine, again while resizer-cli.exe runs', 'setup', [], 'machine', True, 'running'),
     ('per machine, into a folder with another help\\', 'setup', ['/D=C:\\Tools'], 'machine',
      True, None),
 ]
@@ -223,7 +223,9 @@ def check_active_setup(wine, after, resizer):
     stub = value(after, ACTIVE_SETUP_KEY, 'StubPath')
     expect(stub and value(after, ACTIVE_SETUP_KEY, 'Version'), 'no Active Setup entry')
     expect(wine.run('reg', 'delete', TOOL_KEY, '/v', 'path', '/f') == 0, 'reg delete failed')
-    expect(wine.run('cmd', '/c', stub) == 0, f'Active Setup\'s command failed: {stub}')
+    # Its command line as it stands, as Active Setup runs it: Wine would quote an argument.
+    (wine.work / 'stubpath.cmd').write_text('@' + stub + '\r\n', encoding='cp1252')
+    expect(wine.run('cmd', '/c', 'stubpath.cmd') == 0, f'Active Setup\'s command failed: {stub}')
     given = Snapshot(wine, compared=False)
     expect(value(given, TOOL_KEY, 'path') == resizer,
            f'Active Setup\'s command gave {value(given, TOOL_KEY, "path")}')
@@ -234,10 +236,11 @@ def windows_form(path):
 
 
 def holding(wine, program, *arguments):
-    """A program of the prefix left running while the installer runs."""
-    log = open(wine.work / 'wine.log', 'ab')
-    return subprocess.Popen(['wine', str(program), *arguments], env=wine.env, cwd=wine.work,
-                            stdout=log, stderr=subprocess.STDOUT)
+    """A program of the prefix left running while the installer runs, until its
+    standard input closes."""
+    with open(wine.work / 'wine.log', 'ab') as log:
+        return subprocess.Popen(['wine', str(program), *arguments], env=wine.env, cwd=wine.work,
+                                stdin=subprocess.PIPE, stdout=log, stderr=subprocess.STDOUT)
 
 
 def install_over_loaded(wine, args, location):
@@ -259,18 +262,24 @@ def install_over_loaded(wine, args, location):
 
 
 def install_while_running(wine, args, location):
-    """Refused before anything changes while the installed resizer.exe runs."""
-    before = Snapshot(wine, compared=False)
-    program = holding(wine, location + '\\resizer.exe')
+    """Refused before any file changes while the installed resizer-cli.exe runs:
+    resizer.exe, written before it, would otherwise be replaced already."""
+    folder = wine.unix_path(location)
+    before = Snapshot(wine)
+    written = {p.name: p.stat().st_mtime_ns for p in folder.iterdir()}
+    program = holding(wine, location + '\\resizer-cli.exe', '-f', '-')  # reads the list
     try:
-        main_window()
+        time.sleep(5)
+        expect(program.poll() is None, 'resizer-cli.exe did not keep running')
         code = wine.run(args.setup, '/S')
     finally:
-        subprocess.run(['wineserver', '-k'], env=wine.env)
+        program.stdin.close()
         program.wait(timeout=60)
-    expect(code == 2, f'an installation while resizer.exe runs ended with exit code {code}')
+    expect(code == 2, f'an installation while resizer-cli.exe runs ended with exit code {code}')
     left = changes(before, Snapshot(wine))
-    expect(not left, 'changed while resizer.exe ran:\n  ' + '\n  '.join(left))
+    left += [f'file rewritten or gone: {name}' for name, when in written.items()
+             if not (folder / name).exists() or (folder / name).stat().st_mtime_ns != when]
+    expect(not left, 'changed while resizer-cli.exe ran:\n  ' + '\n  '.join(left))
 
 
 def xdotool(*arguments, timeout=10):
