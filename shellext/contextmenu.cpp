@@ -151,12 +151,11 @@ std::string FromWide(UINT codePage, const std::wstring &text, const char *defaul
     if (text.empty())
         return {};
     const int length = static_cast<int>(text.size());
-    BOOL usedDefault = FALSE;
-    BOOL *used = defaultChar ? &usedDefault : nullptr;
     const int count =
-        WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, defaultChar, used);
+        WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, defaultChar, nullptr);
     std::string buffer(count > 0 ? count : 0, '\0');
-    WideCharToMultiByte(codePage, 0, text.data(), length, buffer.data(), count, defaultChar, used);
+    WideCharToMultiByte(codePage, 0, text.data(), length, buffer.data(), count, defaultChar,
+                        nullptr);
     return buffer;
 }
 
