@@ -115,8 +115,11 @@ template <typename Result> class OrderedWork {
     // a short job.
     void onPool(std::function<void()> job, std::function<void()> then) {
         ++running;
-        pool.start([this, job = std::move(job), then = std::move(then)] {
+        pool.start([this, job = std::move(job), then = std::move(then)]() mutable {
             job();
+            // What the job holds (a result's bytes) goes before its end is told,
+            // not when the pool gets round to deleting it.
+            job = nullptr;
             {
                 const QMutexLocker lock(&endedMutex);
                 ended.append(then);
