@@ -1,5 +1,6 @@
 #include "jpegdecoder.h"
 
+#include "blockcache.h"
 #include "cmykconversion.h"
 #include "imagesource.h"
 
@@ -109,7 +110,7 @@ bool decode(jpeg_decompress_struct &info, ErrorManager &errors, const uchar *dat
         return false;
     const QImage::Format format =
         info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
-    *image = QImage(int(info.output_width), int(info.output_height), format);
+    *image = BlockCache::image(int(info.output_width), int(info.output_height), format);
     return !image->isNull() && readInto(info, *image);
 }
 

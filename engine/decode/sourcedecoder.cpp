@@ -1,12 +1,12 @@
 #include "sourcedecoder.h"
 
+#include "filebytes.h"
 #include "heifdecoder.h"
 #include "jpegcheck.h"
 #include "jpegdecoder.h"
 #include "sourceformat.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -18,9 +18,10 @@ bool isJpeg(const QByteArray &bytes) {
     return bytes.size() > 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8;
 }
 
-QImage readWithQt(QByteArray &bytes, const QSize &qtStored,
+QImage readWithQt(const QByteArray &bytes, const QSize &qtStored,
                   QImageIOHandler::Transformations *turn) {
-    QBuffer buffer(&bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
     QImageReader reader(&buffer);
     if (!isSourceFormat(reader.format()))
         return QImage();
@@ -31,12 +32,13 @@ QImage readWithQt(QByteArray &bytes, const QSize &qtStored,
     return reader.read();
 }
 
-QImageIOHandler::Transformations orientation(QByteArray &bytes) {
-    QBuffer buffer(&bytes);
+QImageIOHandler::Transformations orientation(const QByteArray &bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
     return QImageReader(&buffer, "jpeg").transformation();
 }
 
-DecodedSource decodeJpeg(QByteArray &bytes, int eighths) {
+DecodedSource decodeJpeg(const QByteArray &bytes, int eighths) {
     DecodedSource decoded;
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     bool corrupt = false;
@@ -54,9 +56,8 @@ DecodedSource decodeJpeg(QByteArray &bytes, int eighths) {
 
 DecodedSource decodeSourceFile(const QString &path, int eighths, const QSize &qtStored) {
     raiseAllocationLimit();
-    QFile file(path);
-    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
+    const FileBytes file(path);
+    const QByteArray &bytes = file.bytes();
     if (isJpeg(bytes))
         return decodeJpeg(bytes, eighths);
     DecodedSource decoded;

@@ -1,5 +1,6 @@
 #include "lanczos.h"
 
+#include "blockcache.h"
 #include "filtertaps.h"
 
 #include <algorithm>
@@ -253,7 +254,7 @@ QImage workingCopy(const QImage &image) {
 }
 
 QImage resample(const QImage &source, const QSize &size, const QRectF &area) {
-    QImage result(size, source.format());
+    QImage result = BlockCache::image(size.width(), size.height(), source.format());
     if (result.isNull())
         return result;
     const FilterTaps across = lanczosTaps(source.width(), area.x(), area.width(), size.width());

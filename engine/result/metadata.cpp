@@ -1,15 +1,18 @@
 #include "metadata.h"
 
+#include "filebytes.h"
 #include "jpegcheck.h"
 
 #include <QFile>
 
 #include "exiv2compat.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+using engine::FileBytes;
 using engine::jpegComponents;
 
 namespace {
@@ -157,18 +160,18 @@ QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const Q
 // on Windows: there, and for a name the local code page cannot spell, the photo
 // is read here and handed over in memory, which bytes then holds for as long as
 // the image lives.
-exiv2compat::ImagePtr openSource(const QString &path, QByteArray *bytes) {
+exiv2compat::ImagePtr openSource(const QString &path, std::unique_ptr<FileBytes> *bytes) {
     const QByteArray name = QFile::encodeName(path);
 #ifndef Q_OS_WIN
     if (QFile::decodeName(name) == path)
         return Exiv2::ImageFactory::open(name.toStdString());
 #endif
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    *bytes = std::make_unique<FileBytes>(path);
+    if (!(*bytes)->opened())
         throw exiv2compat::openFailed(name.toStdString());
-    *bytes = file.readAll();
-    return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes->constData()),
-                                     long(bytes->size()));
+    const QByteArray &data = (*bytes)->bytes();
+    return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(data.constData()),
+                                     long(data.size()));
 }
 
 } // namespace
@@ -181,7 +184,7 @@ QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg
         return resultJpeg;
     prepareExiv2();
     try {
-        QByteArray sourceBytes;
+        std::unique_ptr<FileBytes> sourceBytes;
         auto source = openSource(sourcePath, &sourceBytes);
         source->readMetadata();
         if (!hasMetadata(*source))

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace engine {
+
+// A whole file's bytes, read into a block of the block cache when the file is
+// large, so that the next photo's read finds its memory in place. bytes() is valid
+// for as long as this lives; copies of it must not outlive it.
+class FileBytes {
+  public:
+    explicit FileBytes(const QString &path);
+    ~FileBytes();
+    FileBytes(const FileBytes &) = delete;
+    FileBytes &operator=(const FileBytes &) = delete;
+
+    bool opened() const { return isOpen; }
+    const QByteArray &bytes() const { return view; }
+
+  private:
+    void *block = nullptr;
+    size_t blockSize = 0;
+    bool isOpen = false;
+    QByteArray view;
+};
+
+} // namespace engine
