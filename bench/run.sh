@@ -337,6 +337,11 @@ windows_case() { # width height
     "Wine start (--version)" "$t_start" "$(seconds "$out" "wine start" cpu)"
   echo "  resizer-cli.exe / resizer-cli   $(ratio "$t_windows" "$t_linux")" \
     "(without Wine's start: $(ratio "$(awk -v a="$t_windows" -v b="$t_start" 'BEGIN { print a - b }')" "$t_linux"))"
+  local c_linux c_windows
+  c_linux=$(seconds "$out" resizer-cli cpu) c_windows=$(seconds "$out" resizer-cli.exe cpu)
+  local cpu
+  cpu=$(ratio "$c_windows" "$c_linux")
+  echo "  CPU time, resizer-cli.exe / resizer-cli   $cpu (goal: at most 1.3: $(verdict "$cpu" 1.3 le))"
 }
 
 if wanted resize; then resize_case 1024 768 0.55 1.25; fi
