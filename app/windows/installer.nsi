@@ -12,7 +12,9 @@
 ; it is in place. Installing over an earlier version works while Explorer holds
 ; its extension; while resizer.exe runs, it stops before touching anything.
 ; The uninstaller removes what it installed, no more; silent, it exits 3010
-; when a file that was in use goes at the next restart.
+; when a file that was in use goes at the next restart. A caller who needs that
+; code starts it in place and waits: uninstall.exe /S _?=<folder> (NSIS's way),
+; then removes uninstall.exe and the folder itself.
 ;
 ; app/windows/CMakeLists.txt builds it; makensis gets VERSION, BIN_DIR (resizer.exe,
 ; resizer-cli.exe, help/), EXT_DLL, SOURCE_DIR (LICENSE, THIRD-PARTY.md) and OUTFILE as
@@ -112,9 +114,18 @@ Function ${un}RemoveAll
   RMDir "$INSTDIR\help"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\THIRD-PARTY.txt"
-  Delete "$INSTDIR\uninstall.exe"
   SetOutPath "$TEMP" ; no folder can be removed while it is the current one
-  RMDir /REBOOTOK "$INSTDIR"
+  ; Started in place (_?=, to wait for its exit code), the uninstaller cannot remove
+  ; itself, which is no reason to restart: its caller removes it, and the folder then
+  ; goes now or, when a file in use holds it, at the restart that removes that file.
+  ${If} $EXEPATH == "$INSTDIR\uninstall.exe"
+    ${If} ${RebootFlag}
+      RMDir /REBOOTOK "$INSTDIR"
+    ${EndIf}
+  ${Else}
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
+  ${EndIf}
   ; The parent of a per-user installation goes too when nothing else is in it.
   ${If} $PerUser == 1
     RMDir "$LOCALAPPDATA\Programs"

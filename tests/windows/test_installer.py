@@ -12,7 +12,8 @@ error and leaves them as they were too. Per machine, Active Setup's command
 gives another user the path value. Installing again works while a process
 holds the installed extension loaded, and stops untouched while resizer.exe
 runs; an uninstall from a folder shared with another program's help\ leaves
-that program's files.
+that program's files; an uninstaller started in place while the extension is
+loaded exits 3010, and the restart removes the rest.
 
 Needs an X display (xvfb-run) and the prefix of the Windows tests (WINEPREFIX).
 """
@@ -44,6 +45,8 @@ CASES = [
     ('per machine, again while resizer-cli.exe runs', 'setup', [], 'machine', True, 'running'),
     ('per machine, into a folder with another help\\', 'setup', ['/D=C:\\Tools'], 'machine',
      True, None),
+    ('per machine, removed while the extension is loaded', 'setup', [], 'machine', True,
+     'uninstall held'),
 ]
 ACTIVE_SETUP_KEY = (HKLM + r'\Software\Microsoft\Active Setup\Installed Components'
                     r'\{01E77674-BCC7-4BC7-AB69-CFAF83CA0F0A}')
@@ -261,6 +264,37 @@ def install_over_loaded(wine, args, location):
            'the extension was not replaced')
 
 
+def uninstall_while_loaded(wine, args, location):
+    """Removed silently, started in place to wait for its exit code, while a process
+    holds the extension: 3010, and the extension goes at the next restart."""
+    stop = wine.work / 'stop-holding'
+    stop.unlink(missing_ok=True)
+    holder = holding(wine, args.holddll, location + '\\tarvello-ext.dll', windows_form(stop))
+    try:
+        time.sleep(5)
+        expect(holder.poll() is None, 'the extension could not be loaded')
+        # _?= stands unquoted at the end, blanks and all, as in the command line that
+        # a Windows caller writes; under Wine only a batch file passes it on unchanged.
+        # Its exit code goes into a file: a Linux exit status keeps only the low byte.
+        script, written = wine.work / 'uninstall-in-place.cmd', wine.work / 'exit-code.txt'
+        written.unlink(missing_ok=True)
+        script.write_text(f'"{location}\\uninstall.exe" /S _?={location}\r\n'
+                          f'echo %ERRORLEVEL%>{windows_form(written)}\r\n', encoding='ascii')
+        wine.run('cmd', '/c', windows_form(script))
+        code = int(written.read_text().strip())
+    finally:
+        stop.touch()
+        holder.wait(timeout=60)
+    expect(code == 3010, f'the uninstaller ended with {code}, not 3010 (restart needed)')
+    folder = wine.unix_path(location)
+    left = sorted(p.name for p in folder.iterdir())
+    expect(left == ['tarvello-ext.dll', 'uninstall.exe'], f'left in the folder: {left}')
+    # What the caller of an uninstaller started in place does; then Windows restarts.
+    (folder / 'uninstall.exe').unlink()
+    wine.run('wineboot', '--restart')
+    expect(not folder.exists(), 'the folder is still there after the restart')
+
+
 def install_while_running(wine, args, location):
     """Refused before any file changes while the installed resizer-cli.exe runs:
     resizer.exe, written before it, would otherwise be replaced already."""
@@ -386,11 +420,14 @@ def run_case(wine, args, case):
                 install_over_loaded(wine, args, location)
             elif then == 'running':
                 install_while_running(wine, args, location)
+            elif then == 'uninstall held':
+                uninstall_while_loaded(wine, args, location)
         except Exception:
             subprocess.run(['wineserver', '-k'], env=wine.env)  # a window left open
             raise
         finally:
-            uninstall(wine, location)
+            if wine.unix_path(location).joinpath('uninstall.exe').exists():
+                uninstall(wine, location)
             if then == 'upgrade':  # the old extension goes when Windows starts again
                 wine.run('wineboot', '--restart')
     left = changes(before, Snapshot(wine))
