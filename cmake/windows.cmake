@@ -40,13 +40,11 @@ function(resizer_print_imports target)
     VERBATIM)
 endfunction()
 
-# Qt 6.4 built without Direct2D leaves its DirectWrite font database out of Gui, yet
-# the windows platform plug-in still names it, for the explicit
-# "-platform windows:fontengine=directwrite" only. That choice ends the program
-# instead of failing the link; the default GDI and the FreeType databases are whole.
-function(resizer_patch_directwrite_database)
-  get_target_property(features Qt6::Gui QT_ENABLED_PRIVATE_FEATURES)
-  if("directwrite3" IN_LIST features AND NOT "direct2d" IN_LIST features)
-    add_link_options(LINKER:--defsym,_ZN31QWindowsDirectWriteFontDatabaseC1Ev=abort)
+# A static libtiff's CMake target names neither of the codecs' libraries that the
+# dependency cache built it with; Qt's TIFF plug-in brings the target along.
+function(resizer_complete_static_image_libraries)
+  if(TARGET TIFF::TIFF)
+    find_package(ZLIB REQUIRED)
+    set_property(TARGET TIFF::TIFF APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB JPEG::JPEG)
   endif()
 endfunction()

@@ -20,15 +20,18 @@ MIN_PSNR_DB = 45.0
 
 # name, arguments, how the Windows run is given its paths: "windows" (Z:\...),
 # "unix" (/..., which Wine finds on drive Z:) or "list" (-f, a list file in the
-# ANSI code page of Windows paths; the Linux run's list is UTF-8)
+# ANSI code page of Windows paths; the Linux run's list is UTF-8), and which photos:
+# the JPEG ones or those in the other formats that both builds read
 CASES = [
-    ("middle", ["--width", "1024", "--height", "768", "--cut", "Middle"], "windows"),
-    ("without", ["--width", "800", "--height", "600", "--cut", "Without"], "unix"),
-    ("stretched", ["--width", "640", "--height", "480", "--no-keep-aspect"], "windows"),
-    ("end-q95", ["--width", "300", "--height", "300", "--cut", "End", "--quality", "95"], "unix"),
+    ("middle", ["--width", "1024", "--height", "768", "--cut", "Middle"], "windows", "jpeg"),
+    ("without", ["--width", "800", "--height", "600", "--cut", "Without"], "unix", "jpeg"),
+    ("stretched", ["--width", "640", "--height", "480", "--no-keep-aspect"], "windows", "jpeg"),
+    ("end-q95", ["--width", "300", "--height", "300", "--cut", "End", "--quality", "95"], "unix",
+     "jpeg"),
     ("full-decode", ["--width", "1024", "--height", "768", "--cut", "Begin", "--full-decode",
-                     "--format", "%filename%-full"], "windows"),
-    ("list", ["--width", "640", "--height", "640", "--cut", "Middle"], "list"),
+                     "--format", "%filename%-full"], "windows", "jpeg"),
+    ("list", ["--width", "640", "--height", "640", "--cut", "Middle"], "list", "jpeg"),
+    ("formats", ["--width", "800", "--height", "600", "--cut", "Middle"], "windows", "other"),
 ]
 ANSI = "cp1252"  # Wine's ANSI code page under an en_US or C locale
 
@@ -58,6 +61,23 @@ def make_photos(args, folder):
     shutil.copy(Path(args.fixtures, "exif-orientation", "Landscape_5.jpg"),
                 folder / "Café" / "Crème brûlée.jpg")
     return sorted(p for p in folder.rglob("*.jpg"))
+
+
+def make_other_formats(args, folder):
+    """A HEIC photo as a phone takes it (rotated by its container), lossy WebP, and
+    TIFF in the compressions scanners and cameras write: LZW, deflate and JPEG."""
+    folder.mkdir(parents=True)
+    shutil.copy(Path(args.data, "heic", "rotated.heic"), folder / "phone.heic")
+    base = Path(args.fixtures, "exif-orientation", "Landscape_3.jpg")
+    variants = {
+        "web.webp": ["-quality", "85"],
+        "scan-lzw.tif": ["-compress", "LZW"],
+        "scan-zip.tiff": ["-compress", "Zip"],
+        "camera-jpeg.tif": ["-compress", "JPEG", "-quality", "90"],
+    }
+    for name, options in variants.items():
+        subprocess.run([args.convert, str(base)] + options + [str(folder / name)], check=True)
+    return sorted(folder.iterdir())
 
 
 def run(command, **kwargs):
@@ -202,10 +222,11 @@ def main():
         sys.exit(f"no Linux resizer-cli at {args.native}: set RESIZER_NATIVE_BIN")
     work = Path(args.work)
     shutil.rmtree(work, ignore_errors=True)
-    photos = make_photos(args, work / "photos")
+    photos = {"jpeg": make_photos(args, work / "photos"),
+              "other": make_other_formats(args, work / "other-formats")}
     problems, report = [], []
-    for name, options, form in CASES:
-        native_out, wine_out = resize_both(args, name, options, photos, form, work)
+    for name, options, form, which in CASES:
+        native_out, wine_out = resize_both(args, name, options, photos[which], form, work)
         problems += compare(name, native_out, wine_out, report)
     problems += bad_input(args, work)
     identical = sum(1 for row in report if row[4] == math.inf)
