@@ -18,6 +18,7 @@ loaded exits 3010, and the restart removes the rest.
 Needs an X display (xvfb-run) and the prefix of the Windows tests (WINEPREFIX).
 """
 import argparse
+import contextlib
 import os
 import shutil
 import subprocess
@@ -246,18 +247,26 @@ def holding(wine, program, *arguments):
                                 stdin=subprocess.PIPE, stdout=log, stderr=subprocess.STDOUT)
 
 
-def install_over_loaded(wine, args, location):
-    """Installed again while a process holds the extension, as Explorer does."""
+@contextlib.contextmanager
+def extension_held(wine, args, location):
+    """A process of the prefix holds the installed extension loaded, as Explorer
+    does once it has shown a menu, until the block ends."""
     stop = wine.work / 'stop-holding'
     stop.unlink(missing_ok=True)
     holder = holding(wine, args.holddll, location + '\\tarvello-ext.dll', windows_form(stop))
     try:
         time.sleep(5)
         expect(holder.poll() is None, 'the extension could not be loaded')
-        code = wine.run(args.setup, '/S')
+        yield
     finally:
         stop.touch()
         holder.wait(timeout=60)
+
+
+def install_over_loaded(wine, args, location):
+    """Installed again while a process holds the extension."""
+    with extension_held(wine, args, location):
+        code = wine.run(args.setup, '/S')
     expect(code == 0, f'the installation over a loaded extension failed with exit code {code}')
     folder = wine.unix_path(location)
     expect((folder / 'tarvello-ext.dll').read_bytes() == args.extension.read_bytes(),
@@ -267,12 +276,7 @@ def install_over_loaded(wine, args, location):
 def uninstall_while_loaded(wine, args, location):
     """Removed silently, started in place to wait for its exit code, while a process
     holds the extension: 3010, and the extension goes at the next restart."""
-    stop = wine.work / 'stop-holding'
-    stop.unlink(missing_ok=True)
-    holder = holding(wine, args.holddll, location + '\\tarvello-ext.dll', windows_form(stop))
-    try:
-        time.sleep(5)
-        expect(holder.poll() is None, 'the extension could not be loaded')
+    with extension_held(wine, args, location):
         # _?= stands unquoted at the end, blanks and all, as in the command line that
         # a Windows caller writes; under Wine only a batch file passes it on unchanged.
         # Its exit code goes into a file: a Linux exit status keeps only the low byte.
@@ -282,9 +286,6 @@ def uninstall_while_loaded(wine, args, location):
                           f'echo %ERRORLEVEL%>{windows_form(written)}\r\n', encoding='ascii')
         wine.run('cmd', '/c', windows_form(script))
         code = int(written.read_text().strip())
-    finally:
-        stop.touch()
-        holder.wait(timeout=60)
     expect(code == 3010, f'the uninstaller ended with {code}, not 3010 (restart needed)')
     folder = wine.unix_path(location)
     left = sorted(p.name for p in folder.iterdir())
