@@ -3,6 +3,7 @@
 // records its command line); the window is then built from that list as the
 // program does it, lists the photos upright and writes the results on OK.
 #include "contextmenudriver.h"
+#include "handmadeselection.h"
 #include "messageanswerer.h"
 #include "startlist.h"
 #include "tcmaindialog.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,54 +111,91 @@ QSize imageSize(const QString &path) {
 
 } // namespace
 
+// The photos of one selection: a folder below the test's own, and names in it,
+// each a copy of an orientation fixture.
+struct Selection {
+    QStringList folders;
+    QStringList names;
+    QStringList fixtures;
+};
+Q_DECLARE_METATYPE(Selection)
+
 class TestWindowsStart : public QObject {
     Q_OBJECT
 
   private slots:
     void initTestCase();
-    void extensionListOpensTheWindow();
-    void okWritesTheResults();
+    void selectionIsResized_data();
+    void selectionIsResized();
 
   private:
-    QString photo(const QString &name) const;
-
     QTemporaryDir work;
-    QString photos; // a folder whose name the ANSI code page holds, but not ASCII
-    QString output;
-    QStringList sources;
-    std::unique_ptr<TcMainDialog> dialog;
+    int rows = 0;
 };
 
 void TestWindowsStart::initTestCase() {
-    // What Wine takes from an en_US or C locale; the folder's name must fit in it.
+    // What Wine takes from an en_US or C locale.
     QCOMPARE(GetACP(), UINT(1252));
     QVERIFY(work.isValid());
-    photos = QDir::toNativeSeparators(work.filePath(QStringLiteral("Caf\u00e9")));
-    output = QDir::toNativeSeparators(work.filePath(QStringLiteral("results")));
-    QVERIFY(QDir().mkpath(photos) && QDir().mkpath(output));
-    // Landscape_6 is stored turned a quarter, 1200 x 1800: upright it is 1800 x 1200.
-    for (const char *name : {"Landscape_1.jpg", "Landscape_6.jpg"}) {
-        const QString copy = photo(QString::fromLatin1(name));
-        QVERIFY(QFile::copy(fromBuild(FIXTURES_DIR "/exif-orientation/") + name, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Landscape_6 is stored turned a quarter, 1200 x 1800: upright it is 1800 x 1200,
+// like Landscape_1, so every result is 300 x 200.
+void TestWindowsStart::selectionIsResized_data() {
+    QTest::addColumn<Selection>("selection");
+    QTest::newRow("a folder that the ANSI code page holds, but not ASCII")
+        << Selection{{QStringLiteral("Caf\u00e9")},
+                     {QStringLiteral("Landscape_1.jpg"), QStringLiteral("Landscape_6.jpg")},
+                     {QStringLiteral("Landscape_1.jpg"), QStringLiteral("Landscape_6.jpg")}};
+    // Greek, Cyrillic and an emoji, which cp1252 cannot hold, in a folder whose
+    // path is longer than MAX_PATH.
+    const QString deep = QString(60, QLatin1Char('d'));
+    QTest::newRow("names outside the code page, paths over 300 characters") << Selection{
+        {deep + "1", deep + "2", deep + "3", deep + "4", deep + "5"},
+        {QStringLiteral("\u03a6\u03c9\u03c4\u03bf.jpg"),
+         QStringLiteral("\u0424\u043e\u0442\u043e.jpg"), QStringLiteral("\U0001F305 sunset.jpg")},
+        {QStringLiteral("Landscape_1.jpg"), QStringLiteral("Landscape_6.jpg"),
+         QStringLiteral("Landscape_1.jpg")}};
+}
+
+// The extension writes the list for the selection and starts the registered tool;
+// the window built from that list as resizer.exe builds it lists the photos upright,
+// and OK writes their results.
+void TestWindowsStart::selectionIsResized() {
+    QFETCH(Selection, selection);
+    const QString row = work.filePath(QString::number(++rows));
+    const QString folder =
+        QDir::toNativeSeparators(row + QLatin1Char('/') + selection.folders.join(QLatin1Char('/')));
+    const QString output = QDir::toNativeSeparators(row + QStringLiteral("/results"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(output));
+    QStringList photos;
+    std::vector<std::wstring> names;
+    for (int i = 0; i < selection.names.size(); ++i) {
+        photos << folder + QLatin1Char('\\') + selection.names.at(i);
+        names.push_back(wide(selection.names.at(i)));
+        QVERIFY(QFile::copy(fromBuild(FIXTURES_DIR "/exif-orientation/") + selection.fixtures.at(i),
+                            photos.last()));
+        QFile::setPermissions(photos.last(), QFile::ReadOwner | QFile::WriteOwner);
     }
-}
+    if (selection.folders.size() > 1)
+        QVERIFY(photos.first().size() > 300);
 
-QString TestWindowsStart::photo(const QString &name) const {
-    return photos + QLatin1Char('\\') + name;
-}
-
-void TestWindowsStart::extensionListOpensTheWindow() {
     const RegisteredTool tool(fromBuild(STANDIN_EXE));
-    const QString record = QDir::toNativeSeparators(work.filePath(QStringLiteral("record.txt")));
+    const QString record = QDir::toNativeSeparators(row + QStringLiteral("/record.txt"));
     SetEnvironmentVariableW(L"TARVELLO_STUB_RECORD", wide(record).c_str());
     {
         const contextmenu::ComApartment apartment;
-        const ComPtr<IDataObject> selection =
-            contextmenu::shellSelection(wide(photos), {L"Landscape_1.jpg", L"Landscape_6.jpg"});
-        QVERIFY(selection);
+        // Wine's shell parses no folder beyond MAX_PATH: such photos come as the drop
+        // list of the shell's data object, which is what the extension reads.
+        std::vector<std::wstring> paths;
+        for (const QString &path : photos)
+            paths.push_back(wide(path));
+        const ComPtr<IDataObject> data = folder.size() < MAX_PATH
+                                             ? contextmenu::shellSelection(wide(folder), names)
+                                             : HandMadeSelection::Make(paths);
+        QVERIFY(data);
         QCOMPARE(contextmenu::invokeCommand(wide(fromBuild(TARVELLO_EXT_DLL)), extensionClsid,
-                                            selection.get(), "Resize JPEG Image(s)"),
+                                            data.get(), "Resize JPEG Image(s)"),
                  S_OK);
     }
     const QStringList started = recordedArguments(record);
@@ -167,52 +206,50 @@ void TestWindowsStart::extensionListOpensTheWindow() {
     QVERIFY2(QFile::exists(list), qPrintable(list));
 
     // As resizer.exe starts: the list read (and removed), then the window.
-    sources = startList({QStringLiteral("resizer.exe"), QStringLiteral("-f"), list});
-    QCOMPARE(sources, QStringList({photo("Landscape_1.jpg"), photo("Landscape_6.jpg")}));
+    const QStringList sources =
+        startList({QStringLiteral("resizer.exe"), QStringLiteral("-f"), list});
+    QCOMPARE(sources, photos);
     QVERIFY2(!QFile::exists(list), "the hand-off list is left behind");
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
-    dialog = std::make_unique<TcMainDialog>(sources);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QVERIFY(waitUntilIdle(dialog.get()));
-
-    auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
+    TcMainDialog dialog(sources);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(waitUntilIdle(&dialog));
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("treeWidget"));
     QVERIFY(tree);
-    QCOMPARE(tree->topLevelItemCount(), 2);
-    QCOMPARE(imageSize(photo("Landscape_6.jpg")), QSize(1200, 1800));
-    const QStringList expected[] = {{"1800", "1200", "Landscape_1.jpg"},
-                                    {"1800", "1200", "Landscape_6.jpg"}};
-    for (int row = 0; row < 2; ++row) {
-        const QTreeWidgetItem *item = tree->topLevelItem(row);
-        QCOMPARE(QStringList({item->text(0), item->text(1), item->text(2)}), expected[row]);
+    QCOMPARE(tree->topLevelItemCount(), int(photos.size()));
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = tree->topLevelItem(i);
+        QCOMPARE(QStringList({item->text(0), item->text(1), item->text(2)}),
+                 QStringList({"1800", "1200", selection.names.at(i)}));
     }
-    // Both photos in one folder: the results go there unless told otherwise.
-    QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("directoryLineEdit"))->text(), photos);
-}
+    // All photos in one folder: the results go there unless told otherwise.
+    auto *directory = dialog.findChild<QLineEdit *>(QStringLiteral("directoryLineEdit"));
+    QCOMPARE(directory->text(), folder);
 
-void TestWindowsStart::okWritesTheResults() {
-    QVERIFY2(dialog, "the window was not built");
-    dialog->findChild<QSpinBox *>(QStringLiteral("widthSpinBox"))->setValue(300);
-    dialog->findChild<QSpinBox *>(QStringLiteral("heightSpinBox"))->setValue(300);
-    dialog->findChild<QCheckBox *>(QStringLiteral("keepAspectCheckBox"))->setChecked(true);
-    dialog->findChild<QComboBox *>(QStringLiteral("cutMethodComboBox"))
+    dialog.findChild<QSpinBox *>(QStringLiteral("widthSpinBox"))->setValue(300);
+    dialog.findChild<QSpinBox *>(QStringLiteral("heightSpinBox"))->setValue(300);
+    dialog.findChild<QCheckBox *>(QStringLiteral("keepAspectCheckBox"))->setChecked(true);
+    dialog.findChild<QComboBox *>(QStringLiteral("cutMethodComboBox"))
         ->setCurrentText(QStringLiteral("Without"));
-    dialog->findChild<QLineEdit *>(QStringLiteral("formatLineEdit"))
+    dialog.findChild<QLineEdit *>(QStringLiteral("formatLineEdit"))
         ->setText(QStringLiteral("%filename%_%width%x%height%"));
-    dialog->findChild<QLineEdit *>(QStringLiteral("directoryLineEdit"))->setText(output);
+    directory->setText(output);
     MessageAnswerer answerer;
-    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okPushButton")),
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("okPushButton")),
                       Qt::LeftButton);
-    QVERIFY(waitUntilIdle(dialog.get()));
+    QVERIFY(waitUntilIdle(&dialog));
     QVERIFY2(answerer.messages.isEmpty(), qPrintable(answerer.messages.join('\n')));
-    QVERIFY(!dialog->isVisible());
-
-    const QString one = output + QStringLiteral("\\Landscape_1_300x300.jpg");
-    const QString six = output + QStringLiteral("\\Landscape_6_300x300.jpg");
-    QCOMPARE(QDir(output).entryList(QDir::Files),
-             QStringList({"Landscape_1_300x300.jpg", "Landscape_6_300x300.jpg"}));
-    QCOMPARE(imageSize(one), QSize(300, 200));
-    QCOMPARE(imageSize(six), QSize(300, 200));
+    QVERIFY(!dialog.isVisible());
+    QStringList results;
+    for (const QString &name : selection.names)
+        results << QFileInfo(name).completeBaseName() + QStringLiteral("_300x300.jpg");
+    QStringList written = QDir(output).entryList(QDir::Files);
+    written.sort();
+    results.sort();
+    QCOMPARE(written, results);
+    for (const QString &result : results)
+        QCOMPARE(imageSize(output + QLatin1Char('\\') + result), QSize(300, 200));
 }
 
 int main(int argc, char *argv[]) {
