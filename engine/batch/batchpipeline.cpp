@@ -1,6 +1,5 @@
 #include "batchpipeline.h"
 
-#include "blockcache.h"
 #include "jpegencoder.h"
 #include "metadata.h"
 #include "naming.h"
@@ -93,8 +92,6 @@ void BatchPipeline::start() {
 void BatchPipeline::ended() {
     mostHeld = work->mostHeld();
     writing.clear();
-    // The window may stay open for hours: the cached blocks go with the batch.
-    BlockCache::release();
     emit finished();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "blockcache.h"
+
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -307,6 +309,9 @@ template <typename Result> class OrderedWork {
         items.clear();
         active = waiting = 0;
         held = takenBytes = 0;
+        // Whatever ran it (a batch, the adding of a list), the window may then stay
+        // open for hours: the blocks its photos left cached go with the run.
+        BlockCache::release();
         if (done)
             done();
     }
