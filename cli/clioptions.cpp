@@ -4,6 +4,7 @@
 #include "listfile.h"
 #include "outputfolder.h"
 #include "photofolder.h"
+#include "sizeruleoptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -114,6 +115,7 @@ void addOptions(QCommandLineParser &parser) {
          QStringLiteral("name")},
     });
     addResultOptions(parser);
+    addSizeRuleOptions(parser);
     parser.addPositionalArgument(QStringLiteral("photos"),
                                  QStringLiteral("The JPEG photos to resize, or folders with -r."),
                                  QStringLiteral("[photos...]"));
@@ -326,6 +328,8 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     QString problem = numbersProblem(parser, &options);
     if (problem.isEmpty())
         problem = choicesProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = sizeRuleProblem(parser, &options.sizeRule, &options.sizeValue);
     if (problem.isEmpty())
         problem = overwriteProblem(parser, stdinIsTerminal, &options);
     if (problem.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resize.h"
+#include "sizerule.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ struct CliOptions {
     int height = 150;
     bool keepAspect = true;
     engine::CutMethod cutMethod = engine::CutMethod::Without;
+    // --scale (percent) or --long-edge (pixels): sized from the photo, not the box.
+    engine::SizeRule sizeRule = engine::SizeRule::Box;
+    double sizeValue = 0;
     int quality = 75;
     QString directory;
     QString nameTemplate = QStringLiteral("%filename%_%width%x%height%");

@@ -35,6 +35,8 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
     settings.height = options.height;
     settings.keepAspect = options.keepAspect;
     settings.cutMethod = options.cutMethod;
+    settings.sizeRule = options.sizeRule;
+    settings.sizeValue = options.sizeValue;
     settings.directory = options.directory;
     settings.nameTemplate = options.nameTemplate;
     settings.quality = options.quality;

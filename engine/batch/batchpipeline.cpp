@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 
+#include "batchplan.h"
 #include "jpegencoder.h"
 #include "metadata.h"
 #include "naming.h"
@@ -57,11 +58,10 @@ QStringList sourcePaths(const QList<BatchEntry> &entries) {
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
     // The offset of Random does not change the scale, and must not be drawn here.
-    const bool random = settings.cutMethod == CutMethod::Random;
-    return planResize(fullSize, settings.width, settings.height, settings.keepAspect,
-                      random ? CutMethod::Begin : settings.cutMethod, settings.shrinkOnly,
-                      settings.filter)
-        .scaled;
+    BatchSettings unrandom = settings;
+    if (settings.cutMethod == CutMethod::Random)
+        unrandom.cutMethod = CutMethod::Begin;
+    return batchPlan(fullSize, unrandom).scaled;
 }
 
 BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings,
@@ -161,18 +161,23 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     }
     if (source.damaged)
         outcome.damage = source.problem;
-    const ResizePlan plan =
-        planResize(source.fullSize, settings.width, settings.height, settings.keepAspect,
-                   settings.cutMethod, settings.shrinkOnly, settings.filter);
+    const ResizePlan plan = batchPlan(source.fullSize, settings);
     const BatchEntry &entry = entries.at(index);
     const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
+    // A rule's names tell the result's own size; the box's tell the box.
+    const bool box = settings.sizeRule == SizeRule::Box;
+    const QSize named = box ? QSize(settings.width, settings.height) : resultSize(plan);
     outcome.output =
         outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
-                       settings.width, settings.height, entry.hash);
+                       named.width(), named.height(), entry.hash);
     outcome.outputKey = folderCase.key(outcome.output);
     // Checked before the question: no answer may let a source be replaced.
     if (guard.namesSource(outcome.output)) {
         outcome.failure = tr("would replace a source");
+        return;
+    }
+    if (exceedsSideLimit(resultSize(plan))) {
+        outcome.failure = tr("the result would be too large");
         return;
     }
     pending = Pending{index, source.image, plan, false};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resize.h"
+#include "sizerule.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,9 @@ struct BatchSettings {
     bool keepDate = false;      // results get their photo's modification time
     bool stripLocation = false; // carried metadata loses every position and place
     ResizeFilter filter = ResizeFilter::Smooth;
+    // Percent and LongEdge leave width, height, keepAspect and cutMethod aside.
+    SizeRule sizeRule = SizeRule::Box;
+    double sizeValue = 0; // the percent, or the long edge in pixels
 };
 
 struct BatchEntry {
