@@ -20,11 +20,10 @@ struct CutName {
     const char *name;
     engine::CutMethod method;
 };
-const CutName cutNames[] = {{"Without", engine::CutMethod::Without},
-                            {"Begin", engine::CutMethod::Begin},
-                            {"Middle", engine::CutMethod::Middle},
-                            {"End", engine::CutMethod::End},
-                            {"Random", engine::CutMethod::Random}};
+const CutName cutNames[] = {
+    {"Without", engine::CutMethod::Without}, {"Begin", engine::CutMethod::Begin},
+    {"Middle", engine::CutMethod::Middle},   {"End", engine::CutMethod::End},
+    {"Random", engine::CutMethod::Random},   {"Smart", engine::CutMethod::Smart}};
 
 bool readCutMethod(const QString &value, engine::CutMethod *method) {
     for (const CutName &cut : cutNames) {
@@ -71,7 +70,10 @@ void addOptions(QCommandLineParser &parser) {
         {QStringLiteral("keep-aspect"), QStringLiteral("Keep the aspect ratio (the default).")},
         {QStringLiteral("no-keep-aspect"),
          QStringLiteral("Stretch to the target size when --cut is Without.")},
-        {QStringLiteral("cut"), QStringLiteral("Without, Begin, Middle, End or Random (Without)."),
+        {QStringLiteral("cut"),
+         QStringLiteral("Without, Begin, Middle, End, Random or Smart (Without). Smart keeps the "
+                        "part that draws the eye: edges, colour and skin, rather than plain or "
+                        "blurred background."),
          QStringLiteral("method")},
         {{QStringLiteral("q"), QStringLiteral("quality")},
          QStringLiteral("JPEG quality, 1 to 100 (75)."),
@@ -205,7 +207,7 @@ QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     options->keepAspect = !parser.isSet(QStringLiteral("no-keep-aspect"));
     if (parser.isSet(QStringLiteral("cut")) &&
         !readCutMethod(parser.value(QStringLiteral("cut")), &options->cutMethod))
-        return QStringLiteral("--cut must be one of Without, Begin, Middle, End, Random");
+        return QStringLiteral("--cut must be one of Without, Begin, Middle, End, Random, Smart");
     if (parser.isSet(QStringLiteral("format")))
         options->nameTemplate = parser.value(QStringLiteral("format"));
     options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));

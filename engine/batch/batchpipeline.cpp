@@ -246,7 +246,7 @@ void BatchPipeline::finish(int index, const QImage &scaled, const ResizePlan &pl
 
 void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePlan &plan) {
     Outcome &outcome = outcomes[index];
-    const QImage result = applyResizePlan(scaled, plan, settings.filter);
+    const QImage result = batchResult(scaled, plan, settings);
     if (result.isNull()) {
         outcome.failure = resultProblem(plan);
         return;

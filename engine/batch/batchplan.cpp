@@ -1,6 +1,7 @@
 #include "batchplan.h"
 
 #include "sizerule.h"
+#include "smartcrop.h"
 
 namespace engine {
 
@@ -15,6 +16,15 @@ ResizePlan batchPlan(const QSize &fullSize, const BatchSettings &settings) {
 
 QSize resultSize(const ResizePlan &plan) {
     return plan.crop.isNull() ? plan.scaled : plan.crop.size();
+}
+
+QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings) {
+    const bool smart = settings.cutMethod == CutMethod::Smart && !plan.crop.isNull();
+    if (!smart || decoded.isNull() || exceedsScaleLimit(plan))
+        return applyResizePlan(decoded, plan, settings.filter);
+    // Looked at once scaled: fewer pixels than the decode, and exactly those kept.
+    const QImage whole = scaledBy(decoded, plan.scaled, settings.filter);
+    return applyResizePlan(whole, smartPlaced(whole, plan), settings.filter);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "lanczos.h"
 #include "randomsource.h"
+#include "smartcrop.h"
 
 #include <QtGlobal>
 
@@ -19,6 +20,7 @@ int clampToInt(qint64 value) {
 int cropOffset(CutMethod cutMethod, int spare) {
     switch (cutMethod) {
     case CutMethod::Middle:
+    case CutMethod::Smart:
         return spare / 2;
     case CutMethod::End:
         return spare;
@@ -132,7 +134,9 @@ QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,
                    CutMethod cutMethod) {
     if (source.isNull())
         return QImage();
-    return applyResizePlan(source, planResize(source.size(), width, height, keepAspect, cutMethod));
+    const ResizePlan plan = planResize(source.size(), width, height, keepAspect, cutMethod);
+    const bool smart = cutMethod == CutMethod::Smart && !plan.crop.isNull();
+    return applyResizePlan(source, smart ? smartPlaced(source, plan) : plan);
 }
 
 } // namespace engine

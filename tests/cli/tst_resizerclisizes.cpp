@@ -1,9 +1,13 @@
+#include "../engine/subjectfixtures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -12,10 +16,23 @@ struct Outcome {
     QString err;
 };
 
+// The spread of the green channel: the subject's checkerboard, or flat.
+double spread(const QImage &image) {
+    double sum = 0, squares = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = qGreen(image.pixel(x, y));
+            sum += v;
+            squares += double(v) * v;
+        }
+    const double n = double(image.width()) * image.height();
+    return std::sqrt(qMax(0.0, squares / n - (sum / n) * (sum / n)));
+}
+
 } // namespace
 
-// Sizes taken from the photo (--scale, --long-edge), as resizer-cli is run
-// from a script.
+// Sizes taken from the photo (--scale, --long-edge) and the Smart cut, as
+// resizer-cli is run from a script.
 class TestResizerCliSizes : public QObject {
     Q_OBJECT
 
@@ -26,6 +43,8 @@ class TestResizerCliSizes : public QObject {
     void badUsage_data();
     void badUsage();
     void beyondSideLimit();
+    void smartCut_data();
+    void smartCut();
 
   private:
     Outcome run(const QStringList &arguments);
@@ -148,6 +167,27 @@ void TestResizerCliSizes::beyondSideLimit() {
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains("the result would be too large"), qPrintable(outcome.err));
     QVERIFY(results().isEmpty());
+}
+
+// The subject at the top of a portrait cut to a landscape box: Smart keeps
+// its checkerboard, Middle only the empty background.
+void TestResizerCliSizes::smartCut_data() {
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<bool>("subjectKept");
+    QTest::newRow("Smart") << "Smart" << true;
+    QTest::newRow("Middle") << "Middle" << false;
+}
+
+void TestResizerCliSizes::smartCut() {
+    QFETCH(QString, cut);
+    QFETCH(bool, subjectKept);
+    const QImage image = fixtures::subjectPhoto(QSize(300, 450), QRect(60, 20, 180, 120), false);
+    const Outcome outcome = run({"--cut", cut, "-W", "200", "-H", "100", photo("a.jpg", image)});
+    QVERIFY2(outcome.exitCode == 0, qPrintable(outcome.err));
+    QCOMPARE(results(), QStringList{"a_200x100.jpg"});
+    const QImage result(dir->filePath("out/a_200x100.jpg"));
+    QCOMPARE(result.size(), QSize(200, 100));
+    QCOMPARE(spread(result) > 30, subjectKept);
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliSizes)
