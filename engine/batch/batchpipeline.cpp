@@ -25,7 +25,7 @@ QString noMemory() {
 }
 
 QString resultProblem(const ResizePlan &plan) {
-    if (exceedsScaleLimit(plan))
+    if (exceedsScaleLimit(plan) || exceedsSideLimit(resultSize(plan)))
         return tr("the result would be too large");
     return noMemory();
 }
@@ -174,10 +174,6 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     // Checked before the question: no answer may let a source be replaced.
     if (guard.namesSource(outcome.output)) {
         outcome.failure = tr("would replace a source");
-        return;
-    }
-    if (exceedsSideLimit(resultSize(plan))) {
-        outcome.failure = tr("the result would be too large");
         return;
     }
     pending = Pending{index, source.image, plan, false};

@@ -19,6 +19,8 @@ QSize resultSize(const ResizePlan &plan) {
 }
 
 QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings) {
+    if (exceedsSideLimit(resultSize(plan)))
+        return QImage();
     const bool smart = settings.cutMethod == CutMethod::Smart && !plan.crop.isNull();
     if (!smart || decoded.isNull() || exceedsScaleLimit(plan))
         return applyResizePlan(decoded, plan, settings.filter);

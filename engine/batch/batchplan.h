@@ -12,8 +12,9 @@ ResizePlan batchPlan(const QSize &fullSize, const BatchSettings &settings);
 // The size of the result the plan makes: the crop, else the whole scaled.
 QSize resultSize(const ResizePlan &plan);
 
-// The result of the plan from the decoded photo. Smart's crop is placed here,
-// on the thread that makes the result, by what the photo shows.
+// The result of the plan from the decoded photo, or a null image when it would
+// be too large. Smart's crop is placed here, on the thread that makes the
+// result, by what the photo shows.
 QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings);
 
 } // namespace engine

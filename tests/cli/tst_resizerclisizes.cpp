@@ -44,7 +44,8 @@ class TestResizerCliSizes : public QObject {
     void namedByResult();
     void badUsage_data();
     void badUsage();
-    void beyondSideLimit();
+    void beyondLimits_data();
+    void beyondLimits();
     void smartCut_data();
     void smartCut();
 
@@ -180,14 +181,23 @@ void TestResizerCliSizes::badUsage() {
 }
 
 // A percentage may ask for more than any result may have: that photo fails,
-// named, and nothing of it is written.
-void TestResizerCliSizes::beyondSideLimit() {
-    QImage image(QSize(4000, 8), QImage::Format_RGB32);
+// named, nothing of it is written, and the photos after it go on.
+void TestResizerCliSizes::beyondLimits_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::newRow("a side") << QSize(4000, 8);
+    QTest::newRow("the pixels") << QSize(4000, 3000);
+}
+
+void TestResizerCliSizes::beyondLimits() {
+    QFETCH(QSize, source);
+    QImage image(source, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
-    const Outcome outcome = run({"--scale", "1000", photo("a.jpg", image)});
+    const QString large = photo("a.jpg", image);
+    const QString small = photo("b.jpg", image.copy(0, 0, 40, 8));
+    const Outcome outcome = run({"--scale", "1000", large, small});
     QCOMPARE(outcome.exitCode, 1);
-    QVERIFY2(outcome.err.contains("the result would be too large"), qPrintable(outcome.err));
-    QVERIFY(results().isEmpty());
+    QVERIFY2(outcome.err.contains("a.jpg: the result would be too large"), qPrintable(outcome.err));
+    QCOMPARE(results(), QStringList{"b_400x80.jpg"});
 }
 
 // The subject at the top of a portrait cut to a landscape box: Smart keeps
