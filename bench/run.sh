@@ -8,25 +8,26 @@
 # the adding of the corpus to the list against its floor,
 # the cost per photo of adding 8,000 small photos to the shown window's list against 1,000,
 # on the machine as it is and with a second job loading it, a list of 100,000 missing
-# photos through resizer-cli;
+# photos through resizer-cli; how much of an off-centre subject --cut Smart keeps against
+# Middle and vipsthumbnail's attention crop, and Smart's time against Middle's;
 # and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
 #   BENCH_CASES="resize sharpness ..."  only those blocks (resize, sharpness, windows, small,
-#                             max-size, adding, list); all by default
+#                             max-size, adding, list, missing-list, smart); all by default
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=${BENCH_DIR:-$top/build-bench}
 rounds=${1:-5}
-cases=" ${BENCH_CASES:-resize sharpness windows small max-size adding list missing-list} "
+cases=" ${BENCH_CASES:-resize sharpness windows small max-size adding list missing-list smart} "
 wanted() { [[ $cases == *" $1 "* ]]; }
 corpus=$work/corpus
 
 "$top/scripts/install-deps.sh" bench
 cmake -S "$top" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$work/build" -j 2 --target resizer-cli bench_adding >/dev/null
+cmake --build "$work/build" -j 2 --target resizer-cli bench_adding bench_cropshare >/dev/null
 cli=$work/build/bin/resizer-cli
 bash "$top/bench/make-corpus.sh" "$corpus" >/dev/null
 mapfile -t photos < <(find "$corpus" -maxdepth 1 -name '*.jpg' | sort)
@@ -344,6 +345,82 @@ windows_case() { # width height
   echo "  CPU time, resizer-cli.exe / resizer-cli   $cpu (goal: at most 1.3: $(verdict "$cpu" 1.3 le))"
 }
 
+# Synthetic photos with one subject off the centre, on a blurred and muted
+# background: "name size kind x y w h box", the subject's box in the photo's pixels.
+smart_photos=(
+  "l1 1600x1000 texture 120 300 220 220 300x400" "l2 1600x1000 face 1250 200 220 260 300x400"
+  "l3 1600x1000 texture 1300 650 220 220 300x400" "l4 1600x1000 face 60 600 200 240 300x400"
+  "l5 1600x1000 texture 230 90 180 180 300x400" "p1 1000x1600 texture 400 100 220 220 400x300"
+  "p2 1000x1600 face 300 1280 220 260 400x300" "p3 1000x1600 texture 650 1250 220 220 400x300"
+  "p4 1000x1600 face 100 150 200 240 400x300" "p5 1000x1600 texture 500 60 200 200 400x300"
+)
+
+# One photo: a gradient under muted, blurred plasma, and the subject: colour noise
+# as a textured thing, or a face (a skin-coloured oval with eyes and a mouth).
+smart_photo() { # file size kind x y w h seed
+  local subject
+  if [[ $3 == face ]]; then
+    subject=(-size "$6x$7" xc:none -fill '#e0ac8a' -draw "ellipse $(($6 / 2)),$(($7 / 2)) $(($6 / 2 - 2)),$(($7 / 2 - 2)) 0,360"
+      -fill '#3a2a2a' -draw "circle $(($6 * 3 / 10)),$(($7 * 2 / 5)) $(($6 * 3 / 10)),$(($7 * 2 / 5 + $6 / 16))"
+      -draw "circle $(($6 * 7 / 10)),$(($7 * 2 / 5)) $(($6 * 7 / 10)),$(($7 * 2 / 5 + $6 / 16))"
+      -draw "rectangle $(($6 / 3)),$(($7 * 7 / 10)) $(($6 * 2 / 3)),$(($7 * 7 / 10 + 10))")
+  else
+    subject=(-size "$6x$7" -seed "$8" xc:'#a06a40' +noise Random -blur 0x1)
+  fi
+  convert -size "$2" gradient:'#9fb4c8-#6f7f70' \( -size "$2" -seed "$8" plasma:fractal -blur 0x24 \
+    -modulate 100,35 \) -compose blend -define compose:args=35 -composite \
+    \( "${subject[@]}" \) -compose over -geometry "+$4+$5" -composite -quality 92 "$1"
+}
+
+share_stats() { # shares...: "mean min" in percent
+  printf '%s\n' "$@" | awk '{ n++; s += $1; if (n == 1 || $1 < m) m = $1 }
+    END { printf "%.1f %.1f\n", s / n * 100, m * 100 }'
+}
+
+# How much of the subject each crop keeps: resizer-cli's Middle and Smart and vips'
+# attention; then Smart's time against Middle's on the corpus.
+smart_case() { # width height
+  local w=$1 h=$2 out=$work/out/smart entry name size kind x y bw bh box seed=0
+  local cropshare=$work/build/bin/bench_cropshare middle=() smart=() vips=()
+  rm -rf "$out" && mkdir -p "$out"/{photos,middle,smart,vips,cm,cs}
+  for entry in "${smart_photos[@]}"; do
+    read -r name size kind x y bw bh box <<<"$entry"
+    seed=$((seed + 1))
+    smart_photo "$out/photos/$name.jpg" "$size" "$kind" "$x" "$y" "$bw" "$bh" "$seed"
+    local common=(-W "${box%x*}" -H "${box#*x}" --quality 90 --overwrite all --format %filename%)
+    "$cli" "${common[@]}" --cut Middle --dir "$out/middle" "$out/photos/$name.jpg"
+    "$cli" "${common[@]}" --cut Smart --dir "$out/smart" "$out/photos/$name.jpg"
+    vipsthumbnail -s "$box" --smartcrop attention -o "$out/vips/%s.jpg[Q=90]" "$out/photos/$name.jpg"
+    middle+=("$("$cropshare" "$out/photos/$name.jpg" "$out/middle/$name.jpg" "$x" "$y" "$bw" "$bh")")
+    smart+=("$("$cropshare" "$out/photos/$name.jpg" "$out/smart/$name.jpg" "$x" "$y" "$bw" "$bh")")
+    vips+=("$("$cropshare" "$out/photos/$name.jpg" "$out/vips/$name.jpg" "$x" "$y" "$bw" "$bh")")
+  done
+  local s_middle s_smart s_vips
+  s_middle=$(share_stats "${middle[@]}") s_smart=$(share_stats "${smart[@]}") s_vips=$(share_stats "${vips[@]}")
+  echo
+  echo "Crops of ${#smart_photos[@]} synthetic photos, the subject off the centre: share of the subject kept"
+  printf '  %-40s mean %5.1f %%  min %5.1f %%\n' "resizer-cli --cut Middle" $s_middle \
+    "resizer-cli --cut Smart" $s_smart "vipsthumbnail --smartcrop attention" $s_vips
+  echo "  per photo (Middle Smart vips): $(paste -d/ <(printf '%s\n' "${middle[@]}") \
+    <(printf '%s\n' "${smart[@]}") <(printf '%s\n' "${vips[@]}") | tr '\n' ' ')"
+  local smart_mean vips_mean
+  read -r smart_mean _ <<<"$s_smart"
+  read -r vips_mean _ <<<"$s_vips"
+  echo "  Smart mean $smart_mean % (goal >= 90: $(verdict "$smart_mean" 90 ge))," \
+    "against vipsthumbnail's $vips_mean % (goal: not lower: $(verdict "$smart_mean" "$vips_mean" ge))"
+  local common="$cli --width $w --height $h --quality 85 --overwrite all"
+  time_rounds "$out" middle "$common --cut Middle --dir $out/cm $quoted" \
+    smart "$common --cut Smart --dir $out/cs $quoted"
+  local t_middle t_smart r_smart
+  t_middle=$(seconds "$out" middle) t_smart=$(seconds "$out" smart)
+  r_smart=$(ratio "$t_smart" "$t_middle")
+  echo "${w} x ${h}, quality 85, ${#photos[@]} photos: median of $rounds alternating rounds"
+  printf '  %-40s %6.2f s wall  %6.2f s cpu\n' "resizer-cli --cut Middle" "$t_middle" \
+    "$(seconds "$out" middle cpu)" "resizer-cli --cut Smart" "$t_smart" "$(seconds "$out" smart cpu)"
+  echo "  Smart / Middle               $r_smart (goal <= 1.15: $(verdict "$r_smart" 1.15 le))," \
+    "cpu $(ratio "$(seconds "$out" smart cpu)" "$(seconds "$out" middle cpu)")"
+}
+
 if wanted resize; then resize_case 1024 768 0.55 1.25; fi
 if wanted sharpness; then sharpness_case 1024 768; fi
 windows_cli=${RESIZER_WINDOWS_CLI:-$top/build/windows/bin/resizer-cli.exe}
@@ -363,3 +440,4 @@ if wanted list; then
   list_case loaded
 fi
 if wanted missing-list; then missing_list_case; fi
+if wanted smart; then smart_case 1024 768; fi
