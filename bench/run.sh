@@ -414,7 +414,8 @@ smart_case() { # width height
   local t_middle t_smart r_smart
   t_middle=$(seconds "$out" middle) t_smart=$(seconds "$out" smart)
   r_smart=$(ratio "$t_smart" "$t_middle")
-  echo "${w} x ${h}, quality 85, ${#photos[@]} photos: median of $rounds alternating rounds"
+  echo
+  echo "${w} x ${h} \"Smart\" against \"Middle\", quality 85, ${#photos[@]} photos: median of $rounds alternating rounds"
   printf '  %-40s %6.2f s wall  %6.2f s cpu\n' "resizer-cli --cut Middle" "$t_middle" \
     "$(seconds "$out" middle cpu)" "resizer-cli --cut Smart" "$t_smart" "$(seconds "$out" smart cpu)"
   echo "  Smart / Middle               $r_smart (goal <= 1.15: $(verdict "$r_smart" 1.15 le))," \

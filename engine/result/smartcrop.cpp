@@ -43,7 +43,7 @@ void readPixels(const QImage &small, std::vector<float> *luma, std::vector<float
     }
 }
 
-// Sobel magnitude (|gx| + |gy|, a quarter), added to interest; edges stay 0.
+// Sobel magnitude (|gx| + |gy|, a quarter), added to interest; the border stays 0.
 void addEdges(const std::vector<float> &luma, int w, int h, std::vector<float> *interest) {
     for (int y = 1; y + 1 < h; ++y) {
         for (int x = 1; x + 1 < w; ++x) {
