@@ -57,7 +57,7 @@ template <typename Result> class OrderedWork {
     // Starts the jobs. deliver(index, result) follows for every item in rising
     // order unless stopped; done() comes once, after the last delivery or a
     // stop, when no job runs any more. The bytes of an item are let go when
-    // the next one is delivered.
+    // the next one is delivered, or on resume().
     void start(Deliver onDeliver, Done onDone) {
         deliver = std::move(onDeliver);
         done = std::move(onDone);
@@ -72,8 +72,13 @@ template <typename Result> class OrderedWork {
 
     // While held nothing is delivered; the jobs go on within the bounds.
     void hold() { holding = true; }
+    // Resumed, the item delivered last is through unless a side job took it:
+    // what it held is free for the next, which may be waiting for exactly that.
     void resume() {
         holding = false;
+        letGo(takenBytes);
+        takenBytes = 0;
+        fill();
         scheduleDelivery();
     }
 

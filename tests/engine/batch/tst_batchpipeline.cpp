@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace engine;
 
@@ -82,6 +83,8 @@ class TestBatchPipeline : public QObject {
     void questionSeesEarlierResult_data();
     void questionSeesEarlierResult();
     void memoryBudgetKeepsResults();
+    void unwrittenEntryLetsGoOfItsBytes_data();
+    void unwrittenEntryLetsGoOfItsBytes();
 };
 
 // Byte for byte the files of the reference run (one job, whole decodes), with
@@ -232,6 +235,47 @@ void TestBatchPipeline::memoryBudgetKeepsResults() {
     for (const QString &file : QDir(dir.filePath("free")).entryList(QDir::Files))
         QCOMPARE(contentOf(dir.filePath("bounded/" + file)),
                  contentOf(dir.filePath("free/" + file)));
+}
+
+// A photo that fills the budget and whose result is not written (declined,
+// or named as a source) must let go of its bytes: the next entry waits for them.
+void TestBatchPipeline::unwrittenEntryLetsGoOfItsBytes_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("declined") << "a.jpg" << true << "a_r.jpg";
+    QTest::newRow("names a source") << "big_r.jpg" << false << "big_r_r.jpg";
+}
+
+void TestBatchPipeline::unwrittenEntryLetsGoOfItsBytes() {
+    QFETCH(QString, second);
+    QFETCH(bool, existing);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.jpg");
+    fixtures::writeJpeg(big, fixtures::marked(QSize(2400, 1800)));
+    const QStringList paths = QStringList{big} << writeSources(dir.path(), {"", second}).last();
+    if (existing)
+        fixtures::writeJpeg(dir.filePath("big_r.jpg"), QImage(8, 8, QImage::Format_RGB32));
+    const BatchSettings settings = settingsFor(dir.path(), "%filename%_r");
+    const SourceHeader header = readSourceHeader(big);
+    BatchPipeline pipeline(entriesFor(paths), settings);
+    pipeline.setMemoryBudget(
+        BatchPipeline::entryBytes(header, plannedScale(header.fullSize, settings), false));
+    QEventLoop loop;
+    bool finished = false;
+    connect(&pipeline, &BatchPipeline::overwriteAsked, &loop,
+            [&] { pipeline.answerOverwrite(false); });
+    connect(&pipeline, &BatchPipeline::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    pipeline.start();
+    loop.exec();
+    QVERIFY(finished);
+    QCOMPARE(pipeline.report().written, 1);
+    QVERIFY(QFile::exists(dir.filePath(written)));
 }
 
 QTEST_GUILESS_MAIN(TestBatchPipeline)
