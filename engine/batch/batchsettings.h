@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outputformat.h"
 #include "resize.h"
 
 #include <QList>
@@ -22,6 +23,7 @@ struct BatchSettings {
     bool keepDate = false;      // results get their photo's modification time
     bool stripLocation = false; // carried metadata loses every position and place
     ResizeFilter filter = ResizeFilter::Smooth;
+    OutputFormat format = OutputFormat::Jpeg;
 };
 
 struct BatchEntry {
