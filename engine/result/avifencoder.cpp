@@ -19,10 +19,11 @@ using Encoder = std::unique_ptr<heif_encoder, Releaser<heif_encoder_release>>;
 using Image = std::unique_ptr<heif_image, Releaser<heif_image_release>>;
 using Handle = std::unique_ptr<heif_image_handle, Releaser<heif_image_handle_release>>;
 
-// libaom's speed 0 (slowest) to 9: at 7 a photo takes about what its WebP takes at
-// method 4, at sizes within a few percent of speed 6. One thread per encode: the batch
-// already keeps every core busy with photos of its own.
-constexpr int aomSpeed = 7;
+// libaom's speed, 0 (slowest) to 9. vips writes at 5; 6 (libheif's default) takes a
+// quarter of its time for files 2 to 3 % larger at 0.2 dB less PSNR, where 7 loses
+// 0.6 dB for little more speed. One thread per encode: the batch already keeps
+// every core busy with photos of its own.
+constexpr int aomSpeed = 6;
 
 Encoder av1Encoder(heif_context *context, int quality) {
     heif_encoder *raw = nullptr;
