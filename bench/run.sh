@@ -4,7 +4,8 @@
 # prints the times, their ratios, the peak memory of each, the PSNR of our fast results
 # against results from fully decoded sources; the PSNR of a dozen results against
 # ImageMagick's Lanczos of the whole decode and the detail each keeps; the cost of
-# --max-size against the same run without it,
+# --max-size against the same run without it, WebP and AVIF results against vipsthumbnail's
+# (time, bytes, PSNR),
 # the adding of the corpus to the list against its floor,
 # the cost per photo of adding 8,000 small photos to the shown window's list against 1,000,
 # on the machine as it is and with a second job loading it, a list of 100,000 missing
@@ -14,13 +15,14 @@
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
 #   BENCH_CASES="resize sharpness ..."  only those blocks (resize, sharpness, windows, small,
-#                             max-size, adding, list, missing-list, smart); all by default
+#                             max-size, formats, adding, list, missing-list, smart); all by
+#                             default
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=${BENCH_DIR:-$top/build-bench}
 rounds=${1:-5}
-cases=" ${BENCH_CASES:-resize sharpness windows small max-size adding list missing-list smart} "
+cases=" ${BENCH_CASES:-resize sharpness windows small max-size formats adding list missing-list smart} "
 wanted() { [[ $cases == *" $1 "* ]]; }
 corpus=$work/corpus
 
@@ -222,6 +224,66 @@ sharpness_case() { # width height
   done
   echo "  detail within 5 % of the reference: $within of ${#dozen[@]} photos" \
     "(goal: all: $(verdict "$within" "${#dozen[@]}" ge))"
+}
+
+# A WebP or AVIF result decoded to PNG by another program than the one that wrote it.
+to_png() { # file png
+  case $1 in
+    *.webp) dwebp -quiet "$1" -o "$2" ;;
+    *) "$(command -v heif-dec || echo heif-convert)" "$1" "$2" >/dev/null ;;
+  esac
+}
+
+# "mean min" PSNR of the dozen's results of one format in dir against the reference.
+psnr_format() { # dir suffix refdir name...
+  local dir=$1 suffix=$2 refdir=$3 b
+  shift 3
+  for b; do
+    to_png "$dir/$b.$suffix" "$dir/$b.png"
+    compare -metric PSNR "$dir/$b.png" "$refdir/$b.png" null: 2>&1 >/dev/null || true
+    echo
+  done | awk 'NF { n++; s += $1; if (n == 1 || $1 < m) m = $1 } END { printf "%.2f %.2f\n", s / n, m }'
+}
+
+mean_bytes() { find "$1" -name "*.$2" -printf '%s\n' | awk '{ s += $1; n++ } END { printf "%.0f", s / n }'; }
+
+# WebP and AVIF results of resizer-cli against vipsthumbnail's at the same size, cut
+# and quality: times, bytes per photo and, for the sharpness case's dozen, the PSNR
+# against its reference (ImageMagick's Lanczos of the whole decode). Both without
+# metadata: the bytes are the pixels' (vips keeps a photo's EXIF in WebP, not in AVIF).
+formats_case() { # width height quality
+  local w=$1 h=$2 q=$3 out=$work/out/formats ref=$work/reference/$1x$2/issue f b fmt
+  local dozen=() names=()
+  mapfile -t dozen < <(printf '%s\n' "${photos[@]}" | grep '_1\.jpg$' | head -n 12)
+  rm -rf "$out" && mkdir -p "$ref"
+  for f in "${dozen[@]}"; do
+    b=$(basename "$f" .jpg)
+    names+=("$b")
+    [[ -f $ref/$b.png ]] || convert "$f" -auto-orient -filter Lanczos -resize "${w}x$h^" \
+      -gravity center -extent "${w}x$h" "$ref/$b.png"
+  done
+  for fmt in webp avif; do
+    mkdir -p "$out/$fmt"/{cli,vips}
+    time_rounds "$out/$fmt" resizer-cli "$cli --output-format $fmt --width $w --height $h --cut Middle \
+--quality $q --strip-metadata --overwrite all --format %filename% --dir $out/$fmt/cli $quoted" \
+      vipsthumbnail "vipsthumbnail -s ${w}x$h -c -o '$out/$fmt/vips/%s.$fmt[Q=$q,strip]' $quoted"
+    local t_cli t_vips b_cli b_vips p_cli p_vips r_time r_bytes d_psnr
+    t_cli=$(seconds "$out/$fmt" resizer-cli) t_vips=$(seconds "$out/$fmt" vipsthumbnail)
+    b_cli=$(mean_bytes "$out/$fmt/cli" "$fmt") b_vips=$(mean_bytes "$out/$fmt/vips" "$fmt")
+    p_cli=$(psnr_format "$out/$fmt/cli" "$fmt" "$ref" "${names[@]}")
+    p_vips=$(psnr_format "$out/$fmt/vips" "$fmt" "$ref" "${names[@]}")
+    r_time=$(ratio "$t_cli" "$t_vips") r_bytes=$(ratio "$b_cli" "$b_vips")
+    d_psnr=$(awk -v a="${p_cli%% *}" -v b="${p_vips%% *}" 'BEGIN { printf "%+.2f", a - b }')
+    echo
+    echo "${w} x ${h} \"Middle\", ${fmt^^} at quality $q, ${#photos[@]} photos: median of $rounds alternating rounds;" \
+      "PSNR of ${#dozen[@]} against ImageMagick's Lanczos of the whole decode"
+    printf '  %-36s %6.2f s wall  %6.2f s cpu  %8s bytes/photo  PSNR mean %s min %s dB\n' \
+      "resizer-cli --output-format $fmt" "$t_cli" "$(seconds "$out/$fmt" resizer-cli cpu)" "$b_cli" $p_cli \
+      "vipsthumbnail" "$t_vips" "$(seconds "$out/$fmt" vipsthumbnail cpu)" "$b_vips" $p_vips
+    echo "  resizer-cli / vipsthumbnail time   $r_time (goal <= 0.7: $(verdict "$r_time" 0.7 le))"
+    echo "  resizer-cli / vipsthumbnail bytes  $r_bytes (goal <= 1.05: $(verdict "$r_bytes" 1.05 le))"
+    echo "  PSNR resizer-cli - vipsthumbnail   $d_psnr dB (goal >= -0.1: $(verdict "$d_psnr" -0.1 ge))"
+  done
 }
 
 # --max-size searches the quality by encoding again in memory: the same run with and
@@ -435,6 +497,7 @@ else
 fi
 if wanted small; then resize_case 150 150 0.5 1.5; fi
 if wanted max-size; then max_size_case 1024 768 150k; fi
+if wanted formats; then formats_case 1024 768 75; fi
 if wanted adding; then adding_case; fi
 if wanted list; then
   list_case

@@ -51,6 +51,15 @@ void addResultOptions(QCommandLineParser &parser) {
         {QStringLiteral("strip-location"),
          QStringLiteral("Carry the metadata without where the photo was taken (GPS tags and place "
                         "names). Results keep the position by default.")},
+        {QStringLiteral("output-format"),
+         QStringLiteral("jpeg, webp or avif: the format results are written in (jpeg), named "
+                        ".webp or .avif in place of the source's extension. --quality is then "
+                        "the encoder's own quality, the same number: libwebp's (lossy, photo "
+                        "preset) for webp, libheif's AV1 quality for avif, 4:2:0 below 90 and "
+                        "4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is "
+                        "not, neither format has a place for it. avif needs libheif with an AV1 "
+                        "encoder."),
+         QStringLiteral("format")},
     });
 }
 
@@ -84,7 +93,8 @@ void addOptions(QCommandLineParser &parser) {
         {QStringLiteral("format"),
          QStringLiteral("Name template (%filename%_%width%x%height%). Placeholders: %filename%, "
                         "%width%, %height%, %date%, %time%, %count%, %hash%. The source's "
-                        ".jpg or .jpeg extension follows; any other is replaced by .jpg."),
+                        ".jpg or .jpeg extension follows; any other is replaced by .jpg (by "
+                        ".webp or .avif with --output-format)."),
          QStringLiteral("template")},
         {QStringLiteral("overwrite"),
          QStringLiteral("ask, all or none: what to do with existing results. The default is ask "
@@ -232,7 +242,25 @@ bool readList(const QString &path, QStringList *photos) {
     return true;
 }
 
+// A format this build or machine cannot write is refused before anything is.
+QString formatProblem(const QCommandLineParser &parser, CliOptions *options) {
+    const QString format = parser.value(QStringLiteral("output-format"));
+    if (format == QLatin1String("webp"))
+        options->format = engine::OutputFormat::WebP;
+    else if (format == QLatin1String("avif"))
+        options->format = engine::OutputFormat::Avif;
+    else if (parser.isSet(QStringLiteral("output-format")) && format != QLatin1String("jpeg"))
+        return QStringLiteral("--output-format must be jpeg, webp or avif");
+    const QString unavailable = engine::formatUnavailable(options->format);
+    if (!unavailable.isEmpty())
+        return QStringLiteral("--output-format %1: %2").arg(format, unavailable);
+    return QString();
+}
+
 QString resultProblem(const QCommandLineParser &parser, CliOptions *options) {
+    const QString problem = formatProblem(parser, options);
+    if (!problem.isEmpty())
+        return problem;
     options->shrinkOnly = parser.isSet(QStringLiteral("shrink-only"));
     options->keepDate = parser.isSet(QStringLiteral("keep-date"));
     options->stripLocation = parser.isSet(QStringLiteral("strip-location"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outputformat.h"
 #include "resize.h"
 #include "sizerule.h"
 
@@ -32,6 +33,7 @@ struct CliOptions {
     qint64 maxBytes = 0; // 0: no limit
     bool keepDate = false;
     bool stripLocation = false;
+    engine::OutputFormat format = engine::OutputFormat::Jpeg;
     QStringList photos;
     // One per photo: the folder its result goes to, or empty for directory.
     // Set for the photos found in a folder given with -r.

@@ -46,6 +46,7 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
     settings.keepDate = options.keepDate;
     settings.stripLocation = options.stripLocation;
     settings.filter = options.filter;
+    settings.format = options.format;
     return settings;
 }
 

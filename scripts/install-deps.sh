@@ -6,8 +6,12 @@
 #   bench what bench/run.sh needs: the peers it times, their tools and the photo corpus
 set -euo pipefail
 
+# Those of the packages named that apt knows here: Debian 13 has libheif's codecs as
+# plugins of their own, which Debian 12's libheif has built in.
+known() { for p; do apt-cache show "$p" >/dev/null 2>&1 && echo "$p"; done; true; }
+
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev
-  libheif-dev qt6-image-formats-plugins)
+  libheif-dev qt6-image-formats-plugins libwebp-dev $(known libheif-plugin-aomenc))
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 nsis
   python3 imagemagick libjpeg-turbo-progs)
 test_packages=(
@@ -16,10 +20,12 @@ test_packages=(
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
   xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
   libglib2.0-bin libgs-common xdotool x11-utils libheif-examples python3 dpkg-dev file
+  webp $(known libheif-plugin-dav1d)
 )
 bench_packages=(
   "${run_packages[@]}"
   hyperfine time libvips-tools imagemagick libjpeg-turbo-progs libbenchmark-dev mate-backgrounds
+  webp libheif-examples $(known libheif-plugin-dav1d)
 )
 
 case "${1:-run}" in

@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 
+#include "avifencoder.h"
 #include "batchplan.h"
 #include "jpegencoder.h"
 #include "metadata.h"
@@ -9,6 +10,7 @@
 #include "resultwriter.h"
 #include "scaledsource.h"
 #include "translation.h"
+#include "webpencoder.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,10 +39,22 @@ QString tooLarge(qint64 limit, qint64 reached, int quality) {
         .arg(quality);
 }
 
-// Lanczos results keep their chroma whole at high qualities; Smooth ones are
-// written by Qt, byte for byte as the window writes them.
-JpegEncoder encoderFor(ResizeFilter filter) {
-    return filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
+// The pixels' encoder. Lanczos JPEG results keep their chroma whole at high
+// qualities; Smooth ones are written by Qt, byte for byte as the window writes them.
+JpegEncoder encoderFor(const BatchSettings &settings) {
+    switch (settings.format) {
+    case OutputFormat::WebP:
+        return encodeWebp;
+    case OutputFormat::Avif:
+        return encodeAvif;
+    case OutputFormat::Jpeg:
+        break;
+    }
+    return settings.filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
+}
+
+QString notEncoded(OutputFormat format) {
+    return tr("the result could not be encoded as %1").arg(formatName(format));
 }
 
 qint64 pixelBytes(const QSize &size) {
@@ -169,7 +183,7 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     const QSize named = box ? QSize(settings.width, settings.height) : resultSize(plan);
     outcome.output =
         outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
-                       named.width(), named.height(), entry.hash);
+                       named.width(), named.height(), entry.hash, settings.format);
     outcome.outputKey = folderCase.key(outcome.output);
     // Checked before the question: no answer may let a source be replaced.
     if (guard.namesSource(outcome.output)) {
@@ -270,14 +284,18 @@ QDateTime BatchPipeline::resultDate(int index) const {
 
 // The finished file's bytes, metadata included; a reason when there are none.
 QString BatchPipeline::encodeResult(int index, const QImage &result, QByteArray *bytes) const {
-    *bytes = encoderFor(settings.filter)(result, settings.quality);
-    if (bytes->isEmpty())
-        return tr("the result could not be encoded as JPEG");
-    const QByteArray whole = withMetadata(index, *bytes, result.size());
+    QByteArray plain;
+    const QByteArray whole = encodeWhole(index, result, settings.quality, &plain);
+    if (whole.isEmpty())
+        return notEncoded(settings.format);
     if (settings.maxBytes <= 0 || whole.size() <= settings.maxBytes) {
         *bytes = whole;
         return QString();
     }
+    // AVIF's metadata went in with its pixels: what they take alone needs an encode without.
+    *bytes = plain.isEmpty() ? encoderFor(settings)(result, settings.quality) : plain;
+    if (bytes->isEmpty())
+        return notEncoded(settings.format);
     return fitResult(index, result, bytes, whole.size() - bytes->size());
 }
 
@@ -288,22 +306,52 @@ QString BatchPipeline::fitResult(int index, const QImage &result, QByteArray *by
     if (settings.quality == 1)
         return tooLarge(settings.maxBytes, bytes->size() + overhead, 1);
     const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
-                                             overhead, encoderFor(settings.filter));
+                                             overhead, encoderFor(settings));
     if (found.quality == 0 && found.smallest == 0)
-        return tr("the result could not be encoded as JPEG");
+        return notEncoded(settings.format);
     if (found.quality == 0)
         return tooLarge(settings.maxBytes, found.smallest, 1);
-    *bytes = withMetadata(index, found.bytes, result.size());
+    QByteArray plain = found.bytes;
+    *bytes = encodeWhole(index, result, found.quality, &plain);
+    if (bytes->isEmpty())
+        return notEncoded(settings.format);
     if (bytes->size() > settings.maxBytes)
         return tooLarge(settings.maxBytes, bytes->size(), found.quality);
     return QString();
 }
 
-QByteArray BatchPipeline::withMetadata(int index, const QByteArray &jpeg, const QSize &size) const {
-    if (!settings.keepMetadata || jpeg.isEmpty())
-        return jpeg;
-    return carryMetadata(entries.at(index).path, jpeg, size,
+// The result's file at quality, metadata included. plain holds the pixels' own
+// encode at that quality, made here when empty; JPEG and WebP take the metadata
+// into it, AVIF only as its pixels are encoded.
+QByteArray BatchPipeline::encodeWhole(int index, const QImage &result, int quality,
+                                      QByteArray *plain) const {
+    if (settings.format == OutputFormat::Avif) {
+        const ResultMetadata blocks = blocksFor(index, result.size());
+        if (!blocks.isEmpty())
+            return encodeAvifWith(result, quality, blocks);
+    }
+    if (plain->isEmpty())
+        *plain = encoderFor(settings)(result, quality);
+    if (settings.format == OutputFormat::Avif)
+        return *plain;
+    return withMetadata(index, *plain, result.size());
+}
+
+QByteArray BatchPipeline::withMetadata(int index, const QByteArray &encoded,
+                                       const QSize &size) const {
+    if (!settings.keepMetadata || encoded.isEmpty())
+        return encoded;
+    if (settings.format == OutputFormat::WebP)
+        return withWebpMetadata(encoded, blocksFor(index, size));
+    return carryMetadata(entries.at(index).path, encoded, size,
                          settings.stripLocation ? Location::Strip : Location::Keep);
+}
+
+ResultMetadata BatchPipeline::blocksFor(int index, const QSize &size) const {
+    if (!settings.keepMetadata)
+        return ResultMetadata();
+    return adjustedMetadata(entries.at(index).path, size,
+                            settings.stripLocation ? Location::Strip : Location::Keep);
 }
 
 BatchReport BatchPipeline::report() const {

@@ -5,6 +5,7 @@
 #include "foldercase.h"
 #include "imagesource.h"
 #include "resize.h"
+#include "resultmetadata.h"
 #include "sourceguard.h"
 
 #include <QDateTime>
@@ -108,7 +109,9 @@ class BatchPipeline : public QObject {
     QString encodeResult(int index, const QImage &result, QByteArray *bytes) const;
     QString fitResult(int index, const QImage &result, QByteArray *bytes, qint64 overhead) const;
     QDateTime resultDate(int index) const;
-    QByteArray withMetadata(int index, const QByteArray &jpeg, const QSize &size) const;
+    QByteArray encodeWhole(int index, const QImage &result, int quality, QByteArray *plain) const;
+    QByteArray withMetadata(int index, const QByteArray &encoded, const QSize &size) const;
+    ResultMetadata blocksFor(int index, const QSize &size) const;
 
     QList<BatchEntry> entries;
     BatchSettings settings;

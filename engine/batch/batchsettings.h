@@ -1,5 +1,6 @@
 #pragma once
 
+#include "outputformat.h"
 #include "resize.h"
 #include "sizerule.h"
 
@@ -26,6 +27,7 @@ struct BatchSettings {
     // Percent and LongEdge leave width, height, keepAspect and cutMethod aside.
     SizeRule sizeRule = SizeRule::Box;
     double sizeValue = 0; // the percent, or the long edge in pixels
+    OutputFormat format = OutputFormat::Jpeg;
 };
 
 struct BatchEntry {

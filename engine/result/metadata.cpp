@@ -174,9 +174,54 @@ exiv2compat::ImagePtr openSource(const QString &path, std::unique_ptr<FileBytes>
                                      long(data.size()));
 }
 
+QByteArray bytesOf(const Exiv2::byte *data, std::size_t size) {
+    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+engine::ResultMetadata blocksOf(Exiv2::Image &source, const QSize &size,
+                                engine::Location location) {
+    Exiv2::ExifData exif = source.exifData();
+    adjustExif(exif, size);
+    Exiv2::IptcData iptc;
+    Exiv2::XmpData xmp = source.xmpData();
+    adjustXmp(xmp, size);
+    if (location == engine::Location::Strip)
+        stripLocation(exif, iptc, xmp);
+    engine::ResultMetadata blocks;
+    if (!exif.empty()) {
+        Exiv2::Blob blob;
+        Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+        blocks.exif = bytesOf(blob.data(), blob.size());
+    }
+    std::string packet;
+    if (!xmp.empty() && Exiv2::XmpParser::encode(packet, xmp) == 0)
+        blocks.xmp = QByteArray::fromStdString(packet);
+    if (source.iccProfileDefined()) {
+        const Exiv2::DataBuf &profile = exiv2compat::iccProfileOf(source);
+        if (profileSpace(profile) == "RGB ")
+            blocks.icc = bytesOf(exiv2compat::bytesOf(profile), exiv2compat::sizeOf(profile));
+    }
+    return blocks;
+}
+
 } // namespace
 
 namespace engine {
+
+ResultMetadata adjustedMetadata(const QString &sourcePath, const QSize &resultSize,
+                                Location location) {
+    if (sourcePath.isEmpty())
+        return ResultMetadata();
+    prepareExiv2();
+    try {
+        std::unique_ptr<FileBytes> sourceBytes;
+        auto source = openSource(sourcePath, &sourceBytes);
+        source->readMetadata();
+        return blocksOf(*source, resultSize, location);
+    } catch (const std::exception &) {
+        return ResultMetadata();
+    }
+}
 
 QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg,
                          const QSize &resultSize, Location location) {

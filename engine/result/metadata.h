@@ -1,6 +1,8 @@
 #ifndef METADATA_H
 #define METADATA_H
 
+#include "resultmetadata.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -17,6 +19,14 @@ namespace engine {
 enum class Location { Keep, Strip };
 QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg,
                          const QSize &resultSize, Location location = Location::Keep);
+
+// The same metadata, adjusted the same way, as blocks for the formats whose files
+// exiv2 cannot write (WebP through libwebpmux, AVIF through libheif). Their results
+// are RGB: a profile of another colour space is left out; so is IPTC, which neither
+// format has a place for. Empty for an empty sourcePath, a source without metadata
+// or any failure.
+ResultMetadata adjustedMetadata(const QString &sourcePath, const QSize &resultSize,
+                                Location location = Location::Keep);
 
 } // namespace engine
 

@@ -18,26 +18,28 @@ QString dashed(int a, int b, int c) {
     return QStringLiteral("%1-%2-%3").arg(a).arg(b).arg(c);
 }
 
-// The source's extensions, the last replaced by .jpg unless it names JPEG
-// already: a result always holds JPEG data, whatever its source was.
-QString jpegSuffix(const QFileInfo &source) {
+// The source's extensions, the last replaced by the format's unless it names a
+// JPEG result's already: the name tells what the result holds, whatever its source was.
+QString resultSuffix(const QFileInfo &source, OutputFormat format) {
     const QString suffix = source.completeSuffix();
-    if (isJpegSuffix(source.suffix()))
+    if (format == OutputFormat::Jpeg && isJpegSuffix(source.suffix()))
         return QLatin1Char('.') + suffix;
-    return QLatin1Char('.') + suffix.left(suffix.size() - source.suffix().size()) + "jpg";
+    return QLatin1Char('.') + suffix.left(suffix.size() - source.suffix().size()) +
+           formatSuffix(format);
 }
 
 } // namespace
 
 QString outputFileName(const QString &directory, const QString &nameTemplate,
-                       const QString &sourceFileName, int width, int height, const QString &hash) {
+                       const QString &sourceFileName, int width, int height, const QString &hash,
+                       OutputFormat format) {
     return outputFileName(directory, nameTemplate, sourceFileName, width, height, hash,
-                          QDateTime::currentDateTime());
+                          QDateTime::currentDateTime(), format);
 }
 
 QString outputFileName(const QString &directory, const QString &nameTemplate,
                        const QString &sourceFileName, int width, int height, const QString &hash,
-                       const QDateTime &now) {
+                       const QDateTime &now, OutputFormat format) {
     const int count = outputCounter.fetchAndAddOrdered(1) + 1;
     const QFileInfo source(sourceFileName);
     const QDate date = now.date();
@@ -53,7 +55,8 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
     name.replace(QLatin1String("%count%"), QString::number(count));
     name.replace(QLatin1String("%hash%"), hash);
     // Shown to the user as the platform writes paths; Qt opens either form.
-    return QDir::toNativeSeparators(directory + QLatin1Char('/') + name + jpegSuffix(source));
+    return QDir::toNativeSeparators(directory + QLatin1Char('/') + name +
+                                    resultSuffix(source, format));
 }
 
 QString fileHash(const QString &path) {

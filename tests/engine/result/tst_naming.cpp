@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QtConcurrent>
 
+Q_DECLARE_METATYPE(engine::OutputFormat)
+
 namespace {
 
 int countIn(const QString &name) {
@@ -25,6 +27,8 @@ class TestNaming : public QObject {
   private slots:
     void names_data();
     void names();
+    void formats_data();
+    void formats();
     void counterAcrossCalls();
     void counterFromManyThreads();
     void hashes_data();
@@ -130,6 +134,35 @@ void TestNaming::names() {
     const QString name = engine::outputFileName(directory, nameTemplate, sourceFileName,
                                                 target.width(), target.height(), hash, now);
     QCOMPARE(name, expected.replace("{n}", QString::number(next)));
+}
+
+// WebP and AVIF results always take their format's extension in place of the
+// source's last one, JPEG sources included.
+void TestNaming::formats_data() {
+    QTest::addColumn<engine::OutputFormat>("format");
+    QTest::addColumn<QString>("sourceFileName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("JPEG kept") << engine::OutputFormat::Jpeg << "a.JPEG"
+                               << "/d/a_1x1.JPEG";
+    QTest::newRow("WebP from JPEG") << engine::OutputFormat::WebP << "a.JPEG"
+                                    << "/d/a_1x1.webp";
+    QTest::newRow("AVIF from JPEG") << engine::OutputFormat::Avif << "a.jpg"
+                                    << "/d/a_1x1.avif";
+    QTest::newRow("WebP from WebP") << engine::OutputFormat::WebP << "a.webp"
+                                    << "/d/a_1x1.webp";
+    QTest::newRow("AVIF, several dots") << engine::OutputFormat::Avif << "party.2009.heic"
+                                        << "/d/party_1x1.2009.avif";
+    QTest::newRow("WebP, no dot") << engine::OutputFormat::WebP << "scan"
+                                  << "/d/scan_1x1.webp";
+}
+
+void TestNaming::formats() {
+    QFETCH(engine::OutputFormat, format);
+    QFETCH(QString, sourceFileName);
+    QFETCH(QString, expected);
+    QCOMPARE(engine::outputFileName("/d", "%filename%_%width%x%height%", sourceFileName, 1, 1,
+                                    QString(), format),
+             expected);
 }
 
 void TestNaming::counterAcrossCalls() {

@@ -1,0 +1,117 @@
+#include "avifencoder.h"
+
+#include "jpegencoder.h"
+
+#include <libheif/heif.h>
+
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+template <auto release> struct Releaser {
+    template <typename T> void operator()(T *p) const { release(p); }
+};
+using Context = std::unique_ptr<heif_context, Releaser<heif_context_free>>;
+using Encoder = std::unique_ptr<heif_encoder, Releaser<heif_encoder_release>>;
+using Image = std::unique_ptr<heif_image, Releaser<heif_image_release>>;
+using Handle = std::unique_ptr<heif_image_handle, Releaser<heif_image_handle_release>>;
+
+// libaom's speed, 0 (slowest) to 9. vips writes at 5; 6 (libheif's default) takes a
+// quarter of its time for files 2 to 3 % larger at 0.2 dB less PSNR, where 7 loses
+// 0.6 dB for little more speed. One thread per encode: the batch already keeps
+// every core busy with photos of its own.
+constexpr int aomSpeed = 6;
+
+Encoder av1Encoder(heif_context *context, int quality) {
+    heif_encoder *raw = nullptr;
+    if (heif_context_get_encoder_for_format(context, heif_compression_AV1, &raw).code !=
+        heif_error_Ok)
+        return Encoder();
+    Encoder encoder(raw);
+    heif_encoder_set_lossy_quality(encoder.get(), qBound(1, quality, 100));
+    heif_encoder_set_parameter_integer(encoder.get(), "speed", aomSpeed);
+    heif_encoder_set_parameter_integer(encoder.get(), "threads", 1);
+    // An encoder without the parameter keeps its own chroma.
+    heif_encoder_set_parameter_string(encoder.get(), "chroma",
+                                      quality >= fullChromaQuality ? "444" : "420");
+    return encoder;
+}
+
+// Interleaved 8-bit RGB, copied row by row into libheif's own plane.
+Image imageOf(const QImage &source) {
+    const QImage rows = source.convertToFormat(QImage::Format_RGB888);
+    heif_image *raw = nullptr;
+    if (rows.isNull() || heif_image_create(rows.width(), rows.height(), heif_colorspace_RGB,
+                                           heif_chroma_interleaved_RGB, &raw)
+                                 .code != heif_error_Ok)
+        return Image();
+    Image image(raw);
+    if (heif_image_add_plane(raw, heif_channel_interleaved, rows.width(), rows.height(), 8).code !=
+        heif_error_Ok)
+        return Image();
+    int stride = 0;
+    uint8_t *plane = heif_image_get_plane(raw, heif_channel_interleaved, &stride);
+    if (!plane)
+        return Image();
+    for (int y = 0; y < rows.height(); ++y)
+        std::memcpy(plane + qsizetype(y) * stride, rows.constScanLine(y), size_t(rows.width()) * 3);
+    return image;
+}
+
+heif_error appendBytes(heif_context *, const void *data, size_t size, void *userdata) {
+    static_cast<QByteArray *>(userdata)->append(static_cast<const char *>(data), qsizetype(size));
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// A metadata block libheif refuses is left out rather than costing the result.
+void addMetadata(heif_context *context, heif_image_handle *handle, const ResultMetadata &metadata) {
+    if (!metadata.exif.isEmpty())
+        heif_context_add_exif_metadata(context, handle, metadata.exif.constData(),
+                                       int(metadata.exif.size()));
+    if (!metadata.xmp.isEmpty())
+        heif_context_add_XMP_metadata(context, handle, metadata.xmp.constData(),
+                                      int(metadata.xmp.size()));
+}
+
+QByteArray written(heif_context *context) {
+    QByteArray bytes;
+    heif_writer writer{1, appendBytes};
+    if (heif_context_write(context, &writer, &bytes).code != heif_error_Ok)
+        return QByteArray();
+    return bytes;
+}
+
+} // namespace
+
+QByteArray encodeAvif(const QImage &image, int quality) {
+    return encodeAvifWith(image, quality, ResultMetadata());
+}
+
+QByteArray encodeAvifWith(const QImage &image, int quality, const ResultMetadata &metadata) {
+    if (image.isNull())
+        return QByteArray();
+    const Context context(heif_context_alloc());
+    const Encoder encoder = context ? av1Encoder(context.get(), quality) : Encoder();
+    const Image pixels = encoder ? imageOf(image) : Image();
+    if (!pixels)
+        return QByteArray();
+    if (!metadata.icc.isEmpty())
+        heif_image_set_raw_color_profile(pixels.get(), "prof", metadata.icc.constData(),
+                                         size_t(metadata.icc.size()));
+    heif_image_handle *raw = nullptr;
+    if (heif_context_encode_image(context.get(), pixels.get(), encoder.get(), nullptr, &raw).code !=
+        heif_error_Ok)
+        return QByteArray();
+    const Handle handle(raw);
+    addMetadata(context.get(), handle.get(), metadata);
+    return written(context.get());
+}
+
+bool avifSupported() {
+    return heif_have_encoder_for_format(heif_compression_AV1) != 0;
+}
+
+} // namespace engine

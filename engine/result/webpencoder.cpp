@@ -1,0 +1,102 @@
+#include "webpencoder.h"
+
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// BGRX rows as they lie in memory on little-endian machines, alpha ignored.
+QImage rowsFor(const QImage &image) {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 is BGRX on little-endian only");
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return image;
+    default:
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+}
+
+// The photo preset at method 4, libwebp's default trade of speed for size: method 2
+// halves the encode but loses 0.4 dB at the same quality, the higher ones cost much
+// time for a percent or two.
+bool configure(WebPConfig &config, int quality) {
+    if (!WebPConfigPreset(&config, WEBP_PRESET_PHOTO, float(qBound(1, quality, 100))))
+        return false;
+    config.method = 4;
+    return WebPValidateConfig(&config) != 0;
+}
+
+struct Picture {
+    WebPPicture picture;
+    WebPMemoryWriter writer;
+    Picture() {
+        WebPPictureInit(&picture);
+        WebPMemoryWriterInit(&writer);
+        picture.writer = WebPMemoryWrite;
+        picture.custom_ptr = &writer;
+    }
+    ~Picture() {
+        WebPPictureFree(&picture);
+        WebPMemoryWriterClear(&writer);
+    }
+};
+
+WebPData dataOf(const QByteArray &bytes) {
+    return {reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size())};
+}
+
+bool setChunk(WebPMux *mux, const char *fourcc, const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return true;
+    const WebPData data = dataOf(bytes);
+    return WebPMuxSetChunk(mux, fourcc, &data, 1) == WEBP_MUX_OK;
+}
+
+} // namespace
+
+QByteArray encodeWebp(const QImage &image, int quality) {
+    WebPConfig config;
+    if (image.isNull() || !configure(config, quality))
+        return QByteArray();
+    const QImage rows = rowsFor(image);
+    if (rows.isNull())
+        return QByteArray();
+    Picture out;
+    out.picture.width = rows.width();
+    out.picture.height = rows.height();
+    if (!WebPPictureImportBGRX(&out.picture, rows.constBits(), int(rows.bytesPerLine())) ||
+        !WebPEncode(&config, &out.picture))
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(out.writer.mem), qsizetype(out.writer.size));
+}
+
+QByteArray withWebpMetadata(const QByteArray &webp, const ResultMetadata &metadata) {
+    if (webp.isEmpty() || metadata.isEmpty())
+        return webp;
+    const WebPData image = dataOf(webp);
+    const std::unique_ptr<WebPMux, void (*)(WebPMux *)> mux(WebPMuxCreate(&image, 1),
+                                                            WebPMuxDelete);
+    if (!mux || !setChunk(mux.get(), "ICCP", metadata.icc) ||
+        !setChunk(mux.get(), "EXIF", metadata.exif) || !setChunk(mux.get(), "XMP ", metadata.xmp))
+        return webp;
+    WebPData assembled;
+    WebPDataInit(&assembled);
+    QByteArray bytes = webp;
+    if (WebPMuxAssemble(mux.get(), &assembled) == WEBP_MUX_OK)
+        bytes =
+            QByteArray(reinterpret_cast<const char *>(assembled.bytes), qsizetype(assembled.size));
+    WebPDataClear(&assembled);
+    return bytes;
+}
+
+bool webpSupported() {
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "resultmetadata.h"
+
+#include <QByteArray>
+#include <QImage>
+
+namespace engine {
+
+// Lossy WebP through libwebp, tuned for photos. The quality (1 to 100) is libwebp's
+// own quality, the same number. Alpha is ignored as the JPEG writers ignore it. Empty
+// when it cannot be encoded, or when this build has no libwebp.
+QByteArray encodeWebp(const QImage &image, int quality);
+
+// The WebP file with the metadata's EXIF, XMP and ICCP chunks; the file unchanged
+// when there is nothing to add or the chunks cannot be added.
+QByteArray withWebpMetadata(const QByteArray &webp, const ResultMetadata &metadata);
+
+// True when this build writes WebP.
+bool webpSupported();
+
+} // namespace engine

@@ -1,0 +1,208 @@
+#include "enginefixtures.h"
+#include "metadata.h"
+#include "otherreaders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using engine::OutputFormat;
+using fixtures::contentOf;
+
+Q_DECLARE_METATYPE(engine::OutputFormat)
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString err;
+};
+
+OutputFormat formatOf(const QString &name) {
+    if (name.endsWith(".webp"))
+        return OutputFormat::WebP;
+    return name.endsWith(".avif") ? OutputFormat::Avif : OutputFormat::Jpeg;
+}
+
+} // namespace
+
+class TestResizerCliFormats : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void refusedBeforeWriting_data();
+    void refusedBeforeWriting();
+    void help();
+    void namesAndPixels_data();
+    void namesAndPixels();
+    void jpegAsBefore();
+    void maxSize_data();
+    void maxSize();
+
+  private:
+    Outcome run(const QStringList &arguments, const QString &preload = QString());
+    QString photo(const QString &name);
+    QStringList results() const { return QDir(dir->filePath("out")).entryList(QDir::Files); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void TestResizerCliFormats::init() {
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(dir->path()).mkdir("out"));
+}
+
+Outcome TestResizerCliFormats::run(const QStringList &arguments, const QString &preload) {
+    QProcess process;
+    if (!preload.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", preload);
+        process.setProcessEnvironment(environment);
+    }
+    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli",
+                  QStringList{"--dir", dir->filePath("out")} + arguments);
+    process.closeWriteChannel();
+    Outcome outcome;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return outcome;
+    outcome.exitCode = process.exitCode();
+    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return outcome;
+}
+
+QString TestResizerCliFormats::photo(const QString &name) {
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    const QString path = dir->filePath(name);
+    return image.save(path, QFileInfo(path).suffix() == "png" ? "PNG" : "JPEG", 90) ? path
+                                                                                    : QString();
+}
+
+// Status 2 and not a file: a batch is never half done in a format it cannot finish.
+void TestResizerCliFormats::refusedBeforeWriting_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("preload");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown") << "png" << QString() << "--output-format must be jpeg, webp or avif";
+    QTest::newRow("extension, not a format name")
+        << "jpg" << QString() << "--output-format must be jpeg, webp or avif";
+#ifdef NO_AV1_ENCODER
+    QTest::newRow("avif without an AV1 encoder")
+        << "avif" << NO_AV1_ENCODER << "--output-format avif: no AV1 encoder is available";
+#endif
+}
+
+void TestResizerCliFormats::refusedBeforeWriting() {
+    QFETCH(QString, format);
+    QFETCH(QString, preload);
+    QFETCH(QString, message);
+    const Outcome outcome =
+        run({"--output-format", format, photo("a.jpg"), photo("b.jpg")}, preload);
+    QCOMPARE(outcome.exitCode, 2);
+    QVERIFY2(outcome.err.startsWith("resizer-cli: " + message), qPrintable(outcome.err));
+    QVERIFY(results().isEmpty());
+}
+
+void TestResizerCliFormats::help() {
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli", {"--help"});
+    QVERIFY(process.waitForFinished(60000));
+    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
+    for (const QString text :
+         {"--output-format <format>", "jpeg, webp or avif", "libwebp's (lossy, photo preset)",
+          "libheif's AV1 quality", "4:4:4 from it", "IPTC is not"})
+        QVERIFY2(help.contains(text), qPrintable(text + " not in:\n" + help));
+}
+
+// The extension follows the format, whatever the source's was; the pixels are the
+// photo's at the asked size, as another program reads them.
+void TestResizerCliFormats::namesAndPixels_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("webp") << "webp"
+                          << "a.jpg"
+                          << "a_150x150.webp";
+    QTest::newRow("avif") << "avif"
+                          << "a.jpg"
+                          << "a_150x150.avif";
+    QTest::newRow("jpeg, said") << "jpeg"
+                                << "a.jpeg"
+                                << "a_150x150.jpeg";
+    QTest::newRow("webp from PNG") << "webp"
+                                   << "picture.png"
+                                   << "picture_150x150.webp";
+    QTest::newRow("avif from .JPEG") << "avif"
+                                     << "b.JPEG"
+                                     << "b_150x150.avif";
+    QTest::newRow("webp, two extensions") << "webp"
+                                          << "c.orig.jpg"
+                                          << "c_150x150.orig.webp";
+}
+
+void TestResizerCliFormats::namesAndPixels() {
+    QFETCH(QString, format);
+    QFETCH(QString, source);
+    QFETCH(QString, result);
+    const Outcome outcome = run({"--output-format", format, photo(source)});
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(results(), QStringList{result});
+    const QString path = dir->filePath("out/" + result);
+    const QImage back = formatOf(result) == OutputFormat::Jpeg
+                            ? QImage(path)
+                            : otherreaders::decoded(path, formatOf(result));
+    QCOMPARE(back.size(), QSize(150, 112));
+    QImage green(back.size(), QImage::Format_RGB32);
+    green.fill(Qt::darkGreen);
+    QVERIFY2(otherreaders::psnr(back, green) > 35, qPrintable(result));
+}
+
+// Said or not, JPEG is written as it always was.
+void TestResizerCliFormats::jpegAsBefore() {
+    const QString source = dir->filePath("busy.jpg");
+    QVERIFY(fixtures::writeJpeg(source, fixtures::noisy(QSize(400, 300))));
+    QCOMPARE(run({"--format", "plain", source}).exitCode, 0);
+    QCOMPARE(run({"--format", "said", "--output-format", "jpeg", source}).exitCode, 0);
+    QCOMPARE(contentOf(dir->filePath("out/said.jpg")), contentOf(dir->filePath("out/plain.jpg")));
+}
+
+// The limit holds with the metadata inside, searched on the format's own quality
+// scale: below the quality asked for, and the metadata still there.
+void TestResizerCliFormats::maxSize_data() {
+    QTest::addColumn<QString>("format");
+    QTest::newRow("webp") << "webp";
+    QTest::newRow("avif") << "avif";
+}
+
+void TestResizerCliFormats::maxSize() {
+    QFETCH(QString, format);
+    const QString source = dir->filePath("busy.jpg");
+    const QImage busy = fixtures::noisy(QSize(400, 300));
+    const QByteArray tagged = engine::carryMetadata(TEST_DATA_DIR "/metadata/tagged.jpg",
+                                                    fixtures::jpegBytes(busy, 95), busy.size());
+    QVERIFY(fixtures::writeBytes(source, tagged));
+    const QStringList common{
+        "--output-format", format,       "-W",          "400", "-H", "300", "-q", "95",
+        "--format",        "%filename%", "--overwrite", "all"};
+    QCOMPARE(run(common + QStringList{source}).exitCode, 0);
+    const QString result = dir->filePath("out/busy." + format);
+    const qint64 unlimited = contentOf(result).size();
+    const qint64 limit = unlimited * 6 / 10;
+    QCOMPARE(run(common + QStringList{"--max-size", QString::number(limit), source}).exitCode, 0);
+    const qint64 fitted = contentOf(result).size();
+    QVERIFY2(fitted <= limit && fitted > limit / 2, qPrintable(QString::number(fitted)));
+    QVERIFY(otherreaders::exiv2Says("-PEkv", result).contains("Lumo 7"));
+    QCOMPARE(otherreaders::decoded(result, formatOf(result)).size(), QSize(400, 300));
+    const Outcome tooSmall = run(common + QStringList{"--max-size", "500", source});
+    QCOMPARE(tooSmall.exitCode, 1);
+    QVERIFY2(tooSmall.err.contains(": does not fit in 500 bytes: "), qPrintable(tooSmall.err));
+    QCOMPARE(contentOf(result).size(), fitted);
+}
+
+QTEST_GUILESS_MAIN(TestResizerCliFormats)
+#include "tst_resizercliformats.moc"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "outputformat.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QtMath>
+
+// Results read back by programs other than the libraries that wrote them: dwebp
+// (package webp) for WebP, libheif's example decoder for AVIF, which Debian 13
+// calls heif-dec and Debian 12 heif-convert.
+namespace otherreaders {
+
+inline QString avifDecoder() {
+    const QString dec = QStandardPaths::findExecutable(QStringLiteral("heif-dec"));
+    return dec.isEmpty() ? QStringLiteral("heif-convert") : dec;
+}
+
+// The file decoded to PNG beside it and read; null when the reader refuses it.
+inline QImage decoded(const QString &path, engine::OutputFormat format) {
+    const QString png = path + QStringLiteral(".png");
+    QProcess reader;
+    if (format == engine::OutputFormat::WebP)
+        reader.start(QStringLiteral("dwebp"), {QStringLiteral("-quiet"), path, "-o", png});
+    else
+        reader.start(avifDecoder(), {path, png});
+    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
+        reader.exitCode() != 0)
+        return QImage();
+    return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// PSNR over the three colour channels, in dB; 0 when the sizes differ.
+inline double psnr(const QImage &a, const QImage &b) {
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            const int dr = qRed(p[col]) - qRed(q[col]), dg = qGreen(p[col]) - qGreen(q[col]),
+                      db = qBlue(p[col]) - qBlue(q[col]);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = sum / (3.0 * x.width() * x.height());
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// What exiv2's command-line tool reads from a file: "-PEkv" for EXIF keys and
+// values, "-PXkv" for XMP, "-pC" for the ICC profile.
+inline QByteArray exiv2Says(const QString &option, const QString &path) {
+    QProcess exiv2;
+    exiv2.start(QStringLiteral("exiv2"), {option, path});
+    exiv2.waitForFinished(60000);
+    return exiv2.readAllStandardOutput();
+}
+
+} // namespace otherreaders
