@@ -14,6 +14,7 @@
 # and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
+#   BENCH_FORMATS="webp avif"  the formats of the formats block
 #   BENCH_CASES="resize sharpness ..."  only those blocks (resize, sharpness, windows, small,
 #                             max-size, formats, adding, list, missing-list, smart); all by
 #                             default
@@ -262,7 +263,7 @@ formats_case() { # width height quality
     [[ -f $ref/$b.png ]] || convert "$f" -auto-orient -filter Lanczos -resize "${w}x$h^" \
       -gravity center -extent "${w}x$h" "$ref/$b.png"
   done
-  for fmt in webp avif; do
+  for fmt in ${BENCH_FORMATS:-webp avif}; do
     mkdir -p "$out/$fmt"/{cli,vips}
     time_rounds "$out/$fmt" resizer-cli "$cli --output-format $fmt --width $w --height $h --cut Middle \
 --quality $q --strip-metadata --overwrite all --format %filename% --dir $out/$fmt/cli $quoted" \

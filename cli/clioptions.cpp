@@ -54,7 +54,7 @@ void addResultOptions(QCommandLineParser &parser) {
         {QStringLiteral("output-format"),
          QStringLiteral("jpeg, webp or avif: the format results are written in (jpeg), named "
                         ".webp or .avif in place of the source's extension. --quality is then "
-                        "the encoder's own quality, the same number: libwebp's (lossy, photo "
+                        "the encoder's own quality, the same number: libwebp's (lossy, default "
                         "preset) for webp, libheif's AV1 quality for avif, 4:2:0 below 90 and "
                         "4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is "
                         "not, neither format has a place for it. avif needs libheif with an AV1 "

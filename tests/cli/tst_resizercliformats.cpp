@@ -113,7 +113,7 @@ void TestResizerCliFormats::help() {
     QVERIFY(process.waitForFinished(60000));
     const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
     for (const QString text :
-         {"--output-format <format>", "jpeg, webp or avif", "libwebp's (lossy, photo preset)",
+         {"--output-format <format>", "jpeg, webp or avif", "libwebp's (lossy, default preset)",
           "libheif's AV1 quality", "4:4:4 from it", "IPTC is not"})
         QVERIFY2(help.contains(text), qPrintable(text + " not in:\n" + help));
 }
