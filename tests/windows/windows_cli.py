@@ -32,6 +32,10 @@ CASES = [
                      "--format", "%filename%-full"], "windows", "jpeg"),
     ("list", ["--width", "640", "--height", "640", "--cut", "Middle"], "list", "jpeg"),
     ("formats", ["--width", "800", "--height", "600", "--cut", "Middle"], "windows", "other"),
+    ("smart", ["--width", "500", "--height", "500", "--cut", "Smart"], "windows", "jpeg"),
+    ("scale", ["--scale", "37.5", "--shrink-only"], "unix", "jpeg"),
+    ("long-edge-webp", ["--long-edge", "700", "--output-format", "webp", "--quality", "80"],
+     "windows", "jpeg"),
 ]
 ANSI = "cp1252"  # Wine's ANSI code page under an en_US or C locale
 
@@ -136,7 +140,8 @@ def read_pnm(data):
 
 
 def decoded(path):
-    return read_pnm(subprocess.run(["djpeg", "-pnm", str(path)], capture_output=True,
+    command = ["dwebp", "-ppm", "-o", "-"] if path.suffix == ".webp" else ["djpeg", "-pnm"]
+    return read_pnm(subprocess.run(command + [str(path)], capture_output=True,
                                    check=True).stdout)
 
 
@@ -147,9 +152,21 @@ def psnr(a, b):
     return 10 * math.log10(255 * 255 * len(a) / squared)
 
 
+def chunks(data):
+    """A WebP's RIFF chunks, each as its name and, for metadata, its size."""
+    at, found = 12, []
+    while at + 8 <= len(data):
+        name, size = data[at:at + 4], int.from_bytes(data[at + 4:at + 8], "little")
+        found.append((name, size if name in (b"EXIF", b"XMP ", b"ICCP") else None))
+        at += 8 + size + (size & 1)
+    return found
+
+
 def segments(path):
     """The JPEG's marker segments before its scan, each as its marker and the
     name its payload starts with (Exif, ICC_PROFILE, Photoshop, http://ns.adobe...)."""
+    if path.suffix == ".webp":
+        return chunks(path.read_bytes())
     data, at, found = path.read_bytes(), 2, []
     while at + 4 <= len(data) and data[at] == 0xFF and data[at + 1] != 0xDA:
         length = int.from_bytes(data[at + 2:at + 4], "big")
@@ -213,6 +230,19 @@ def bad_input(args, work):
     return []
 
 
+def avif_refused(args, work, photo):
+    """The Windows build's libheif has no AV1 encoder: asked for AVIF, it says so
+    with status 2 and writes nothing."""
+    out = work / "avif"
+    out.mkdir()
+    result = run([args.wine, args.exe, "--output-format", "avif", "--dir", windows_path(out),
+                  windows_path(photo)])
+    print(f"avif on Windows: status {result.returncode}, {result.stderr.strip()}")
+    if result.returncode != 2 or "AV1" not in result.stderr or any(out.iterdir()):
+        return [f"avif: expected status 2, a message and no file, got {result.returncode}"]
+    return []
+
+
 def main():
     parser = argparse.ArgumentParser()
     for option in ("wine", "exe", "native", "fixtures", "data", "work", "convert"):
@@ -229,6 +259,7 @@ def main():
         native_out, wine_out = resize_both(args, name, options, photos[which], form, work)
         problems += compare(name, native_out, wine_out, report)
     problems += bad_input(args, work)
+    problems += avif_refused(args, work, photos["jpeg"][0])
     identical = sum(1 for row in report if row[4] == math.inf)
     print(f"{len(report)} results compared, {identical} identical in pixels")
     for name, file, width, height, value in report:
