@@ -7,27 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cmath>
-
 namespace {
 
 struct Outcome {
     int exitCode = -1;
     QString err;
 };
-
-// The spread of the green channel: the subject's checkerboard, or flat.
-double spread(const QImage &image) {
-    double sum = 0, squares = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const int v = qGreen(image.pixel(x, y));
-            sum += v;
-            squares += double(v) * v;
-        }
-    const double n = double(image.width()) * image.height();
-    return std::sqrt(qMax(0.0, squares / n - (sum / n) * (sum / n)));
-}
 
 } // namespace
 
@@ -218,7 +203,7 @@ void TestResizerCliSizes::smartCut() {
     QCOMPARE(results(), QStringList{"a_200x100.jpg"});
     const QImage result(dir->filePath("out/a_200x100.jpg"));
     QCOMPARE(result.size(), QSize(200, 100));
-    QCOMPARE(spread(result) > 30, subjectKept);
+    QCOMPARE(fixtures::greenSpread(result) > 30, subjectKept);
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliSizes)

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <cmath>
+
 // Photos with one thing worth keeping on a background that holds nothing.
 namespace fixtures {
 
@@ -49,6 +51,19 @@ inline QImage subjectPhoto(const QSize &size, const QRect &subject, bool face) {
     else
         paintTexture(&image, subject);
     return image;
+}
+
+// The spread of the green channel: high where detail is kept, 0 when flat.
+inline double greenSpread(const QImage &image) {
+    double sum = 0, squares = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = qGreen(image.pixel(x, y));
+            sum += v;
+            squares += double(v) * v;
+        }
+    const double n = double(image.width()) * image.height();
+    return std::sqrt(qMax(0.0, squares / n - (sum / n) * (sum / n)));
 }
 
 } // namespace fixtures

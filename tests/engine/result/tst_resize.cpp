@@ -1,3 +1,4 @@
+#include "../subjectfixtures.h"
 #include "lanczos.h"
 #include "randomsource.h"
 #include "resize.h"
@@ -64,18 +65,6 @@ QImage stripes(const QSize &size, double frequency) {
             image.setPixel(x, y, qRgb(v, v, v));
     }
     return image;
-}
-
-double standardDeviation(const QImage &image) {
-    double sum = 0, squares = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const int v = qGreen(image.pixel(x, y));
-            sum += v;
-            squares += double(v) * v;
-        }
-    const double n = double(image.width()) * image.height();
-    return std::sqrt(squares / n - (sum / n) * (sum / n));
 }
 
 } // namespace
@@ -406,7 +395,7 @@ void TestResize::lanczosDoesNotAlias() {
     QFETCH(double, reference);
     const QImage result =
         engine::scaledBy(stripes(QSize(240, 240), frequency), QSize(80, 80), ResizeFilter::Lanczos);
-    const double left = standardDeviation(result);
+    const double left = fixtures::greenSpread(result);
     QVERIFY2(left <= reference + 0.3, qPrintable(QString::number(left)));
 }
 
