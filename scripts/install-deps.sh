@@ -6,8 +6,13 @@
 #   bench what bench/run.sh needs: the peers it times, their tools and the photo corpus
 set -euo pipefail
 
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+
 # Those of the packages named that apt knows here: Debian 13 has libheif's codecs as
-# plugins of their own, which Debian 12's libheif has built in.
+# plugins of their own, which Debian 12's libheif has built in. A new machine has no
+# package lists yet, and without them nothing would be known.
+apt-cache show libheif1 >/dev/null 2>&1 || "${sudo[@]}" apt-get update -qq
 known() { for p; do apt-cache show "$p" >/dev/null 2>&1 && echo "$p"; done; true; }
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev
@@ -43,8 +48,6 @@ for p in "${wanted[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

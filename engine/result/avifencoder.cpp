@@ -111,7 +111,10 @@ QByteArray encodeAvifWith(const QImage &image, int quality, const ResultMetadata
 }
 
 bool avifSupported() {
-    return heif_have_encoder_for_format(heif_compression_AV1) != 0;
+    // Where the encoders are plug-ins (Debian 13), they are loaded by heif_init;
+    // asking first would find none. Once per process, for as long as it runs.
+    static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
+    return initialised && heif_have_encoder_for_format(heif_compression_AV1) != 0;
 }
 
 } // namespace engine
