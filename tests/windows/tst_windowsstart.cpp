@@ -92,10 +92,18 @@ class RegisteredTool {
 // The command line the stand-in recorded (its first line; the list's bytes
 // follow), split as Windows splits it.
 QStringList recordedArguments(const QString &record) {
-    QFile file(record);
-    if (!QTest::qWaitFor([&] { return file.exists(); }, 60000) || !file.open(QIODevice::ReadOnly))
+    // Read again until it opens: it may be the moment the stand-in renames it into place.
+    QByteArray content;
+    const bool written = QTest::qWaitFor(
+        [&] {
+            QFile file(record);
+            content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return content.contains('\n');
+        },
+        60000);
+    if (!written)
         return {};
-    const std::wstring line = wide(QString::fromUtf8(file.readLine()).chopped(1));
+    const std::wstring line = wide(QString::fromUtf8(content.left(content.indexOf('\n'))));
     int count = 0;
     LPWSTR *words = CommandLineToArgvW(line.c_str(), &count);
     QStringList arguments;
