@@ -6,28 +6,33 @@
 
 namespace engine {
 
+namespace {
+
+struct FormatNames {
+    OutputFormat format;
+    const char *name;   // as messages name it
+    const char *suffix; // of the result's file
+};
+
+const FormatNames formatNames[] = {{OutputFormat::Jpeg, "JPEG", "jpg"},
+                                   {OutputFormat::WebP, "WebP", "webp"},
+                                   {OutputFormat::Avif, "AVIF", "avif"}};
+
+const FormatNames &namesOf(OutputFormat format) {
+    for (const FormatNames &names : formatNames)
+        if (names.format == format)
+            return names;
+    return formatNames[0];
+}
+
+} // namespace
+
 QString formatName(OutputFormat format) {
-    switch (format) {
-    case OutputFormat::WebP:
-        return QStringLiteral("WebP");
-    case OutputFormat::Avif:
-        return QStringLiteral("AVIF");
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return QStringLiteral("JPEG");
+    return QLatin1String(namesOf(format).name);
 }
 
 QString formatSuffix(OutputFormat format) {
-    switch (format) {
-    case OutputFormat::WebP:
-        return QStringLiteral("webp");
-    case OutputFormat::Avif:
-        return QStringLiteral("avif");
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return QStringLiteral("jpg");
+    return QLatin1String(namesOf(format).suffix);
 }
 
 QString formatUnavailable(OutputFormat format) {
