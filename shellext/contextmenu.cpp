@@ -259,7 +259,9 @@ HRESULT CTarvelloShellExt::AddMenuEntry(HMENU hMenu, HMENU hSubMenu, UINT positi
             bitmap = m_osVersion >= 0x0600 ? GetMenuIconBitmap(iconId) : HBMMENU_CALLBACK;
         inserted = InsertItemEntry(hMenu, popup, position, id, text, bitmap);
     }
-    m_idByText[text] = id;
+    // Explorer names an entry by its offset; with a small first id an absolute id is
+    // another entry's offset, so the verb leads to the offset.
+    m_idByText[text] = id - idCmdFirst;
     m_textById[id - idCmdFirst] = m_textById[id] = text;
     m_kindById[id - idCmdFirst] = m_kindById[id] = kind;
     return inserted ? S_OK : HRESULT_FROM_WIN32(GetLastError());

@@ -151,7 +151,7 @@ class CTarvelloShellExt final : public ITarvelloShellExt,
     std::vector<std::wstring> m_files;
     std::map<DWORD, HBITMAP> m_iconBitmaps;
     std::map<DWORD, DWORD> m_kindById;
-    std::map<std::wstring, DWORD> m_idByText;
+    std::map<std::wstring, DWORD> m_idByText; // verb to offset from the first id
     std::map<DWORD, std::wstring> m_textById;
     std::wstring m_listFilePath;
     HANDLE m_listFile = INVALID_HANDLE_VALUE;

@@ -97,6 +97,7 @@ std::wstring CTarvelloShellExt::GetToolPath(const wchar_t *toolName) const {
 IFACEMETHODIMP CTarvelloShellExt::InvokeCommand(CMINVOKECOMMANDINFO *pici) {
     if (!pici || m_files.empty())
         return E_INVALIDARG;
+    // An offset from the first id, given as such or by the verb of its entry.
     DWORD id = LOWORD(reinterpret_cast<ULONG_PTR>(pici->lpVerb));
     if (!IS_INTRESOURCE(pici->lpVerb)) {
         const auto found = m_idByText.find(ToWide(pici->lpVerb));
