@@ -7,6 +7,8 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+
 // Rows of submenu items come before the submenu row: it is added only once it has items.
 const ToolEntry g_toolEntries[] = {
     {TE_RESIZE_JPEG, 0x20, 0, IDS_RESIZE_JPEG, IDS_RESIZE_JPEG_HELP, {{SEL_JPEG, 0}}},
@@ -88,6 +90,7 @@ struct MenuBuilder {
     HMENU menu;
     HMENU subMenu;
     UINT idCmdFirst;
+    UINT idCmdLast;
     UINT uFlags;
     DWORD selection;
     UINT nextId;
@@ -97,22 +100,32 @@ struct MenuBuilder {
     bool subMenuHasItems = false;
     bool subMenuAttached = false;
 
+    bool Fits(bool topLevel, bool withSeparator) const;
     void AddRow(const ToolEntry &entry);
 };
+
+// No id beyond idCmdLast: a submenu item leaves room for the submenu row that
+// follows it, and a separator before an entry takes an id of its own.
+bool MenuBuilder::Fits(bool topLevel, bool withSeparator) const {
+    const UINT needed = (topLevel ? 0 : 1) + (withSeparator ? 1 : 0);
+    return nextId <= idCmdLast && idCmdLast - nextId >= needed;
+}
 
 void MenuBuilder::AddRow(const ToolEntry &entry) {
     if (entry.kind == TE_SEPARATOR) {
         separatorRequested = true;
         return;
     }
-    if (!IsShown(entry, selection) || (entry.kind == TE_SUBMENU && GetMenuItemCount(subMenu) <= 0))
+    const bool topLevel = entry.entryBit & 1;
+    const bool separator = separatorRequested && subMenuHasItems;
+    if (!IsShown(entry, selection) || !Fits(topLevel, separator) ||
+        (entry.kind == TE_SUBMENU && GetMenuItemCount(subMenu) <= 0))
         return;
-    if (separatorRequested && subMenuHasItems) {
+    if (separator) {
         InsertMenuW(subMenu, subPosition++, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
         ++nextId;
         separatorRequested = subMenuHasItems = false;
     }
-    const bool topLevel = entry.entryBit & 1;
     const bool isSubMenu = entry.kind == TE_SUBMENU;
     UINT &position = topLevel ? topPosition : subPosition;
     HRESULT hr =
@@ -223,12 +236,12 @@ IFACEMETHODIMP CTarvelloShellExt::Initialize(PCIDLIST_ABSOLUTE, IDataObject *pdt
 }
 
 IFACEMETHODIMP CTarvelloShellExt::QueryContextMenu(HMENU hmenu, UINT indexMenu, UINT idCmdFirst,
-                                                   UINT, UINT uFlags) {
+                                                   UINT idCmdLast, UINT uFlags) {
     if (!WantsEntries(uFlags) || m_files.empty())
         return MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_NULL, 0);
     HMENU subMenu = CreateMenu();
     InsertMenuW(hmenu, indexMenu, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
-    MenuBuilder builder{*this,  hmenu,       subMenu,        idCmdFirst,
+    MenuBuilder builder{*this,  hmenu,       subMenu,        idCmdFirst,   idCmdLast,
                         uFlags, m_selection, idCmdFirst + 1, indexMenu + 1};
     WalkToolEntries([&](const ToolEntry &entry) {
         builder.AddRow(entry);
@@ -238,7 +251,9 @@ IFACEMETHODIMP CTarvelloShellExt::QueryContextMenu(HMENU hmenu, UINT indexMenu, 
     // A submenu that no menu owns would never be destroyed with it.
     if (subMenu && !builder.subMenuAttached)
         DestroyMenu(subMenu);
-    return MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_NULL, builder.nextId - idCmdFirst + 1);
+    // The count claims one id more than were handed out, but none beyond idCmdLast.
+    const UINT claimed = std::min(builder.nextId - idCmdFirst, idCmdLast - idCmdFirst) + 1;
+    return MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_NULL, claimed);
 }
 
 HRESULT CTarvelloShellExt::AddMenuEntry(HMENU hMenu, HMENU hSubMenu, UINT position, UINT id,

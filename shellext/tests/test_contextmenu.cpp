@@ -131,6 +131,48 @@ TEST_F(ContextMenu, BuildsTheMenuForSelectionToolsAndFlags) {
     }
 }
 
+// Entries that would take an id beyond idCmdLast are left out, and with them their
+// verbs; the submenu keeps an id for itself while it has items.
+TEST_F(ContextMenu, HandsOutNoIdBeyondTheLastOne) {
+    InstalledTools installed(Both);
+    const std::vector<std::wstring> names = {L"a.jpg", L"b.png"};
+    TempFolder folder(names);
+    const std::wstring jpeg = L"Resize JPEG Image(s)", png = L"Resize PNG Image(s)";
+    const std::wstring tools = L"Tarvello@Tools";
+    struct Case {
+        UINT last;
+        std::wstring menu;
+        WORD code;
+        std::vector<std::wstring> verbs; // of offsets 1 to 3, empty when none
+    } cases[] = {
+        {200,
+         L"-|" + tools + L"@103+bmp{" + jpeg + L"@101|" + png + L"@102}|-",
+         5,
+         {jpeg, png, tools}},
+        {103,
+         L"-|" + tools + L"@103+bmp{" + jpeg + L"@101|" + png + L"@102}|-",
+         4,
+         {jpeg, png, tools}},
+        {102, L"-|" + tools + L"@102+bmp{" + jpeg + L"@101}|-", 3, {jpeg, tools, L""}},
+        {101, L"-|-", 2, {L"", L"", L""}},
+        {100, L"-|-", 1, {L"", L"", L""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("last id " + std::to_string(c.last));
+        auto menu = NewHandler();
+        ASSERT_EQ(S_OK, Initialize(menu.get(), ShellSelection(folder.Path(), names).get()));
+        UniqueMenu popup(CreatePopupMenu());
+        const HRESULT hr = menu->QueryContextMenu(popup.get(), 0, 100, c.last, CMF_NORMAL);
+        EXPECT_EQ(c.code, HRESULT_CODE(hr));
+        EXPECT_EQ(c.menu, DescribeMenu(popup.get()));
+        for (UINT offset = 1; offset <= 3; ++offset) {
+            wchar_t verb[64] = {};
+            menu->GetCommandString(offset, GCS_VERBW, nullptr, reinterpret_cast<CHAR *>(verb), 64);
+            EXPECT_EQ(c.verbs[offset - 1], verb) << "offset " << offset;
+        }
+    }
+}
+
 // Explorer may call with a selection it could not name: nothing to offer then.
 TEST_F(ContextMenu, AddsNothingBeforeASelection) {
     auto menu = NewHandler();
