@@ -70,16 +70,35 @@ std::wstring LoadText(UINT id) {
     return buffer;
 }
 
+// Whether a tool is installed, asked once per selection and only when a path of
+// its kind turns up: a registry lookup and a file test per selected file would
+// hold Explorer's thread up for a large selection.
+class InstalledOnce {
+  public:
+    InstalledOnce(const CTarvelloShellExt &ext, const wchar_t *tool) : m_ext(ext), m_tool(tool) {}
+    bool operator()() {
+        if (!m_asked)
+            m_installed = m_ext.IsToolInstalled(m_tool);
+        m_asked = true;
+        return m_installed;
+    }
+
+  private:
+    const CTarvelloShellExt &m_ext;
+    const wchar_t *m_tool;
+    bool m_asked = false;
+    bool m_installed = false;
+};
+
 // Lowers the extension in place and tells which installed tool takes the path.
-DWORD PictureFlag(const CTarvelloShellExt &ext, wchar_t *path) {
+DWORD PictureFlag(wchar_t *path, InstalledOnce &jpegTool, InstalledOnce &pngTool) {
     wchar_t *extension = PathFindExtensionW(path);
     if (*extension == L'.')
         ++extension;
     CharLowerBuffW(extension, lstrlenW(extension));
-    if (ext.IsToolInstalled(kJpegTool) &&
-        (!StrCmpW(extension, L"jpeg") || !StrCmpW(extension, L"jpg")))
+    if ((!StrCmpW(extension, L"jpeg") || !StrCmpW(extension, L"jpg")) && jpegTool())
         return SEL_JPEG;
-    if (ext.IsToolInstalled(kPngTool) && !StrCmpW(extension, L"png"))
+    if (!StrCmpW(extension, L"png") && pngTool())
         return SEL_PNG;
     return 0;
 }
@@ -217,13 +236,14 @@ IFACEMETHODIMP CTarvelloShellExt::Initialize(PCIDLIST_ABSOLUTE, IDataObject *pdt
     auto drop =
         medium.tymed == TYMED_HGLOBAL ? static_cast<HDROP>(GlobalLock(medium.hGlobal)) : nullptr;
     UINT count = drop ? DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) : 0;
+    InstalledOnce jpegTool{*this, kJpegTool}, pngTool{*this, kPngTool};
     for (UINT i = 0; i < count; ++i) {
         // Asked for its length first: a path may be longer than MAX_PATH.
         std::wstring path(DragQueryFileW(drop, i, nullptr, 0), L'\0');
         if (path.empty() ||
             DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size() + 1)) == 0)
             continue;
-        m_selection |= PictureFlag(*this, path.data());
+        m_selection |= PictureFlag(path.data(), jpegTool, pngTool);
         m_files.push_back(path);
     }
     if (m_files.size() == 1)

@@ -1,7 +1,9 @@
 // The selection and the menu, called as Explorer calls them: Initialize with the shell's
 // own data object, QueryContextMenu on a real menu, then help texts and verbs.
+#include "importhook.h"
 #include "menutesting.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -28,7 +30,30 @@ struct InstalledTools {
     std::unique_ptr<RegisteredTool> jpeg, png;
 };
 
-class ContextMenu : public TarvelloShellExtTest {};
+// Registry lookups of a tool's key while counted, by tool name.
+std::map<std::wstring, int> g_toolLookups;
+decltype(&RegOpenKeyExW) g_openKey = nullptr;
+
+LSTATUS WINAPI CountingOpenKey(HKEY root, LPCWSTR name, DWORD options, REGSAM access, HKEY *key) {
+    const std::wstring prefix = TOOLS_KEY L"\\";
+    if (name && std::wstring(name).rfind(prefix, 0) == 0)
+        ++g_toolLookups[name + prefix.size()];
+    return g_openKey(root, name, options, access, key);
+}
+
+class ContextMenu : public TarvelloShellExtTest {
+  protected:
+    // Takes the selection as the extension does, counting its lookups of the tools.
+    static std::map<std::wstring, int> ToolLookups(IContextMenu3 *menu,
+                                                   const std::vector<std::wstring> &paths) {
+        g_toolLookups.clear();
+        ImportHook hook("advapi32.dll", "RegOpenKeyExW", reinterpret_cast<void *>(CountingOpenKey));
+        g_openKey = reinterpret_cast<decltype(g_openKey)>(hook.Original());
+        EXPECT_TRUE(g_openKey) << "RegOpenKeyExW is not imported from advapi32.dll";
+        EXPECT_EQ(S_OK, Initialize(menu, HandMadeSelection::Make(paths).get()));
+        return g_toolLookups;
+    }
+};
 
 TEST_F(ContextMenu, TakesTheSelectionFromTheShell) {
     struct Case {
@@ -57,6 +82,47 @@ TEST_F(ContextMenu, TakesTheSelectionFromTheShell) {
         EXPECT_EQ(expected, Files(menu.get()));
         EXPECT_EQ(c.selection, Selection(menu.get()));
     }
+}
+
+// However many files are selected: one lookup of a tool once a file of its kind turns up.
+TEST_F(ContextMenu, LooksEachToolUpOncePerSelection) {
+    std::vector<std::wstring> mixed;
+    for (int i = 0; i < 400; ++i)
+        for (const wchar_t *extension : {L".jpg", L".PNG", L".txt", L".jpeg"})
+            mixed.push_back(L"C:\\Photos\\" + std::to_wstring(i) + extension);
+    const std::vector<std::wstring> texts(1000, L"C:\\Photos\\notes.txt");
+    const std::map<std::wstring, int> once = {{L"Lintavo", 1}, {L"Pexura", 1}};
+    struct Case {
+        const char *name;
+        int tools;
+        const std::vector<std::wstring> &paths;
+        DWORD selection;
+        std::map<std::wstring, int> lookups;
+    } cases[] = {
+        {"pictures of both kinds", Both, mixed, SEL_JPEG | SEL_PNG, once},
+        {"only the PNG tool", Png, mixed, SEL_PNG, once},
+        {"no tool installed", None, mixed, 0, once},
+        {"no pictures", Both, texts, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalledTools installed(c.tools);
+        auto menu = NewHandler();
+        EXPECT_EQ(c.lookups, ToolLookups(menu.get(), c.paths));
+        EXPECT_EQ(c.selection, Selection(menu.get()));
+    }
+}
+
+// The answer holds for one selection only: a tool installed since is seen by the next.
+TEST_F(ContextMenu, LooksTheToolsUpAgainForTheNextSelection) {
+    const std::vector<std::wstring> paths(100, L"C:\\Photos\\a.jpg");
+    auto menu = NewHandler();
+    std::optional<InstalledTools> installed(None);
+    EXPECT_EQ((std::map<std::wstring, int>{{L"Pexura", 1}}), ToolLookups(menu.get(), paths));
+    EXPECT_EQ(0u, Selection(menu.get()));
+    installed.emplace(Jpeg);
+    EXPECT_EQ((std::map<std::wstring, int>{{L"Pexura", 1}}), ToolLookups(menu.get(), paths));
+    EXPECT_EQ(static_cast<DWORD>(SEL_JPEG), Selection(menu.get()));
 }
 
 TEST_F(ContextMenu, RefusesSelectionsWithoutFiles) {
