@@ -112,8 +112,9 @@ class CTarvelloShellExt final : public ITarvelloShellExt,
     std::wstring GetToolPath(const wchar_t *toolName) const;
     void BuildToolArguments(std::wstring &commandLine);
     bool CreateListFile();
-    void WriteListBytes(const std::string &bytes);
-    void CloseListFile();
+    bool WriteList();
+    bool WriteListBytes(const std::string &bytes);
+    bool CloseListFile();
 
     // Menu bitmaps
     HBITMAP GetMenuCheckBitmap(UINT iconId);

@@ -129,19 +129,32 @@ IFACEMETHODIMP CTarvelloShellExt::InvokeCommand(CMINVOKECOMMANDINFO *pici) {
 }
 
 void CTarvelloShellExt::BuildToolArguments(std::wstring &commandLine) {
-    if (!CreateListFile()) {
-        commandLine += QuotedPaths(m_files);
-        return;
+    if (CreateListFile()) {
+        const bool written = WriteList();
+        if (CloseListFile() && written) {
+            commandLine += L" -f " + Quoted(m_listFilePath);
+            return;
+        }
+        // A list cut short by a full disk would hand the tool part of the selection
+        // as if it were all of it: drop it and go as without a list.
+        DeleteFileW(m_listFilePath.c_str());
+        m_listFilePath.clear();
     }
+    commandLine += QuotedPaths(m_files);
+}
+
+// False as soon as a line is not written whole.
+bool CTarvelloShellExt::WriteList() {
     // A name that the ANSI code page cannot hold would arrive mangled: then the
     // whole list goes as UTF-8 behind a byte-order mark, which resizer reads so.
     const bool utf8 = !std::all_of(m_files.begin(), m_files.end(), FitsAnsi);
-    if (utf8)
-        WriteListBytes("\xEF\xBB\xBF");
-    for (const std::wstring &path : m_files)
-        WriteListBytes((utf8 ? ToUtf8(path) : ToAnsi(path)) + "\n");
-    CloseListFile();
-    commandLine += L" -f " + Quoted(m_listFilePath);
+    if (utf8 && !WriteListBytes("\xEF\xBB\xBF"))
+        return false;
+    for (const std::wstring &path : m_files) {
+        if (!WriteListBytes((utf8 ? ToUtf8(path) : ToAnsi(path)) + "\n"))
+            return false;
+    }
+    return true;
 }
 
 bool CTarvelloShellExt::CreateListFile() {
@@ -163,14 +176,17 @@ bool CTarvelloShellExt::CreateListFile() {
     return true;
 }
 
-void CTarvelloShellExt::WriteListBytes(const std::string &bytes) {
+bool CTarvelloShellExt::WriteListBytes(const std::string &bytes) {
     if (m_listFile == INVALID_HANDLE_VALUE)
-        return;
+        return false;
+    const DWORD size = static_cast<DWORD>(bytes.size());
     DWORD written = 0;
-    WriteFile(m_listFile, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    return WriteFile(m_listFile, bytes.data(), size, &written, nullptr) && written == size;
 }
 
-void CTarvelloShellExt::CloseListFile() {
-    if (m_listFile != INVALID_HANDLE_VALUE && CloseHandle(m_listFile))
-        m_listFile = INVALID_HANDLE_VALUE;
+bool CTarvelloShellExt::CloseListFile() {
+    if (m_listFile == INVALID_HANDLE_VALUE || !CloseHandle(m_listFile))
+        return false;
+    m_listFile = INVALID_HANDLE_VALUE;
+    return true;
 }

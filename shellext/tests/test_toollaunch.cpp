@@ -1,5 +1,6 @@
 // Finding a registered tool and starting it with the selection, as Explorer's click does:
 // the stub tool of the tests records the command line and the list file it was given.
+#include "importhook.h"
 #include "launchtesting.h"
 
 #include <optional>
@@ -256,6 +257,59 @@ TEST_F(ToolLaunch, PutsThePathsOnTheCommandLineWithoutATemporaryFolder) {
                       Quoted(folder.PathOf(L"b c.jpg")),
                   launch->commandLine);
         EXPECT_EQ("", launch->list);
+    }
+}
+
+// How the list file's writes go wrong while WriteFile is hooked.
+enum class Fault { DiskFullAtOnce, DiskFullAfterALine, HalfWritten };
+Fault g_fault;
+int g_writes;
+decltype(&WriteFile) g_writeFile = nullptr;
+
+BOOL WINAPI FaultyWriteFile(HANDLE file, LPCVOID data, DWORD size, DWORD *written,
+                            OVERLAPPED *overlapped) {
+    const bool first = g_writes++ == 0;
+    if (g_fault == Fault::HalfWritten)
+        return g_writeFile(file, data, size / 2, written, overlapped);
+    if (g_fault == Fault::DiskFullAfterALine && first)
+        return g_writeFile(file, data, size, written, overlapped);
+    *written = 0;
+    SetLastError(ERROR_DISK_FULL);
+    return FALSE;
+}
+
+// Part of a selection is never handed over: the tool gets all of it on its command
+// line instead, and the broken list is not left behind.
+TEST_F(ToolLaunch, PutsThePathsOnTheCommandLineWhenTheListIsNotWrittenWhole) {
+    struct Case {
+        const char *name;
+        Fault fault;
+    } cases[] = {
+        {"disk full at the first line", Fault::DiskFullAtOnce},
+        {"disk full after a line", Fault::DiskFullAfterALine},
+        {"lines written in part", Fault::HalfWritten},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto menu = MenuFor({L"a.jpg", L"b c.jpg", L"d.jpg"});
+        HRESULT hr;
+        {
+            g_fault = c.fault;
+            g_writes = 0;
+            ImportHook hook("kernel32.dll", "WriteFile", reinterpret_cast<void *>(FaultyWriteFile));
+            g_writeFile = reinterpret_cast<decltype(g_writeFile)>(hook.Original());
+            ASSERT_TRUE(g_writeFile) << "WriteFile is not imported from kernel32.dll";
+            hr = Invoke(menu.get(), MAKEINTRESOURCEA(1));
+        }
+        ASSERT_EQ(S_OK, hr);
+        EXPECT_LT(0, g_writes) << "the list file was never written";
+        EXPECT_TRUE(ListFiles().empty()) << "a broken list file is left behind";
+        const std::optional<Launch> launch = WaitForStub(record);
+        ASSERT_TRUE(launch);
+        std::wstring expected = Quoted(StubTool());
+        for (const wchar_t *name : {L"a.jpg", L"b c.jpg", L"d.jpg"})
+            expected += L" " + Quoted(folder.PathOf(name));
+        EXPECT_EQ(expected, launch->commandLine);
     }
 }
 
