@@ -1,9 +1,10 @@
 #include "tcaddrun.h"
 
+#include "photofolder.h"
 #include "tcrunprogress.h"
 
 #include <QCoreApplication>
-#include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -13,37 +14,53 @@ QString text(const char *source) {
 
 } // namespace
 
-TcAddRun::TcAddRun(const QStringList &paths, QWidget *window)
-    : QObject(window),
-      progress(std::make_unique<TcRunProgress>(text("Addind JPEG file(s)..."), int(paths.size()),
-                                               window->isVisible() ? window : nullptr)),
-      pipeline(paths) {
-    progress->setWindowTitle(text("Adding file(s)"));
-    connect(&pipeline, &engine::AddPipeline::pathStarting, this, &TcAddRun::pathStarting);
-    connect(&pipeline, &engine::AddPipeline::rowRead, this, &TcAddRun::rowRead);
-    pipeline.setCancelCheck([this] { return progress->isCancelled(); });
-    connect(&pipeline, &engine::AddPipeline::finished, this, &TcAddRun::finished);
+TcAddRun::TcAddRun(const QStringList &paths, QWidget *window, Folders folders)
+    : TcRun(text("Addind JPEG file(s)..."), int(paths.size()), window), paths(paths),
+      folders(folders), stopWalk(std::make_shared<std::atomic<bool>>(false)) {
+    progress()->setWindowTitle(text("Adding file(s)"));
+    connect(&walking, &QFutureWatcherBase::finished, this,
+            [this] { add(walking.future().result()); });
 }
 
-TcAddRun::~TcAddRun() = default;
-
-void TcAddRun::setIsListed(const engine::AddPipeline::IsListed &callback) {
-    pipeline.setIsListed(callback);
+// A walk still on the pool only reads the shared flag.
+TcAddRun::~TcAddRun() {
+    stopWalk->store(true);
 }
 
-// After the window was disabled: a window of its own, so not disabled with it.
 void TcAddRun::start() {
-    progress->setEnabled(true);
-    progress->show();
-    pipeline.start();
+    if (folders == Folders::Walked)
+        walk();
+    else
+        add(paths);
+}
+
+// Reading every file's header of a large folder takes long: off this thread,
+// with the progress busy and Cancel heard.
+void TcAddRun::walk() {
+    progress()->setRange(0, 0);
+    const std::shared_ptr<std::atomic<bool>> stop = stopWalk;
+    connect(progress(), &TcRunProgress::cancelRequested, this, [stop] { stop->store(true); });
+    walking.setFuture(QtConcurrent::run([stop, paths = paths] {
+        return engine::expandFolders(paths, [stop] { return stop->load(); });
+    }));
+}
+
+void TcAddRun::add(const QStringList &photos) {
+    if (progress()->isCancelled()) {
+        finish();
+        return;
+    }
+    progress()->setRange(0, int(photos.size()));
+    pipeline = std::make_unique<engine::AddPipeline>(photos);
+    pipeline->setIsListed(isListed);
+    connect(pipeline.get(), &engine::AddPipeline::pathStarting, this, &TcAddRun::pathStarting);
+    connect(pipeline.get(), &engine::AddPipeline::rowRead, this, &TcAddRun::rowRead);
+    pipeline->setCancelCheck([this] { return progress()->isCancelled(); });
+    connect(pipeline.get(), &engine::AddPipeline::finished, this, &TcAddRun::finish);
+    pipeline->start();
 }
 
 // The counter counts rows added, not paths visited.
 void TcAddRun::pathStarting(int added, int count) {
-    progress->step(added, text("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
-}
-
-void TcAddRun::finished() {
-    progress.reset();
-    emit ended();
+    progress()->step(added, text("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
 }

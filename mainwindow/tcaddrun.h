@@ -1,36 +1,46 @@
 #pragma once
 
 #include "addpipeline.h"
+#include "tcrun.h"
 
-#include <QObject>
+#include <QFutureWatcher>
+#include <QStringList>
 
+#include <atomic>
 #include <memory>
 
-class TcRunProgress;
 class QWidget;
 
 // One adding of paths to the main window's list, with its progress window.
-// The rows come in list order from the window's own event loop; ended()
-// comes once every path is taken or Cancel was seen.
-class TcAddRun : public QObject {
+// The rows come in list order; exec() returns once every path is taken or
+// Cancel was seen. Dropped folders are first walked for their photos on a
+// pool thread, behind the same progress window.
+class TcAddRun : public TcRun {
     Q_OBJECT
 
   public:
-    // The progress stands alone while the window is not shown (at start-up).
-    TcAddRun(const QStringList &paths, QWidget *window);
+    enum class Folders { AsPaths, Walked };
+
+    TcAddRun(const QStringList &paths, QWidget *window, Folders folders = Folders::AsPaths);
     ~TcAddRun() override;
 
-    void setIsListed(const engine::AddPipeline::IsListed &callback);
-    void start();
+    void setIsListed(const engine::AddPipeline::IsListed &callback) { isListed = callback; }
 
   signals:
     void rowRead(const engine::ListedPhoto &photo);
-    void ended();
+
+  protected:
+    void start() override;
 
   private:
+    void walk();
+    void add(const QStringList &photos);
     void pathStarting(int added, int count);
-    void finished();
 
-    std::unique_ptr<TcRunProgress> progress; // without a parent at times
-    engine::AddPipeline pipeline;
+    QStringList paths;
+    Folders folders;
+    engine::AddPipeline::IsListed isListed;
+    std::shared_ptr<std::atomic<bool>> stopWalk; // shared with the walk on the pool
+    QFutureWatcher<QStringList> walking;
+    std::unique_ptr<engine::AddPipeline> pipeline;
 };

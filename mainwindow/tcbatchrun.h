@@ -2,18 +2,13 @@
 
 #include "batchpipeline.h"
 #include "tcfileexists.h"
+#include "tcrun.h"
 
-#include <QObject>
-
-#include <memory>
-
-class TcRunProgress;
 class QWidget;
 
 // One batch run of the main window: the engine's run with its progress window
-// and the overwrite question. Everything happens in the window's own event
-// loop; ended() comes once the run has really ended.
-class TcBatchRun : public QObject {
+// and the overwrite question; exec() returns once the run has really ended.
+class TcBatchRun : public TcRun {
     Q_OBJECT
 
   public:
@@ -21,18 +16,15 @@ class TcBatchRun : public QObject {
                QWidget *window);
     ~TcBatchRun() override;
 
-    void start();
     engine::BatchReport report() const { return pipeline.report(); }
 
-  signals:
-    void ended();
+  protected:
+    void start() override;
 
   private:
     void entryStarting(int index, int count);
     void ask(const QString &path);
-    void finished();
 
-    std::unique_ptr<TcRunProgress> progress; // without a parent at times
     TcFileExists question;
     engine::BatchPipeline pipeline;
 };

@@ -15,7 +15,6 @@
 #include "tcsourcerow.h"
 #include "ui_tcmaindialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -88,20 +87,20 @@ QString TcMainDialog::fileHash(const QString &path) {
 }
 
 void TcMainDialog::addFiles(const QStringList &paths) {
-    if (paths.isEmpty())
+    add(paths, false);
+}
+
+// Reading, thumbnails and hashes run on every core; rows come in list order.
+void TcMainDialog::add(const QStringList &paths, bool walkFolders) {
+    if (paths.isEmpty() || isBusy())
         return;
-    if (isBusy()) {
-        waiting << paths;
-        return;
-    }
-    // Reading, thumbnails and hashes run on every core; rows come in list order.
-    auto *adding = new TcAddRun(paths, this);
-    adding->setIsListed([this](const QString &path) { return isFileListed(path); });
-    connect(adding, &TcAddRun::rowRead, this, &TcMainDialog::addRow);
-    connect(adding, &TcAddRun::ended, this, &TcMainDialog::addingEnded, Qt::QueuedConnection);
-    lockFor(adding);
+    TcAddRun adding(paths, this,
+                    walkFolders ? TcAddRun::Folders::Walked : TcAddRun::Folders::AsPaths);
+    adding.setIsListed([this](const QString &path) { return isFileListed(path); });
+    connect(&adding, &TcAddRun::rowRead, this, &TcMainDialog::addRow);
     sinceRowsShown.start();
-    adding->start();
+    execute(&adding);
+    addingEnded();
 }
 
 // The view lays out all of its rows again after each insertion: rows go in
@@ -128,27 +127,21 @@ void TcMainDialog::addingEnded() {
         ui->okPushButton->setEnabled(true);
         ui->applyPushButton->setEnabled(true);
     }
-    unlock();
 }
 
 bool TcMainDialog::isFileListed(const QString &path) const {
     return listed.contains(path);
 }
 
-// A run uses the list and the options until it has really ended, Cancel or
+// The one place where the window waits for its work, in the run's own loop.
+// The run uses the list and the options until it has really ended, Cancel or
 // not: the window takes no input until then, but goes on painting.
-void TcMainDialog::lockFor(QObject *started) {
+void TcMainDialog::execute(TcRun *started) {
     run = started;
     setEnabled(false);
-}
-
-void TcMainDialog::unlock() {
-    run->deleteLater();
-    run.clear();
+    started->exec();
     setEnabled(true);
-    const QStringList next = waiting;
-    waiting.clear();
-    addFiles(next);
+    run = nullptr;
 }
 
 void TcMainDialog::updateOutputDirectory() {
@@ -307,10 +300,7 @@ bool TcMainDialog::eventFilter(QObject *watched, QEvent *event) {
 void TcMainDialog::addDropped() {
     const QStringList paths = dropped;
     dropped.clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList photos = engine::expandFolders(paths);
-    QApplication::restoreOverrideCursor();
-    addFiles(photos);
+    add(paths, true);
 }
 
 // Nothing starts while a run is in progress, however the slot is reached, nor
@@ -319,21 +309,12 @@ void TcMainDialog::addDropped() {
 void TcMainDialog::runBatch(bool closeAfter) {
     if (isBusy() || !isVisible())
         return;
-    auto *batch = new TcBatchRun(batchEntries(), batchSettings(), this);
-    connect(
-        batch, &TcBatchRun::ended, this,
-        [this, batch, closeAfter] { batchEnded(batch->report(), closeAfter); },
-        Qt::QueuedConnection);
-    lockFor(batch);
-    batch->start();
-}
-
-void TcMainDialog::batchEnded(const engine::BatchReport &report, bool closeAfter) {
-    setEnabled(true);
+    TcBatchRun batch(batchEntries(), batchSettings(), this);
+    execute(&batch);
     // Silent when all went well; otherwise one message naming every problem.
-    if (report.hasProblems())
+    const engine::BatchReport report = batch.report();
+    if (report.hasProblems() && isVisible())
         QMessageBox::warning(this, tr("Resizing file(s)"), report.summary());
-    unlock();
     if (closeAfter)
         on_closePushButton_clicked();
 }

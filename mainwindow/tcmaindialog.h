@@ -7,12 +7,12 @@
 #include <QElapsedTimer>
 #include <QModelIndex>
 #include <QPixmap>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
 class QDropEvent;
 class QTreeWidgetItem;
+class TcRun;
 class Ui_TcMainDialog;
 
 namespace engine {
@@ -39,9 +39,9 @@ class TcMainDialog : public QDialog {
     void addFiles(const QStringList &paths);
     bool isFileListed(const QString &path) const;
     void updateOutputDirectory();
-    // True while an adding or a batch run has not ended; the window then
-    // takes no input, and Apply or OK start nothing.
-    bool isBusy() const { return !run.isNull(); }
+    // True while an adding or a batch run has not ended: a call that would
+    // start another one is refused meanwhile.
+    bool isBusy() const { return run != nullptr; }
 
   protected:
     // Files and folders dropped anywhere on the window are added as Select... adds them.
@@ -67,12 +67,11 @@ class TcMainDialog : public QDialog {
 
   private:
     void runBatch(bool closeAfter);
-    void batchEnded(const engine::BatchReport &report, bool closeAfter);
+    void add(const QStringList &paths, bool walkFolders);
     void addRow(const engine::ListedPhoto &photo);
     void showRows();
     void addingEnded();
-    void lockFor(QObject *run);
-    void unlock();
+    void execute(TcRun *started);
     QList<engine::BatchEntry> batchEntries() const;
     engine::BatchSettings batchSettings() const;
     QPixmap currentSource() const;
@@ -84,7 +83,6 @@ class TcMainDialog : public QDialog {
     QSet<QString> listed;                 // the paths of the rows, kept in step with the list
     QList<QTreeWidgetItem *> unshownRows; // rows read during an adding, not in the list yet
     QElapsedTimer sinceRowsShown;
-    QStringList dropped;   // paths dropped and not yet added
-    QStringList waiting;   // paths to add once the run in progress has ended
-    QPointer<QObject> run; // the adding or batch run in progress
+    QStringList dropped;  // paths dropped and not yet added
+    TcRun *run = nullptr; // the adding or batch run in progress
 };

@@ -34,4 +34,5 @@ void TcRunProgress::requestCancel() {
     setLabelText(tr("Cancelling..."));
     if (auto *button = findChild<QPushButton *>())
         button->setEnabled(false);
+    emit cancelRequested();
 }

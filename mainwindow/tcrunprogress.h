@@ -17,12 +17,16 @@ class TcRunProgress : public QProgressDialog {
     // Shows the step of a run, unless it is being cancelled.
     void step(int value, const QString &label);
 
+    // As the Cancel button does; also when the main window is closed.
+    void requestCancel();
+
+  signals:
+    void cancelRequested();
+
   public slots:
     void reject() override;
 
   private:
-    void requestCancel();
-
     QProgressBar *bar;
     bool cancelled = false;
 };

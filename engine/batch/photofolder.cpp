@@ -24,13 +24,15 @@ QFileInfoList sortedEntries(const QString &folder) {
     return entries;
 }
 
-void collectPhotos(const QString &folder, QStringList *photos) {
+void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &stopped) {
     for (const QFileInfo &entry : sortedEntries(folder)) {
+        if (stopped && stopped())
+            return;
         const QString path = QDir(folder).filePath(entry.fileName());
         if (isLinkedFolder(entry) || (entry.isDir() && entry.isHidden()))
             continue;
         if (entry.isDir())
-            collectPhotos(path, photos);
+            collectPhotos(path, photos, stopped);
         else if (entry.isFile() && isPhotoFile(path))
             photos->append(path);
     }
@@ -42,17 +44,19 @@ bool isPhotoFile(const QString &path) {
     return readSourceHeader(path).problem.isEmpty();
 }
 
-QStringList photosInFolder(const QString &folder) {
+QStringList photosInFolder(const QString &folder, const StopCheck &stopped) {
     QStringList photos;
-    collectPhotos(folder, &photos);
+    collectPhotos(folder, &photos, stopped);
     return photos;
 }
 
-QStringList expandFolders(const QStringList &paths) {
+QStringList expandFolders(const QStringList &paths, const StopCheck &stopped) {
     QStringList expanded;
     for (const QString &path : paths) {
+        if (stopped && stopped())
+            break;
         if (!path.isEmpty() && QFileInfo(path).isDir())
-            expanded << photosInFolder(path);
+            expanded << photosInFolder(path, stopped);
         else
             expanded << path;
     }

@@ -3,7 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace engine {
+
+// True once a walk is to end early (a Cancel); what was found so far is returned.
+using StopCheck = std::function<bool()>;
 
 // True when the file's content is a photo the source list takes, whatever
 // the file is called.
@@ -14,10 +19,10 @@ bool isPhotoFile(const QString &path);
 // where its name falls), case-sensitively, so every run finds the same order.
 // Hidden folders are skipped, and no symbolic link to a folder is followed,
 // so a link loop cannot make the walk endless.
-QStringList photosInFolder(const QString &folder);
+QStringList photosInFolder(const QString &folder, const StopCheck &stopped = {});
 
 // The paths in their order, each folder replaced by its photos; other paths
 // stay as they are.
-QStringList expandFolders(const QStringList &paths);
+QStringList expandFolders(const QStringList &paths, const StopCheck &stopped = {});
 
 } // namespace engine

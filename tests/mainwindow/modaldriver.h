@@ -26,12 +26,9 @@ template <typename Window> void whenModal(std::function<void(Window *)> answer) 
     timer->start();
 }
 
-// Cancels the progress window once its label reads text, by its Cancel button,
-// Escape or closing the window (how: "button", "escape", "close"), then, after
-// delay, does next: a user who cancels and goes on at once. With no delay,
-// next comes before any event, while the run is surely still ending.
-inline void cancelThen(const QString &text, int delay, const std::function<void()> &next,
-                       const QString &how = QStringLiteral("button")) {
+// Runs action once a progress window's label reads text.
+inline void whenProgressReads(const QString &text,
+                              const std::function<void(QProgressDialog *)> &action) {
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -40,17 +37,28 @@ inline void cancelThen(const QString &text, int delay, const std::function<void(
                 continue;
             timer->deleteLater();
             timer->stop();
-            if (how == QLatin1String("escape"))
-                QTest::keyClick(progress, Qt::Key_Escape);
-            else if (how == QLatin1String("close"))
-                progress->close();
-            else
-                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-            if (delay > 0)
-                QTest::qWait(delay);
-            next();
+            action(progress);
             return;
         }
     });
     timer->start(0);
+}
+
+// Cancels the progress window once its label reads text, by its Cancel button,
+// Escape or closing the window (how: "button", "escape", "close"), then, after
+// delay, does next: a user who cancels and goes on at once. With no delay,
+// next comes before any event, while the run is surely still ending.
+inline void cancelThen(const QString &text, int delay, const std::function<void()> &next,
+                       const QString &how = QStringLiteral("button")) {
+    whenProgressReads(text, [=](QProgressDialog *progress) {
+        if (how == QLatin1String("escape"))
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            progress->close();
+        else
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        if (delay > 0)
+            QTest::qWait(delay);
+        next();
+    });
 }

@@ -337,8 +337,8 @@ void TestDialogBatch::cancelAtTheThird() {
     QVERIFY(dialog->isVisible());
 }
 
-// Cancel, another quality, Apply at once: the cancelled run ends first, and
-// nothing it had left resumes after a run that follows.
+// Cancel, another quality, Apply at once: the cancelled run ends first, the
+// Apply starts nothing, and nothing the run had left resumes after a run that follows.
 void TestDialogBatch::cancelEndsTheRunFirst_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Cancel button") << "button";
@@ -360,7 +360,8 @@ void TestDialogBatch::cancelEndsTheRunFirst() {
         "Resizing JPEG file 3 of 5", 0,
         [&] {
             quality->setValue(95);
-            apply();
+            // Refused at once: the cancelled run has not ended yet.
+            QTest::mouseClick(child<QPushButton>("applyPushButton"), Qt::LeftButton);
             appliedDuringRun = true;
         },
         how);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -25,6 +26,7 @@ class TestDropOnWindow : public QObject {
     void drop();
     void noPhoto();
     void cancelDuringAFolder();
+    void cancelWhileWalking();
 
   private:
     template <typename T> T *child(const char *name) const {
@@ -178,6 +180,17 @@ void TestDropOnWindow::cancelDuringAFolder() {
     QVERIFY(dragAndDrop({"album"}, target("list")));
     QTRY_VERIFY(cancelled && dialog->isEnabled());
     QCOMPARE(listedPaths(), QStringList({at("album/2009/July/c.jpg"), at("album/2009/d.jpg")}));
+}
+
+// The folder is walked behind the same progress window, which takes Cancel
+// before any photo is listed.
+void TestDropOnWindow::cancelWhileWalking() {
+    bool cancelled = false;
+    cancelThen("Addind JPEG file(s)...", 0, [&cancelled] { cancelled = true; });
+    QVERIFY(dragAndDrop({"album", "loose"}, target("list")));
+    QTRY_VERIFY(cancelled && dialog->isEnabled());
+    QVERIFY(listedPaths().isEmpty());
+    QVERIFY(!dialog->findChild<QProgressDialog *>());
 }
 
 QTEST_MAIN(TestDropOnWindow)
