@@ -3,7 +3,7 @@
 # A console program that the launch tests register as the tools and start.
 add_executable(stubtool tests/stubtool.cpp)
 target_link_libraries(stubtool PRIVATE shell32)
-foreach(test test_toollaunch test_handoff)
+foreach(test test_toollaunch test_commandids test_handoff)
   if(TARGET ${test})
     add_dependencies(${test} stubtool)
   endif()

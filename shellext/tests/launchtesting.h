@@ -83,3 +83,31 @@ class StubToolTest : public TarvelloShellExtTest {
     TempFolder records;
     std::wstring record = records.PathOf(L"launch.txt");
 };
+
+// A test that starts the tools of a menu, both registered as the stub tool.
+class ToolLaunchTest : public StubToolTest {
+  protected:
+    // A handler that has shown its menu for the given files of the folder.
+    ComPtr<IContextMenu3> MenuFor(const std::vector<std::wstring> &names, UINT first = 100,
+                                  UINT last = 200) {
+        for (const std::wstring &name : names)
+            folder.Touch(name);
+        auto menu = NewHandler();
+        EXPECT_EQ(S_OK, Initialize(menu.get(), ShellSelection(folder.Path(), names).get()));
+        menu->QueryContextMenu(explorer.get(), 0, first, last, CMF_NORMAL);
+        return menu;
+    }
+
+    static HRESULT Invoke(IContextMenu3 *menu, LPCSTR verb) {
+        CMINVOKECOMMANDINFO info{};
+        info.cbSize = sizeof(info);
+        info.lpVerb = verb;
+        info.nShow = SW_SHOWNORMAL;
+        return menu->InvokeCommand(&info);
+    }
+
+    TempFolder folder;
+    RegisteredTool jpegTool{L"Pexura", StubTool()};
+    RegisteredTool pngTool{L"Lintavo", StubTool()};
+    UniqueMenu explorer{CreatePopupMenu()};
+};

@@ -9,7 +9,6 @@
 namespace {
 
 const wchar_t kJpegTool[] = L"Pexura";
-const wchar_t kPngTool[] = L"Lintavo";
 const wchar_t kDownloadTool[] = L"Quenmar";
 
 std::wstring RepeatedPath(const std::wstring &base, const std::wstring &name, size_t length) {
@@ -99,32 +98,7 @@ TEST_F(ToolLookup, IgnoresTheMachineWideRegistry) {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, TOOLS_KEY L"\\Pexura");
 }
 
-class ToolLaunch : public StubToolTest {
-  protected:
-    // A handler that has shown its menu for the given files of the folder.
-    ComPtr<IContextMenu3> MenuFor(const std::vector<std::wstring> &names, UINT first = 100,
-                                  UINT last = 200) {
-        for (const std::wstring &name : names)
-            folder.Touch(name);
-        auto menu = NewHandler();
-        EXPECT_EQ(S_OK, Initialize(menu.get(), ShellSelection(folder.Path(), names).get()));
-        menu->QueryContextMenu(explorer.get(), 0, first, last, CMF_NORMAL);
-        return menu;
-    }
-
-    static HRESULT Invoke(IContextMenu3 *menu, LPCSTR verb) {
-        CMINVOKECOMMANDINFO info{};
-        info.cbSize = sizeof(info);
-        info.lpVerb = verb;
-        info.nShow = SW_SHOWNORMAL;
-        return menu->InvokeCommand(&info);
-    }
-
-    TempFolder folder;
-    RegisteredTool jpegTool{kJpegTool, StubTool()};
-    RegisteredTool pngTool{kPngTool, StubTool()};
-    UniqueMenu explorer{CreatePopupMenu()};
-};
+class ToolLaunch : public ToolLaunchTest {};
 
 TEST_F(ToolLaunch, JpegEntryHandsTheSelectionOverInAListFile) {
     struct Case {
@@ -153,53 +127,6 @@ TEST_F(ToolLaunch, JpegEntryHandsTheSelectionOverInAListFile) {
         EXPECT_EQ(0u, GetFileAttributesW(lists[0].c_str()) & FILE_ATTRIBUTE_DIRECTORY);
         RemoveListFiles();
     }
-}
-
-// Explorer names an entry by its offset, and a program by the verb that GetCommandString
-// gives for that offset; with a small first id an offset is another entry's id.
-TEST_F(ToolLaunch, ReachesEveryEntryByOffsetAndByVerbWhateverTheFirstId) {
-    const UINT last = 0x7FFF; // the end of the range that Explorer hands out
-    const std::vector<std::wstring> names = {L"a.jpg", L"b.png"};
-    enum Start { Nothing, WithList, WithPaths };
-    struct Entry {
-        UINT offset;
-        const char *verb;
-        Start start;
-    } entries[] = {
-        {1, "Resize JPEG Image(s)", WithList},
-        {2, "Resize PNG Image(s)", WithPaths},
-        {3, "Tarvello@Tools", Nothing},
-    };
-    for (UINT first : {0u, 1u, 2u, 100u, last - 3})
-        for (const Entry &entry : entries)
-            for (bool byVerb : {false, true}) {
-                SCOPED_TRACE("first id " + std::to_string(first) + ", " + entry.verb +
-                             (byVerb ? " by verb" : " by offset"));
-                auto menu = MenuFor(names, first, last);
-                char verb[64] = {};
-                ASSERT_EQ(S_OK, menu->GetCommandString(entry.offset, GCS_VERBA, nullptr, verb,
-                                                       sizeof(verb)));
-                EXPECT_STREQ(entry.verb, verb);
-                const HRESULT hr =
-                    Invoke(menu.get(), byVerb ? verb : MAKEINTRESOURCEA(entry.offset));
-                if (entry.start == Nothing) {
-                    EXPECT_EQ(E_INVALIDARG, hr);
-                    continue;
-                }
-                ASSERT_EQ(S_OK, hr);
-                const std::vector<std::wstring> lists = ListFiles();
-                const std::optional<Launch> launch = WaitForStub(record);
-                ASSERT_TRUE(launch);
-                std::wstring arguments;
-                for (const std::wstring &name : names)
-                    arguments += L" " + Quoted(folder.PathOf(name));
-                if (entry.start == WithList) {
-                    ASSERT_EQ(1u, lists.size());
-                    arguments = L" -f " + Quoted(lists[0]);
-                }
-                EXPECT_EQ(Quoted(StubTool()) + arguments, launch->commandLine);
-                RemoveListFiles();
-            }
 }
 
 TEST_F(ToolLaunch, WritesTheListInTheAnsiCodePageOrElseInUtf8) {
