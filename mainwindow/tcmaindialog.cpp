@@ -330,8 +330,8 @@ void TcMainDialog::runBatch(bool closeAfter) {
 
 void TcMainDialog::batchEnded(const engine::BatchReport &report, bool closeAfter) {
     setEnabled(true);
-    // Silent when all went well; otherwise one message naming every problem.
-    if (report.hasProblems())
+    // Silent when all went well; otherwise one message naming every problem and warning.
+    if (report.hasProblems() || report.hasWarnings())
         QMessageBox::warning(this, tr("Resizing file(s)"), report.summary());
     unlock();
     if (closeAfter)
