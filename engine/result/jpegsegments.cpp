@@ -41,4 +41,13 @@ bool JpegSegments::is(const Segment &segment, uchar marker, const QByteArray &id
            jpeg.mid(segment.start + 4, id.size()) == id;
 }
 
+QByteArray JpegSegments::without(uchar marker, const QByteArray &id) const {
+    QByteArray kept = jpeg.left(2);
+    for (const Segment &segment : list) {
+        if (!is(segment, marker, id))
+            kept += bytes(segment);
+    }
+    return kept + jpeg.mid(data);
+}
+
 } // namespace engine

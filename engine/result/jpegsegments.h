@@ -27,6 +27,8 @@ class JpegSegments {
     QByteArray payload(const Segment &segment) const;
     // True for an APPn or COM segment whose payload begins with id.
     bool is(const Segment &segment, uchar marker, const QByteArray &id) const;
+    // The whole stream without the segments is() finds for marker and id.
+    QByteArray without(uchar marker, const QByteArray &id) const;
 
   private:
     const QByteArray &jpeg;

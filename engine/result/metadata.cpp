@@ -3,6 +3,7 @@
 #include "filebytes.h"
 #include "iccprofile.h"
 #include "jpegmetadata.h"
+#include "jpegsegments.h"
 #include "translation.h"
 
 #include <QFile>
@@ -226,6 +227,28 @@ engine::ResultMetadata blocksOf(Exiv2::Image &source, const QSize &size,
     return blocks;
 }
 
+// exiv2 refuses a whole JPEG for a profile it finds damaged: it is read once more
+// without the profile's segments, which alone are then left out.
+engine::ResultMetadata withoutProfile(const QString &path, const QSize &size,
+                                      engine::Location location) {
+    const FileBytes file(path);
+    const engine::JpegSegments parsed(file.bytes());
+    const QByteArray kept = parsed.without(0xe2, QByteArray("ICC_PROFILE\0", 12));
+    engine::ResultMetadata blocks;
+    try {
+        if (!parsed.isValid() || kept.size() == file.bytes().size())
+            throw exiv2compat::openFailed(QFile::encodeName(path).toStdString());
+        auto source = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte *>(kept.constData()), long(kept.size()));
+        source->readMetadata();
+        blocks = blocksOf(*source, size, location);
+        blocks.leftOut << damaged("colour profile");
+    } catch (const std::exception &) {
+        blocks.leftOut << damaged("metadata");
+    }
+    return blocks;
+}
+
 } // namespace
 
 namespace engine {
@@ -245,9 +268,7 @@ ResultMetadata adjustedMetadata(const QString &sourcePath, const QSize &resultSi
     try {
         source->readMetadata();
     } catch (const std::exception &) {
-        ResultMetadata unread;
-        unread.leftOut << damaged("metadata");
-        return unread;
+        return withoutProfile(sourcePath, resultSize, location);
     }
     return blocksOf(*source, resultSize, location);
 }
