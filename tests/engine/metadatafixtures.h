@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QString>
 
+#if __has_include(<libheif/heif.h>)
 #include <libheif/heif.h>
+#define METADATAFIXTURES_HEIF
+#endif
 
 #include "exiv2compat.h"
 
@@ -108,6 +111,7 @@ inline bool writeWithExiv2(const QString &path, const QImage &image, const char 
     return true;
 }
 
+#ifdef METADATAFIXTURES_HEIF
 // HEIC through libheif's HEVC encoder; HEIF has no place for IPTC.
 inline bool writeHeic(const QString &path, const QImage &image, const Blocks &blocks) {
     heif_context *context = heif_context_alloc();
@@ -145,6 +149,11 @@ inline bool writeHeic(const QString &path, const QImage &image, const Blocks &bl
     heif_context_free(context);
     return ok;
 }
+#else
+inline bool writeHeic(const QString &, const QImage &, const Blocks &) {
+    return false;
+}
+#endif
 
 // The photo at path in format (jpeg, png, tiff or heic) with those blocks.
 inline bool writePhoto(const QString &path, const QString &format, const Blocks &blocks) {
