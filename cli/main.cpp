@@ -59,6 +59,10 @@ int report(const engine::BatchReport &report, QTextStream &err) {
             err << " (" << problem.output << ')';
         err << '\n';
     }
+    // Warnings only: the result was written, so the status stays 0.
+    for (const engine::BatchProblem &problem : report.incomplete)
+        err << "resizer-cli: " << problem.source << ": warning: written without " << problem.reason
+            << " (" << problem.output << ")\n";
     if (interrupted()) {
         err << "resizer-cli: interrupted; the photos after the last one started were left alone\n";
         return interruptedStatus();

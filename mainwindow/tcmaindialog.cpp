@@ -311,9 +311,9 @@ void TcMainDialog::runBatch(bool closeAfter) {
         return;
     TcBatchRun batch(batchEntries(), batchSettings(), this);
     execute(&batch);
-    // Silent when all went well; otherwise one message naming every problem.
+    // Silent when all went well; otherwise one message naming every problem and warning.
     const engine::BatchReport report = batch.report();
-    if (report.hasProblems() && isVisible())
+    if ((report.hasProblems() || report.hasWarnings()) && isVisible())
         QMessageBox::warning(this, tr("Resizing file(s)"), report.summary());
     if (closeAfter)
         on_closePushButton_clicked();

@@ -3,6 +3,7 @@
 #include "avifencoder.h"
 #include "batchplan.h"
 #include "jpegencoder.h"
+#include "jpegmetadata.h"
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
@@ -261,8 +262,8 @@ void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePla
         outcome.failure = resultProblem(plan);
         return;
     }
-    QByteArray bytes;
-    outcome.failure = encodeResult(index, result, &bytes);
+    CarriedResult carried;
+    outcome.failure = encodeResult(index, result, &carried);
     if (!outcome.failure.isEmpty())
         return;
     const QString &directory = entries.at(index).directory;
@@ -270,9 +271,11 @@ void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePla
         outcome.failure = tr("the folder %1 cannot be made").arg(directory);
         return;
     }
-    const WriteResult written = writeResultFile(outcome.output, bytes, resultDate(index));
+    const WriteResult written = writeResultFile(outcome.output, carried.bytes, resultDate(index));
     outcome.written = written.ok;
     outcome.failure = written.reason;
+    if (written.ok)
+        outcome.leftOut = carried.leftOut;
 }
 
 // The photo's modification time when the result is to keep it, else none.
@@ -282,69 +285,67 @@ QDateTime BatchPipeline::resultDate(int index) const {
     return QFileInfo(entries.at(index).path).fileTime(QFileDevice::FileModificationTime);
 }
 
-// The finished file's bytes, metadata included; a reason when there are none.
-QString BatchPipeline::encodeResult(int index, const QImage &result, QByteArray *bytes) const {
+// The finished file's bytes, metadata included; a reason when there are none. The
+// metadata is read once, for every encode the quality search makes.
+QString BatchPipeline::encodeResult(int index, const QImage &result, CarriedResult *carried) const {
+    const ResultMetadata blocks = blocksFor(index, result.size());
     QByteArray plain;
-    const QByteArray whole = encodeWhole(index, result, settings.quality, &plain);
-    if (whole.isEmpty())
+    const CarriedResult whole = encodeWhole(blocks, result, settings.quality, &plain);
+    if (whole.bytes.isEmpty())
         return notEncoded(settings.format);
-    if (settings.maxBytes <= 0 || whole.size() <= settings.maxBytes) {
-        *bytes = whole;
+    *carried = whole;
+    if (settings.maxBytes <= 0 || whole.bytes.size() <= settings.maxBytes)
         return QString();
-    }
     // AVIF's metadata went in with its pixels: what they take alone needs an encode without.
-    *bytes = plain.isEmpty() ? encoderFor(settings)(result, settings.quality) : plain;
-    if (bytes->isEmpty())
+    if (plain.isEmpty())
+        plain = encoderFor(settings)(result, settings.quality);
+    if (plain.isEmpty())
         return notEncoded(settings.format);
-    return fitResult(index, result, bytes, whole.size() - bytes->size());
+    return fitResult(blocks, result, plain, whole.bytes.size() - plain.size(), carried);
 }
 
 // Searches the qualities below the one asked for. The metadata takes the same
 // room at every quality, so the search sizes the pixels against what it leaves.
-QString BatchPipeline::fitResult(int index, const QImage &result, QByteArray *bytes,
-                                 qint64 overhead) const {
+QString BatchPipeline::fitResult(const ResultMetadata &blocks, const QImage &result,
+                                 const QByteArray &plain, qint64 overhead,
+                                 CarriedResult *carried) const {
     if (settings.quality == 1)
-        return tooLarge(settings.maxBytes, bytes->size() + overhead, 1);
+        return tooLarge(settings.maxBytes, plain.size() + overhead, 1);
     const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
                                              overhead, encoderFor(settings));
     if (found.quality == 0 && found.smallest == 0)
         return notEncoded(settings.format);
     if (found.quality == 0)
         return tooLarge(settings.maxBytes, found.smallest, 1);
-    QByteArray plain = found.bytes;
-    *bytes = encodeWhole(index, result, found.quality, &plain);
-    if (bytes->isEmpty())
+    QByteArray fitted = found.bytes;
+    *carried = encodeWhole(blocks, result, found.quality, &fitted);
+    if (carried->bytes.isEmpty())
         return notEncoded(settings.format);
-    if (bytes->size() > settings.maxBytes)
-        return tooLarge(settings.maxBytes, bytes->size(), found.quality);
+    if (carried->bytes.size() > settings.maxBytes)
+        return tooLarge(settings.maxBytes, carried->bytes.size(), found.quality);
     return QString();
 }
 
 // The result's file at quality, metadata included. plain holds the pixels' own
 // encode at that quality, made here when empty; JPEG and WebP take the metadata
 // into it, AVIF only as its pixels are encoded.
-QByteArray BatchPipeline::encodeWhole(int index, const QImage &result, int quality,
-                                      QByteArray *plain) const {
-    if (settings.format == OutputFormat::Avif) {
-        const ResultMetadata blocks = blocksFor(index, result.size());
-        if (!blocks.isEmpty())
-            return encodeAvifWith(result, quality, blocks);
-    }
+CarriedResult BatchPipeline::encodeWhole(const ResultMetadata &blocks, const QImage &result,
+                                         int quality, QByteArray *plain) const {
+    if (settings.format == OutputFormat::Avif && !blocks.isEmpty())
+        return encodeAvifWith(result, quality, blocks);
     if (plain->isEmpty())
         *plain = encoderFor(settings)(result, quality);
-    if (settings.format == OutputFormat::Avif)
-        return *plain;
-    return withMetadata(index, *plain, result.size());
-}
-
-QByteArray BatchPipeline::withMetadata(int index, const QByteArray &encoded,
-                                       const QSize &size) const {
-    if (!settings.keepMetadata || encoded.isEmpty())
-        return encoded;
-    if (settings.format == OutputFormat::WebP)
-        return withWebpMetadata(encoded, blocksFor(index, size));
-    return carryMetadata(entries.at(index).path, encoded, size,
-                         settings.stripLocation ? Location::Strip : Location::Keep);
+    if (plain->isEmpty())
+        return CarriedResult();
+    switch (settings.format) {
+    case OutputFormat::WebP:
+        return withWebpMetadata(*plain, blocks);
+    case OutputFormat::Avif:
+        return CarriedResult{*plain, blocks.leftOut};
+    case OutputFormat::Jpeg:
+        break;
+    }
+    return withJpegMetadata(*plain, blocks);
 }
 
 ResultMetadata BatchPipeline::blocksFor(int index, const QSize &size) const {
@@ -367,6 +368,8 @@ BatchReport BatchPipeline::report() const {
             report.damaged << BatchProblem{path, QString(), outcome.damage};
         if (!outcome.failure.isEmpty())
             report.failures << BatchProblem{path, outcome.output, outcome.failure};
+        if (!outcome.leftOut.isEmpty())
+            report.incomplete << BatchProblem{path, outcome.output, outcome.leftOut.join("; ")};
     }
     return report;
 }

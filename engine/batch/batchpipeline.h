@@ -84,6 +84,7 @@ class BatchPipeline : public QObject {
         QString output;
         QString outputKey; // output as its folder compares names
         QString failure;
+        QStringList leftOut; // of the photo's metadata, in the result written
     };
 
     // The entry taken and waiting for its write to be decided.
@@ -106,11 +107,12 @@ class BatchPipeline : public QObject {
     void ended();
     void finish(int index, const QImage &scaled, const ResizePlan &plan);
     void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
-    QString encodeResult(int index, const QImage &result, QByteArray *bytes) const;
-    QString fitResult(int index, const QImage &result, QByteArray *bytes, qint64 overhead) const;
+    QString encodeResult(int index, const QImage &result, CarriedResult *carried) const;
+    QString fitResult(const ResultMetadata &blocks, const QImage &result, const QByteArray &plain,
+                      qint64 overhead, CarriedResult *carried) const;
     QDateTime resultDate(int index) const;
-    QByteArray encodeWhole(int index, const QImage &result, int quality, QByteArray *plain) const;
-    QByteArray withMetadata(int index, const QByteArray &encoded, const QSize &size) const;
+    CarriedResult encodeWhole(const ResultMetadata &blocks, const QImage &result, int quality,
+                              QByteArray *plain) const;
     ResultMetadata blocksFor(int index, const QSize &size) const;
 
     QList<BatchEntry> entries;

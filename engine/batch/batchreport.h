@@ -20,11 +20,15 @@ class BatchReport {
     bool cancelled = false;
     QList<BatchProblem> failures; // nothing written for these
     QList<BatchProblem> damaged;  // written as far as the source could be read
+    // Written, but without some of the photo's metadata; the reason names what.
+    QList<BatchProblem> incomplete;
 
     bool hasProblems() const { return !failures.isEmpty() || !damaged.isEmpty(); }
+    // Warnings alone: every result was written.
+    bool hasWarnings() const { return !incomplete.isEmpty(); }
 
-    // The end-of-run message: how many and which, each with its reason;
-    // empty when the run had no problems.
+    // The end-of-run message: how many and which, each with its reason, then the
+    // warnings; empty when the run had neither.
     QString summary() const;
 };
 

@@ -8,8 +8,8 @@ QByteArray encodeAvif(const QImage &, int) {
     return QByteArray();
 }
 
-QByteArray encodeAvifWith(const QImage &, int, const ResultMetadata &) {
-    return QByteArray();
+CarriedResult encodeAvifWith(const QImage &, int, const ResultMetadata &) {
+    return CarriedResult();
 }
 
 bool avifSupported() {

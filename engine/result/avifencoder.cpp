@@ -1,6 +1,8 @@
 #include "avifencoder.h"
 
 #include "jpegencoder.h"
+#include "rgbmetadata.h"
+#include "translation.h"
 
 #include <libheif/heif.h>
 
@@ -66,14 +68,30 @@ heif_error appendBytes(heif_context *, const void *data, size_t size, void *user
     return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
 }
 
+QString refused(const char *block) {
+    return tr("the %1 (libheif refused it)").arg(QLatin1String(block));
+}
+
 // A metadata block libheif refuses is left out rather than costing the result.
-void addMetadata(heif_context *context, heif_image_handle *handle, const ResultMetadata &metadata) {
-    if (!metadata.exif.isEmpty())
-        heif_context_add_exif_metadata(context, handle, metadata.exif.constData(),
-                                       int(metadata.exif.size()));
-    if (!metadata.xmp.isEmpty())
-        heif_context_add_XMP_metadata(context, handle, metadata.xmp.constData(),
-                                      int(metadata.xmp.size()));
+void addMetadata(heif_context *context, heif_image_handle *handle, ResultMetadata *blocks) {
+    if (!blocks->exif.isEmpty() &&
+        heif_context_add_exif_metadata(context, handle, blocks->exif.constData(),
+                                       int(blocks->exif.size()))
+                .code != heif_error_Ok)
+        blocks->leftOut << refused("EXIF");
+    if (!blocks->xmp.isEmpty() &&
+        heif_context_add_XMP_metadata(context, handle, blocks->xmp.constData(),
+                                      int(blocks->xmp.size()))
+                .code != heif_error_Ok)
+        blocks->leftOut << refused("XMP");
+}
+
+void addProfile(heif_image *pixels, ResultMetadata *blocks) {
+    if (!blocks->icc.isEmpty() &&
+        heif_image_set_raw_color_profile(pixels, "prof", blocks->icc.constData(),
+                                         size_t(blocks->icc.size()))
+                .code != heif_error_Ok)
+        blocks->leftOut << refused("colour profile");
 }
 
 QByteArray written(heif_context *context) {
@@ -87,27 +105,26 @@ QByteArray written(heif_context *context) {
 } // namespace
 
 QByteArray encodeAvif(const QImage &image, int quality) {
-    return encodeAvifWith(image, quality, ResultMetadata());
+    return encodeAvifWith(image, quality, ResultMetadata()).bytes;
 }
 
-QByteArray encodeAvifWith(const QImage &image, int quality, const ResultMetadata &metadata) {
+CarriedResult encodeAvifWith(const QImage &image, int quality, const ResultMetadata &metadata) {
+    ResultMetadata blocks = rgbMetadata(metadata, QStringLiteral("AVIF"));
     if (image.isNull())
-        return QByteArray();
+        return CarriedResult{QByteArray(), blocks.leftOut};
     const Context context(heif_context_alloc());
     const Encoder encoder = context ? av1Encoder(context.get(), quality) : Encoder();
     const Image pixels = encoder ? imageOf(image) : Image();
     if (!pixels)
-        return QByteArray();
-    if (!metadata.icc.isEmpty())
-        heif_image_set_raw_color_profile(pixels.get(), "prof", metadata.icc.constData(),
-                                         size_t(metadata.icc.size()));
+        return CarriedResult{QByteArray(), blocks.leftOut};
+    addProfile(pixels.get(), &blocks);
     heif_image_handle *raw = nullptr;
     if (heif_context_encode_image(context.get(), pixels.get(), encoder.get(), nullptr, &raw).code !=
         heif_error_Ok)
-        return QByteArray();
+        return CarriedResult{QByteArray(), blocks.leftOut};
     const Handle handle(raw);
-    addMetadata(context.get(), handle.get(), metadata);
-    return written(context.get());
+    addMetadata(context.get(), handle.get(), &blocks);
+    return CarriedResult{written(context.get()), blocks.leftOut};
 }
 
 bool avifSupported() {

@@ -14,7 +14,9 @@ namespace engine {
 QByteArray encodeAvif(const QImage &image, int quality);
 
 // The same with the metadata inside: the container takes it as the image is written.
-QByteArray encodeAvifWith(const QImage &image, int quality, const ResultMetadata &metadata);
+// The IPTC, which AVIF has no place for, a grey profile and a block libheif refuses
+// are left out and named.
+CarriedResult encodeAvifWith(const QImage &image, int quality, const ResultMetadata &metadata);
 
 // True when libheif has an AV1 encoder here (a build without libheif has none).
 bool avifSupported();

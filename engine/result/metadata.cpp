@@ -1,7 +1,10 @@
 #include "metadata.h"
 
 #include "filebytes.h"
-#include "jpegcheck.h"
+#include "iccprofile.h"
+#include "jpegmetadata.h"
+#include "jpegsegments.h"
+#include "translation.h"
 
 #include <QFile>
 
@@ -13,7 +16,6 @@
 #include <vector>
 
 using engine::FileBytes;
-using engine::jpegComponents;
 
 namespace {
 
@@ -24,8 +26,9 @@ void lockXmp(void *mutex, bool lock) {
 
 // Results are written from pool threads: the XMP toolkit is set up once, with a
 // lock around its global namespace registry. exiv2's own warnings about odd
-// files would only clutter the terminal. HEIF photos carry their EXIF in a
-// container exiv2 reads only when asked to.
+// files would only clutter the terminal; what is lost is named by the blocks
+// themselves. HEIF photos carry their EXIF in a container exiv2 reads only when
+// asked to.
 void prepareExiv2() {
     static std::mutex xmpMutex;
     static std::once_flag once;
@@ -34,11 +37,6 @@ void prepareExiv2() {
         exiv2compat::enableBmff();
         Exiv2::XmpParser::initialize(lockXmp, &xmpMutex);
     });
-}
-
-bool hasMetadata(Exiv2::Image &image) {
-    return !image.exifData().empty() || !image.iptcData().empty() || !image.xmpData().empty() ||
-           image.iccProfileDefined();
 }
 
 template <typename T> void replaceExif(Exiv2::ExifData &exif, const char *key, T value) {
@@ -80,16 +78,42 @@ template <typename Data> void eraseKeys(Data &data, const std::vector<std::strin
 
 // Photo libraries write the place both as coordinates and as names, and copy
 // the names between IPTC and XMP; any one left behind would give it away.
-void stripLocation(Exiv2::ExifData &exif, Exiv2::IptcData &iptc, Exiv2::XmpData &xmp) {
-    eraseKeys(exif, {"Exif.GPSInfo.", "Exif.Image.GPSTag"});
-    eraseKeys(xmp, {"Xmp.exif.GPS", "Xmp.iptc.Location", "Xmp.iptc.CountryCode",
-                    "Xmp.photoshop.City", "Xmp.photoshop.State", "Xmp.photoshop.Country",
-                    "Xmp.iptcExt.LocationCreated", "Xmp.iptcExt.LocationShown"});
-    eraseKeys(iptc, {"Iptc.Application2.City", "Iptc.Application2.SubLocation",
-                     "Iptc.Application2.ProvinceState", "Iptc.Application2.CountryCode",
-                     "Iptc.Application2.CountryName", "Iptc.Application2.LocationCode",
-                     "Iptc.Application2.LocationName"});
-}
+const std::vector<std::string> gpsKeys{"Exif.GPSInfo.", "Exif.Image.GPSTag"};
+const std::vector<std::string> xmpPlaceKeys{"Xmp.exif.GPS",
+                                            "Xmp.iptc.Location",
+                                            "Xmp.iptc.CountryCode",
+                                            "Xmp.photoshop.City",
+                                            "Xmp.photoshop.State",
+                                            "Xmp.photoshop.Country",
+                                            "Xmp.iptcExt.LocationCreated",
+                                            "Xmp.iptcExt.LocationShown"};
+const std::vector<std::string> iptcPlaceKeys{
+    "Iptc.Application2.City",          "Iptc.Application2.SubLocation",
+    "Iptc.Application2.ProvinceState", "Iptc.Application2.CountryCode",
+    "Iptc.Application2.CountryName",   "Iptc.Application2.LocationCode",
+    "Iptc.Application2.LocationName"};
+
+// A TIFF's first directory is its EXIF too: the tags that lay out its pixels, and
+// the profile, XMP and IPTC that go in blocks of their own, stay behind.
+const std::vector<std::string> tiffLayoutKeys{"Exif.Image.XMLPacket",
+                                              "Exif.Image.IPTCNAA",
+                                              "Exif.Image.InterColorProfile",
+                                              "Exif.Image.ImageResources",
+                                              "Exif.Image.NewSubfileType",
+                                              "Exif.Image.SubfileType",
+                                              "Exif.Image.BitsPerSample",
+                                              "Exif.Image.Compression",
+                                              "Exif.Image.FillOrder",
+                                              "Exif.Image.SamplesPerPixel",
+                                              "Exif.Image.PlanarConfiguration",
+                                              "Exif.Image.Predictor",
+                                              "Exif.Image.SampleFormat",
+                                              "Exif.Image.ExtraSamples",
+                                              "Exif.Image.Tile",
+                                              "Exif.Image.PageNumber",
+                                              "Exif.Image.MinSampleValue",
+                                              "Exif.Image.MaxSampleValue",
+                                              "Exif.Image.ColorMap"};
 
 void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
     eraseKeys(xmp, {"Xmp.xmp.Thumbnails"});
@@ -98,62 +122,6 @@ void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
     replaceXmp(xmp, "Xmp.tiff.ImageLength", size.height());
     replaceXmp(xmp, "Xmp.exif.PixelXDimension", size.width());
     replaceXmp(xmp, "Xmp.exif.PixelYDimension", size.height());
-}
-
-// The colour space an ICC profile's header names ("RGB ", "GRAY", "CMYK", ...).
-QByteArray profileSpace(const Exiv2::DataBuf &profile) {
-    if (exiv2compat::sizeOf(profile) < 20)
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(exiv2compat::bytesOf(profile)) + 16, 4);
-}
-
-// A profile describes pixels of its own colour space: a CMYK one on the RGB pixels
-// a CMYK photo is decoded to would be wrong, and other programs refuse it.
-bool fitsResult(const Exiv2::DataBuf &profile, const QByteArray &resultJpeg) {
-    const int components =
-        jpegComponents(reinterpret_cast<const uchar *>(resultJpeg.constData()), resultJpeg.size());
-    const QByteArray space = profileSpace(profile);
-    return (components == 3 && space == "RGB ") || (components == 1 && space == "GRAY");
-}
-
-// A damaged profile is left behind rather than costing the rest of the metadata.
-void carryProfile(Exiv2::Image &source, Exiv2::Image &target, const QByteArray &resultJpeg) {
-    if (!source.iccProfileDefined() || !fitsResult(exiv2compat::iccProfileOf(source), resultJpeg))
-        return;
-    try {
-        exiv2compat::setIccProfile(target, exiv2compat::iccProfileOf(source));
-    } catch (const std::exception &) {
-        target.clearIccProfile();
-    }
-}
-
-QByteArray readAll(Exiv2::BasicIo &io) {
-    if (io.open() != 0)
-        throw exiv2compat::openFailed(io.path());
-    const Exiv2::DataBuf buf = io.read(io.size());
-    io.close();
-    return QByteArray(reinterpret_cast<const char *>(exiv2compat::bytesOf(buf)),
-                      qsizetype(exiv2compat::sizeOf(buf)));
-}
-
-QByteArray writeInto(Exiv2::Image &source, const QByteArray &resultJpeg, const QSize &size,
-                     engine::Location location) {
-    auto target = Exiv2::ImageFactory::open(
-        reinterpret_cast<const Exiv2::byte *>(resultJpeg.constData()), resultJpeg.size());
-    target->readMetadata();
-    Exiv2::ExifData exif = source.exifData();
-    adjustExif(exif, size);
-    Exiv2::IptcData iptc = source.iptcData();
-    Exiv2::XmpData xmp = source.xmpData();
-    adjustXmp(xmp, size);
-    if (location == engine::Location::Strip)
-        stripLocation(exif, iptc, xmp);
-    target->setExifData(exif);
-    target->setIptcData(iptc);
-    target->setXmpData(xmp);
-    carryProfile(source, *target, resultJpeg);
-    target->writeMetadata();
-    return readAll(target->io());
 }
 
 // exiv2 opens a file by its 8-bit name, in the ANSI code page and within MAX_PATH
@@ -178,28 +146,105 @@ QByteArray bytesOf(const Exiv2::byte *data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
-engine::ResultMetadata blocksOf(Exiv2::Image &source, const QSize &size,
-                                engine::Location location) {
+QString damaged(const char *block) {
+    return engine::tr("the %1 (damaged)").arg(QLatin1String(block));
+}
+
+// Encoded as exiv2 encodes it for a JPEG: little-endian, a large makernote preview
+// left out to fit one segment.
+void addExif(Exiv2::Image &source, const QSize &size, bool strip, engine::ResultMetadata *blocks) {
     Exiv2::ExifData exif = source.exifData();
+    if (source.mimeType() == "image/tiff")
+        eraseKeys(exif, tiffLayoutKeys);
     adjustExif(exif, size);
-    Exiv2::IptcData iptc;
-    Exiv2::XmpData xmp = source.xmpData();
-    adjustXmp(xmp, size);
-    if (location == engine::Location::Strip)
-        stripLocation(exif, iptc, xmp);
-    engine::ResultMetadata blocks;
-    if (!exif.empty()) {
+    if (strip)
+        eraseKeys(exif, gpsKeys);
+    if (exif.empty())
+        return;
+    try {
         Exiv2::Blob blob;
         Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
-        blocks.exif = bytesOf(blob.data(), blob.size());
+        blocks->exif = bytesOf(blob.data(), blob.size());
+    } catch (const std::exception &) {
+        blocks->leftOut << damaged("EXIF");
     }
+}
+
+void addIptc(Exiv2::Image &source, bool strip, engine::ResultMetadata *blocks) {
+    Exiv2::IptcData iptc = source.iptcData();
+    if (strip)
+        eraseKeys(iptc, iptcPlaceKeys);
+    if (iptc.empty())
+        return;
+    const Exiv2::DataBuf raw = Exiv2::IptcParser::encode(iptc);
+    blocks->iptc = bytesOf(exiv2compat::bytesOf(raw), exiv2compat::sizeOf(raw));
+}
+
+// The packet as exiv2 writes it into JPEGs: compact, without padding. A packet
+// that was there but would not parse is named, not carried half.
+void addXmp(Exiv2::Image &source, const QSize &size, bool strip, engine::ResultMetadata *blocks) {
+    Exiv2::XmpData xmp = source.xmpData();
+    if (xmp.empty() && !source.xmpPacket().empty()) {
+        blocks->leftOut << damaged("XMP");
+        return;
+    }
+    adjustXmp(xmp, size);
+    if (strip)
+        eraseKeys(xmp, xmpPlaceKeys);
+    if (xmp.empty())
+        return;
     std::string packet;
-    if (!xmp.empty() && Exiv2::XmpParser::encode(packet, xmp) == 0)
-        blocks.xmp = QByteArray::fromStdString(packet);
-    if (source.iccProfileDefined()) {
-        const Exiv2::DataBuf &profile = exiv2compat::iccProfileOf(source);
-        if (profileSpace(profile) == "RGB ")
-            blocks.icc = bytesOf(exiv2compat::bytesOf(profile), exiv2compat::sizeOf(profile));
+    const auto format = Exiv2::XmpParser::useCompactFormat | Exiv2::XmpParser::omitAllFormatting;
+    if (Exiv2::XmpParser::encode(packet, xmp, format) > 1)
+        blocks->leftOut << damaged("XMP");
+    else
+        blocks->xmp = QByteArray::fromStdString(packet);
+}
+
+// Only an RGB or a grey profile describes the decoded pixels: CMYK photos are
+// turned into sRGB as they are decoded.
+void addProfile(Exiv2::Image &source, engine::ResultMetadata *blocks) {
+    if (!source.iccProfileDefined())
+        return;
+    const Exiv2::DataBuf &profile = exiv2compat::iccProfileOf(source);
+    const QByteArray icc = bytesOf(exiv2compat::bytesOf(profile), exiv2compat::sizeOf(profile));
+    const QByteArray space = engine::iccSpace(icc);
+    if (!engine::iccComplete(icc))
+        blocks->leftOut << damaged("colour profile");
+    else if (space == "RGB " || space == "GRAY")
+        blocks->icc = icc;
+}
+
+// Each block on its own: one that fails costs only itself.
+engine::ResultMetadata blocksOf(Exiv2::Image &source, const QSize &size,
+                                engine::Location location) {
+    const bool strip = location == engine::Location::Strip;
+    engine::ResultMetadata blocks;
+    addExif(source, size, strip, &blocks);
+    addIptc(source, strip, &blocks);
+    addXmp(source, size, strip, &blocks);
+    addProfile(source, &blocks);
+    return blocks;
+}
+
+// exiv2 refuses a whole JPEG for a profile it finds damaged: it is read once more
+// without the profile's segments, which alone are then left out.
+engine::ResultMetadata withoutProfile(const QString &path, const QSize &size,
+                                      engine::Location location) {
+    const FileBytes file(path);
+    const engine::JpegSegments parsed(file.bytes());
+    const QByteArray kept = parsed.without(0xe2, QByteArray("ICC_PROFILE\0", 12));
+    engine::ResultMetadata blocks;
+    try {
+        if (!parsed.isValid() || kept.size() == file.bytes().size())
+            throw exiv2compat::openFailed(QFile::encodeName(path).toStdString());
+        auto source = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte *>(kept.constData()), long(kept.size()));
+        source->readMetadata();
+        blocks = blocksOf(*source, size, location);
+        blocks.leftOut << damaged("colour profile");
+    } catch (const std::exception &) {
+        blocks.leftOut << damaged("metadata");
     }
     return blocks;
 }
@@ -213,32 +258,26 @@ ResultMetadata adjustedMetadata(const QString &sourcePath, const QSize &resultSi
     if (sourcePath.isEmpty())
         return ResultMetadata();
     prepareExiv2();
+    std::unique_ptr<FileBytes> sourceBytes;
+    exiv2compat::ImagePtr source;
     try {
-        std::unique_ptr<FileBytes> sourceBytes;
-        auto source = openSource(sourcePath, &sourceBytes);
-        source->readMetadata();
-        return blocksOf(*source, resultSize, location);
+        source = openSource(sourcePath, &sourceBytes);
     } catch (const std::exception &) {
-        return ResultMetadata();
+        return ResultMetadata(); // no file, or none exiv2 knows: nothing to carry
     }
+    try {
+        source->readMetadata();
+    } catch (const std::exception &) {
+        return withoutProfile(sourcePath, resultSize, location);
+    }
+    return blocksOf(*source, resultSize, location);
 }
 
 QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg,
                          const QSize &resultSize, Location location) {
     if (sourcePath.isEmpty() || resultJpeg.isEmpty())
         return resultJpeg;
-    prepareExiv2();
-    try {
-        std::unique_ptr<FileBytes> sourceBytes;
-        auto source = openSource(sourcePath, &sourceBytes);
-        source->readMetadata();
-        if (!hasMetadata(*source))
-            return resultJpeg;
-        const QByteArray carried = writeInto(*source, resultJpeg, resultSize, location);
-        return carried.isEmpty() ? resultJpeg : carried;
-    } catch (const std::exception &) {
-        return resultJpeg;
-    }
+    return withJpegMetadata(resultJpeg, adjustedMetadata(sourcePath, resultSize, location)).bytes;
 }
 
 } // namespace engine

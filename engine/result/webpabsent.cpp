@@ -8,8 +8,8 @@ QByteArray encodeWebp(const QImage &, int) {
     return QByteArray();
 }
 
-QByteArray withWebpMetadata(const QByteArray &webp, const ResultMetadata &) {
-    return webp;
+CarriedResult withWebpMetadata(const QByteArray &webp, const ResultMetadata &metadata) {
+    return CarriedResult{webp, metadata.leftOut};
 }
 
 bool webpSupported() {

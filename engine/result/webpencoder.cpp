@@ -1,5 +1,8 @@
 #include "webpencoder.h"
 
+#include "rgbmetadata.h"
+#include "translation.h"
+
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -77,23 +80,25 @@ QByteArray encodeWebp(const QImage &image, int quality) {
     return QByteArray(reinterpret_cast<const char *>(out.writer.mem), qsizetype(out.writer.size));
 }
 
-QByteArray withWebpMetadata(const QByteArray &webp, const ResultMetadata &metadata) {
-    if (webp.isEmpty() || metadata.isEmpty())
-        return webp;
+CarriedResult withWebpMetadata(const QByteArray &webp, const ResultMetadata &metadata) {
+    const ResultMetadata blocks = rgbMetadata(metadata, QStringLiteral("WebP"));
+    CarriedResult carried{webp, blocks.leftOut};
+    if (webp.isEmpty() || blocks.isEmpty())
+        return carried;
     const WebPData image = dataOf(webp);
     const std::unique_ptr<WebPMux, void (*)(WebPMux *)> mux(WebPMuxCreate(&image, 1),
                                                             WebPMuxDelete);
-    if (!mux || !setChunk(mux.get(), "ICCP", metadata.icc) ||
-        !setChunk(mux.get(), "EXIF", metadata.exif) || !setChunk(mux.get(), "XMP ", metadata.xmp))
-        return webp;
     WebPData assembled;
     WebPDataInit(&assembled);
-    QByteArray bytes = webp;
-    if (WebPMuxAssemble(mux.get(), &assembled) == WEBP_MUX_OK)
-        bytes =
+    if (mux && setChunk(mux.get(), "ICCP", blocks.icc) &&
+        setChunk(mux.get(), "EXIF", blocks.exif) && setChunk(mux.get(), "XMP ", blocks.xmp) &&
+        WebPMuxAssemble(mux.get(), &assembled) == WEBP_MUX_OK)
+        carried.bytes =
             QByteArray(reinterpret_cast<const char *>(assembled.bytes), qsizetype(assembled.size));
+    else
+        carried.leftOut << tr("the metadata (the WebP file would not take it)");
     WebPDataClear(&assembled);
-    return bytes;
+    return carried;
 }
 
 bool webpSupported() {

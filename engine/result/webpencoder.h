@@ -12,9 +12,10 @@ namespace engine {
 // when it cannot be encoded, or when this build has no libwebp.
 QByteArray encodeWebp(const QImage &image, int quality);
 
-// The WebP file with the metadata's EXIF, XMP and ICCP chunks; the file unchanged
-// when there is nothing to add or the chunks cannot be added.
-QByteArray withWebpMetadata(const QByteArray &webp, const ResultMetadata &metadata);
+// The WebP file with the metadata's EXIF, XMP and ICCP chunks. The IPTC, which WebP
+// has no place for, and a grey profile are left out and named; so is everything
+// when libwebpmux cannot take the file apart, which then comes back unchanged.
+CarriedResult withWebpMetadata(const QByteArray &webp, const ResultMetadata &metadata);
 
 // True when this build writes WebP.
 bool webpSupported();

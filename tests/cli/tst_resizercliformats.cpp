@@ -1,5 +1,6 @@
 #include "enginefixtures.h"
 #include "metadata.h"
+#include "metadatafixtures.h"
 #include "otherreaders.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ class TestResizerCliFormats : public QObject {
     void jpegAsBefore();
     void maxSize_data();
     void maxSize();
+    void warnsOfMetadataLeftOut();
 
   private:
     Outcome run(const QStringList &arguments, const QString &preload = QString());
@@ -202,6 +204,28 @@ void TestResizerCliFormats::maxSize() {
     QCOMPARE(tooSmall.exitCode, 1);
     QVERIFY2(tooSmall.err.contains(": does not fit in 500 bytes: "), qPrintable(tooSmall.err));
     QCOMPARE(contentOf(result).size(), fitted);
+}
+
+// A PNG's 70 kB XMP packet is more than a JPEG holds: it alone is left out, named on
+// standard error, and the result is written with the rest, its profile whole.
+void TestResizerCliFormats::warnsOfMetadataLeftOut() {
+    const QString source = dir->filePath("large.png");
+    const QByteArray icc = metadatafixtures::iccProfile(400);
+    QVERIFY(metadatafixtures::writePhoto(source, "png", metadatafixtures::blocks(70000, icc)));
+    const Outcome outcome = run({"--format", "%filename%", source});
+    const QString result = dir->filePath("out/large.jpg");
+    QCOMPARE(outcome.exitCode, 0);
+    // One line of its own; libpng may also speak of the iCCP name exiv2 gave the source.
+    const QRegularExpression line("^resizer-cli: " + QRegularExpression::escape(source) +
+                                      ": warning: written without the XMP \\(\\d+ kB, more "
+                                      "than a JPEG holds\\) \\(" +
+                                      QRegularExpression::escape(result) + "\\)$",
+                                  QRegularExpression::MultilineOption);
+    QCOMPARE(outcome.err.count("resizer-cli:"), 1);
+    QVERIFY2(line.match(outcome.err).hasMatch(), qPrintable(outcome.err));
+    QVERIFY(otherreaders::exiv2Says("-PEkv", result).contains("Tester"));
+    QVERIFY(otherreaders::exiv2Says("-PIkv", result).contains("pexura"));
+    QCOMPARE(otherreaders::exiv2Says("-pC", result), icc);
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliFormats)

@@ -5,6 +5,7 @@
 #include "windowruns.h"
 
 #include "../engine/enginefixtures.h"
+#include "jpegmetadata.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +53,14 @@ class ProgressCounter : public QObject {
   private:
     QTimer timer;
 };
+
+// The photo with an XMP packet that does not parse in place of its own.
+QByteArray brokenXmp(const QByteArray &jpeg) {
+    engine::ResultMetadata broken;
+    broken.xmp = "<?xpacket begin=\"\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF";
+    return engine::withJpegMetadata(jpeg, broken).bytes;
+}
+
 } // namespace
 
 // The batch run as the user starts it: Apply and OK on the real window.
@@ -293,6 +302,9 @@ void TestDialogBatch::failureMessage_data() {
                                       << "the file ends early" << 3;
     QTest::newRow("corrupt source") << "scrambled"
                                     << "corrupt data" << 3;
+    // Warnings alone still end in the one message.
+    QTest::newRow("damaged XMP left out") << "badxmp"
+                                          << "the XMP (damaged)" << 3;
 }
 
 void TestDialogBatch::failureMessage() {
@@ -307,6 +319,8 @@ void TestDialogBatch::failureMessage() {
         QVERIFY(writeBytes(paths.at(1), contentOf(fixture(1)).left(60000)));
     if (problem == QLatin1String("scrambled"))
         QVERIFY(writeBytes(paths.at(1), fixtures::scrambledJpeg(contentOf(fixture(1)))));
+    if (problem == QLatin1String("badxmp"))
+        QVERIFY(writeBytes(paths.at(1), brokenXmp(contentOf(fixture(1)))));
     MessageAnswerer answerer;
     apply();
     QCOMPARE(answerer.messages.size(), 1);

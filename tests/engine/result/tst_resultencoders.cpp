@@ -34,8 +34,8 @@ QImage photoLike(const QSize &size) {
 QByteArray encoded(OutputFormat format, const QImage &image, int quality,
                    const engine::ResultMetadata &metadata = engine::ResultMetadata()) {
     if (format == OutputFormat::WebP)
-        return engine::withWebpMetadata(engine::encodeWebp(image, quality), metadata);
-    return engine::encodeAvifWith(image, quality, metadata);
+        return engine::withWebpMetadata(engine::encodeWebp(image, quality), metadata).bytes;
+    return engine::encodeAvifWith(image, quality, metadata).bytes;
 }
 
 // The av1C box's chroma subsampling bits (x and y): 3 for 4:2:0, 0 for 4:4:4.
@@ -170,8 +170,10 @@ void TestResultEncoders::metadataReadByExiv2() {
 void TestResultEncoders::webpMetadataOnDamagedFile() {
     const QByteArray webp = engine::encodeWebp(photoLike({40, 30}), 75);
     const engine::ResultMetadata blocks = engine::adjustedMetadata(tagged, {40, 30});
-    QCOMPARE(engine::withWebpMetadata(webp.left(20), blocks), webp.left(20));
-    QCOMPARE(engine::withWebpMetadata(webp, engine::ResultMetadata()), webp);
+    const engine::CarriedResult damaged = engine::withWebpMetadata(webp.left(20), blocks);
+    QCOMPARE(damaged.bytes, webp.left(20));
+    QVERIFY(!damaged.leftOut.isEmpty());
+    QCOMPARE(engine::withWebpMetadata(webp, engine::ResultMetadata()).bytes, webp);
 }
 
 QTEST_GUILESS_MAIN(TestResultEncoders)
