@@ -1,0 +1,22 @@
+#include "resultpreview.h"
+
+#include "batchpipeline.h"
+#include "batchplan.h"
+#include "scaledsource.h"
+
+namespace engine {
+
+QImage resultPreview(const QString &path, const BatchSettings &settings) {
+    const SourceHeader header = readSourceHeader(path);
+    if (!header.problem.isEmpty())
+        return QImage();
+    const ResizePlan plan = batchPlan(header.fullSize, settings);
+    const QSize scaled = plannedScale(header.fullSize, settings);
+    const bool sane =
+        scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
+    const SourceImage source =
+        sane ? loadScaledSource(path, header, scaled, settings.filter) : loadSource(path);
+    return batchResult(source.image, plan, settings);
+}
+
+} // namespace engine
