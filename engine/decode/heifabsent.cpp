@@ -8,6 +8,8 @@ bool heifSupported() {
     return false;
 }
 
+void initialiseHeif() {}
+
 bool isHeif(const QByteArray &) {
     return false;
 }

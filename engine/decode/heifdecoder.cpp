@@ -54,6 +54,11 @@ bool heifSupported() {
     return true;
 }
 
+void initialiseHeif() {
+    static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
+    Q_UNUSED(initialised);
+}
+
 bool isHeif(const QByteArray &bytes) {
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
     return heif_check_filetype(data, int(qMin<qsizetype>(bytes.size(), 64))) ==

@@ -13,6 +13,10 @@ namespace engine {
 // True when this build reads HEIF.
 bool heifSupported();
 
+// Loads libheif's plug-ins (Debian 13 has its codecs as such) before any
+// thread decodes or encodes; once per process, from initialise().
+void initialiseHeif();
+
 // True when the bytes are a HEIF file this build can read.
 bool isHeif(const QByteArray &bytes);
 

@@ -102,7 +102,6 @@ void raiseAllocationLimit() {
 }
 
 SourceHeader readSourceHeader(const QString &path) {
-    raiseAllocationLimit();
     // A missing or empty file is told at once, without opening it twice.
     SourceHeader missing;
     missing.problem = fileProblem(QFileInfo(path));
@@ -140,7 +139,6 @@ void noteDecodeOutcome(SourceImage &source, SourceDamage damage) {
 }
 
 RowImage readRowImage(const QString &path) {
-    raiseAllocationLimit();
     const QByteArray heif = heifBytes(path);
     if (!heif.isEmpty())
         return heifRow(heif);

@@ -12,7 +12,7 @@ namespace engine {
 constexpr qint64 maxSourcePixels = 250'000'000;
 
 // Qt refuses images above 128 MB by default; raise the limit once, for every
-// reader of the process, to what maxSourcePixels needs.
+// reader of the process, to what maxSourcePixels needs. Part of initialise().
 void raiseAllocationLimit();
 
 // What the header of a source tells, without decoding it.

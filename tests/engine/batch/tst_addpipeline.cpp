@@ -1,5 +1,6 @@
 #include "addpipeline.h"
 #include "enginefixtures.h"
+#include "enginetestmain.h"
 #include "naming.h"
 #include "pipelineruns.h"
 
@@ -100,5 +101,5 @@ void TestAddPipeline::rowHoldsSizeThumbnailAndHash() {
     QCOMPARE(row.hash.size(), 32);
 }
 
-QTEST_GUILESS_MAIN(TestAddPipeline)
+ENGINE_GUILESS_TEST_MAIN(TestAddPipeline)
 #include "tst_addpipeline.moc"

@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
+#include "enginetestmain.h"
 #include "naming.h"
 #include "pipelineruns.h"
 #include "randomsource.h"
@@ -278,5 +279,5 @@ void TestBatchPipeline::unwrittenEntryLetsGoOfItsBytes() {
     QVERIFY(QFile::exists(dir.filePath(written)));
 }
 
-QTEST_GUILESS_MAIN(TestBatchPipeline)
+ENGINE_GUILESS_TEST_MAIN(TestBatchPipeline)
 #include "tst_batchpipeline.moc"
