@@ -26,8 +26,8 @@ QSize heifUprightSize(const QByteArray &bytes);
 
 // The primary image, upright: its irot and imir boxes are applied, and they
 // alone (an EXIF orientation in a HEIF file repeats them and is not applied
-// again). ARGB32 with transparency, RGB32 without; null when it cannot be
-// decoded.
+// again). ARGB32 with transparency, RGB32 without, in libheif's own buffer
+// (no second copy of a whole photo); null when it cannot be decoded.
 QImage decodeHeif(const QByteArray &bytes);
 
 } // namespace engine
