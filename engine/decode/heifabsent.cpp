@@ -14,8 +14,8 @@ bool isHeif(const QByteArray &) {
     return false;
 }
 
-QSize heifUprightSize(const QByteArray &) {
-    return QSize();
+HeifFrame readHeifFrame(const QByteArray &) {
+    return HeifFrame();
 }
 
 QImage decodeHeif(const QByteArray &) {

@@ -58,6 +58,15 @@ QImage adopted(heif_image *image, bool alpha) {
                   alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, releaseImage, image);
 }
 
+// Luma and two chroma planes: as large as 4:4:4, or 4:2:0 with a turned copy.
+qint64 planeBytes(const heif_image_handle *handle, const QSize &size) {
+    const int bits = qMax(heif_image_handle_get_luma_bits_per_pixel(handle),
+                          heif_image_handle_get_chroma_bits_per_pixel(handle));
+    const qint64 sampleBytes = bits > 8 ? 2 : 1;
+    const qint64 alphaPlane = heif_image_handle_has_alpha_channel(handle) ? 1 : 0;
+    return (3 + alphaPlane) * sampleBytes * size.width() * size.height();
+}
+
 } // namespace
 
 bool heifSupported() {
@@ -75,14 +84,18 @@ bool isHeif(const QByteArray &bytes) {
            heif_filetype_yes_supported;
 }
 
-QSize heifUprightSize(const QByteArray &bytes) {
+HeifFrame readHeifFrame(const QByteArray &bytes) {
     Context context;
     const Handle handle = primaryImage(bytes, context);
+    HeifFrame frame;
     if (!handle)
-        return QSize();
+        return frame;
     // libheif gives the size after the image's transformations.
-    return QSize(heif_image_handle_get_width(handle.get()),
-                 heif_image_handle_get_height(handle.get()));
+    frame.uprightSize = QSize(heif_image_handle_get_width(handle.get()),
+                              heif_image_handle_get_height(handle.get()));
+    frame.alpha = heif_image_handle_has_alpha_channel(handle.get());
+    frame.planeBytes = planeBytes(handle.get(), frame.uprightSize);
+    return frame;
 }
 
 QImage decodeHeif(const QByteArray &bytes) {

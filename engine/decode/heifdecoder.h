@@ -20,9 +20,16 @@ void initialiseHeif();
 // True when the bytes are a HEIF file this build can read.
 bool isHeif(const QByteArray &bytes);
 
-// The primary image's size with its rotation and mirroring applied; invalid
-// when the file cannot be read.
-QSize heifUprightSize(const QByteArray &bytes);
+// What the primary image's header tells: its size with its rotation and
+// mirroring applied (invalid when the file cannot be read), its transparency,
+// and the bytes libheif's planes of it take while they are turned into RGB.
+struct HeifFrame {
+    QSize uprightSize;
+    bool alpha = false;
+    qint64 planeBytes = 0;
+};
+
+HeifFrame readHeifFrame(const QByteArray &bytes);
 
 // The primary image, upright: its irot and imir boxes are applied, and they
 // alone (an EXIF orientation in a HEIF file repeats them and is not applied
