@@ -1,5 +1,6 @@
 #include "addpipeline.h"
 
+#include "decodepeak.h"
 #include "imagesource.h"
 #include "naming.h"
 #include "orderedwork.h"
@@ -14,8 +15,12 @@ AddPipeline::AddPipeline(const QStringList &paths, QObject *parent)
 AddPipeline::~AddPipeline() = default;
 
 AddPipeline::Read AddPipeline::readPath(const QString &path) {
+    return readPath(path, readSourceHeader(path));
+}
+
+AddPipeline::Read AddPipeline::readPath(const QString &path, const SourceHeader &header) {
     Read read;
-    const RowImage row = readRowImage(path);
+    const RowImage row = readRowImage(path, header);
     read.readable = row.readable;
     if (!read.readable)
         return read;
@@ -40,12 +45,31 @@ QList<bool> AddPipeline::listedBefore() const {
 void AddPipeline::start() {
     skip = listedBefore();
     rows = 0;
+    headers.assign(paths.size(), SourceHeader());
     work = std::make_unique<OrderedWork<Read>>(
-        int(paths.size()),
-        [this](int index) { return skip.at(index) ? Read() : readPath(paths.at(index)); }, jobs);
+        int(paths.size()), [this](int index) { return read(index); }, jobs);
+    work->setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
     work->setEventPerItem(eventPerEntry);
     work->start([this](int index, const Read &read) { take(index, read); },
-                [this] { emit finished(); });
+                [this] {
+                    mostHeld = work->mostHeld();
+                    emit finished();
+                });
+}
+
+// On a pool thread, before the path is read; the header is kept for it. A path
+// that holds nothing (skipped, or not readable) is read at once in the same job.
+qint64 AddPipeline::bytesOf(int index) {
+    if (skip.at(index))
+        return 0;
+    headers[index] = readSourceHeader(paths.at(index));
+    return rowDecodePeak(headers[index]);
+}
+
+AddPipeline::Read AddPipeline::read(int index) {
+    if (skip.at(index))
+        return Read();
+    return readPath(paths.at(index), std::move(headers[index]));
 }
 
 // On the starting thread, in list order. Cancel is looked at in an event of

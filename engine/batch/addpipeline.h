@@ -1,5 +1,8 @@
 #pragma once
 
+#include "imagesource.h"
+#include "memorybudget.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -9,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -37,6 +41,8 @@ class AddPipeline : public QObject {
 
     void setIsListed(const IsListed &callback) { isListed = callback; }
     void setJobs(int count) { jobs = count; } // 0: one per core
+    // What the paths being read may hold at once (decodepeak.h's rows).
+    void setMemoryBudget(qint64 bytes) { memoryBudget = bytes; }
 
     // Asked once per entry, in an event after its start was signalled (so that
     // a Cancel pressed meanwhile counts); true cancels like cancel().
@@ -57,6 +63,9 @@ class AddPipeline : public QObject {
         ListedPhoto photo;
     };
     static Read readPath(const QString &path);
+    static Read readPath(const QString &path, const SourceHeader &header);
+
+    qint64 mostBytesInFlight() const { return mostHeld; }
 
   public slots:
     // Checked once per path, after pathStarting: no later path is added.
@@ -71,6 +80,8 @@ class AddPipeline : public QObject {
 
   private:
     QList<bool> listedBefore() const;
+    qint64 bytesOf(int index);
+    Read read(int index);
     void take(int index, const Read &read);
     void proceed(int index, const Read &read);
     void takeUp(int index, const Read &read);
@@ -78,11 +89,14 @@ class AddPipeline : public QObject {
     QStringList paths;
     IsListed isListed;
     int jobs = 0;
+    qint64 memoryBudget = defaultMemoryBudget;
+    qint64 mostHeld = 0;
     int rows = 0;
     bool cancelRequested = false;
     std::function<bool()> cancelCheck;
     bool eventPerEntry = true;
     QList<bool> skip;
+    std::vector<SourceHeader> headers;       // read before the path, by its job
     std::unique_ptr<OrderedWork<Read>> work; // last: its jobs end first
 };
 

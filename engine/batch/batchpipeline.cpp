@@ -2,6 +2,7 @@
 
 #include "avifencoder.h"
 #include "batchplan.h"
+#include "decodepeak.h"
 #include "jpegencoder.h"
 #include "jpegmetadata.h"
 #include "metadata.h"
@@ -58,8 +59,9 @@ QString notEncoded(OutputFormat format) {
     return tr("the result could not be encoded as %1").arg(formatName(format));
 }
 
-qint64 pixelBytes(const QSize &size) {
-    return size.isValid() ? 4 * qint64(size.width()) * size.height() : 0;
+// An absurd target is left to the whole decode; its result is then refused as too large.
+bool reducible(const QSize &scaled) {
+    return scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
 }
 
 } // namespace
@@ -110,20 +112,18 @@ void BatchPipeline::ended() {
     emit finished();
 }
 
-qint64 BatchPipeline::entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode) {
-    if (!header.problem.isEmpty())
-        return 0;
-    // A reduced decode covers the scaled size up to three times each way.
-    const QSize decoded =
-        fullDecode ? header.fullSize : header.fullSize.boundedTo(scaled * 3).expandedTo(scaled);
-    return pixelBytes(decoded) + pixelBytes(scaled);
+qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings &settings,
+                                 bool fullDecode) {
+    const QSize scaled = plannedScale(header.fullSize, settings);
+    if (fullDecode || !reducible(scaled))
+        return wholeDecodePeak(header);
+    return scaledDecodePeak(header, scaled, settings.filter);
 }
 
 // On a pool thread, before the entry is decoded; the header is kept for it.
 qint64 BatchPipeline::bytesOf(int index) {
     headers[index] = readSourceHeader(entries.at(index).path);
-    const SourceHeader &header = headers[index];
-    return entryBytes(header, plannedScale(header.fullSize, settings), fullDecode);
+    return entryBytes(headers[index], settings, fullDecode);
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
@@ -131,16 +131,13 @@ SourceImage BatchPipeline::decode(int index) {
     const QString &path = entries.at(index).path;
     const SourceHeader header = std::move(headers[index]);
     const QSize scaled = plannedScale(header.fullSize, settings);
-    // An absurd target is left to the whole decode; its result is then refused as too large.
-    const bool sane =
-        scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
     if (!header.problem.isEmpty()) {
         SourceImage failed; // as loadSource() gives it, without reading the header again
         failed.fullSize = header.fullSize;
         failed.problem = header.problem;
         return failed;
     }
-    if (fullDecode || !sane)
+    if (fullDecode || !reducible(scaled))
         return loadSource(path);
     return loadScaledSource(path, header, scaled, settings.filter);
 }

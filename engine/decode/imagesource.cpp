@@ -2,6 +2,7 @@
 
 #include "heifdecoder.h"
 #include "jpegdecoder.h"
+#include "jpegframe.h"
 #include "sourcedecoder.h"
 #include "sourceformat.h"
 #include "translation.h"
@@ -58,22 +59,31 @@ QByteArray heifBytes(const QString &path) {
 
 // libheif gives the size with the turn applied: stored and full are alike.
 SourceHeader heifHeader(const QByteArray &bytes) {
+    const HeifFrame frame = readHeifFrame(bytes);
     SourceHeader header;
-    header.storedSize = heifUprightSize(bytes);
+    header.storedSize = frame.uprightSize;
     header.fullSize = header.storedSize;
     header.problem = sizeProblem(header.storedSize);
+    header.kind = SourceKind::Heif;
+    header.fileBytes = bytes.size();
+    header.decoderBytes = frame.planeBytes;
+    header.alpha = frame.alpha;
     return header;
 }
 
-RowImage heifRow(const QByteArray &bytes) {
-    const SourceHeader header = heifHeader(bytes);
-    RowImage row;
-    row.fullSize = header.fullSize;
-    row.problem = header.problem;
-    row.readable = header.problem.isEmpty();
-    if (row.readable)
-        row.decoded = flattenOntoWhite(decodeHeif(bytes));
-    return row;
+// What a whole decode by Qt makes, as far as the header tells it.
+void noteDecodedFormat(QImageReader &reader, SourceHeader &header) {
+    const QPixelFormat format = QImage::toPixelFormat(reader.imageFormat());
+    header.pixelBytes = qMax(4, int(format.bitsPerPixel()) / 8);
+    header.alpha = format.alphaUsage() == QPixelFormat::UsesAlpha;
+    if (reader.format() == "jpeg")
+        header.kind = SourceKind::Jpeg;
+}
+
+// libjpeg's own memory for the stream, from its markers.
+qint64 decoderBytesOfJpeg(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? jpegDecoderBytes(&file) : 0;
 }
 
 SourceHeader headerOf(QImageReader &reader) {
@@ -88,6 +98,8 @@ SourceHeader headerOf(QImageReader &reader) {
     }
     header.problem = headerProblem(reader, header.storedSize);
     header.fullSize = header.transposed ? header.storedSize.transposed() : header.storedSize;
+    if (header.problem.isEmpty())
+        noteDecodedFormat(reader, header);
     return header;
 }
 
@@ -102,7 +114,6 @@ void raiseAllocationLimit() {
 }
 
 SourceHeader readSourceHeader(const QString &path) {
-    raiseAllocationLimit();
     // A missing or empty file is told at once, without opening it twice.
     SourceHeader missing;
     missing.problem = fileProblem(QFileInfo(path));
@@ -113,7 +124,11 @@ SourceHeader readSourceHeader(const QString &path) {
         return heifHeader(heif);
     QImageReader reader(path);
     readByContent(reader);
-    return headerOf(reader);
+    SourceHeader header = headerOf(reader);
+    header.fileBytes = QFileInfo(path).size();
+    if (header.kind == SourceKind::Jpeg)
+        header.decoderBytes = decoderBytesOfJpeg(path);
+    return header;
 }
 
 SourceImage loadSource(const QString &path) {
@@ -140,25 +155,33 @@ void noteDecodeOutcome(SourceImage &source, SourceDamage damage) {
 }
 
 RowImage readRowImage(const QString &path) {
-    raiseAllocationLimit();
-    const QByteArray heif = heifBytes(path);
-    if (!heif.isEmpty())
-        return heifRow(heif);
-    QImageReader reader(path);
-    readByContent(reader);
-    const SourceHeader header = headerOf(reader);
+    return readRowImage(path, readSourceHeader(path));
+}
+
+RowImage readRowImage(const QString &path, const SourceHeader &header) {
     RowImage row;
     row.fullSize = header.fullSize;
     row.problem = header.problem;
     row.readable = header.problem.isEmpty();
     if (!row.readable)
         return row;
+    if (header.kind == SourceKind::Heif) {
+        row.decoded = flattenOntoWhite(decodeHeif(heifBytes(path)));
+        return row;
+    }
+    QImageReader reader(path);
+    readByContent(reader);
     // The scaled size is given as stored: the orientation is applied after it.
-    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
-    if (eighth.width() > 96 && eighth.height() > 96)
+    const QSize eighth = rowEighth(header);
+    if (eighth.isValid())
         reader.setScaledSize(eighth);
     row.decoded = flattenOntoWhite(reader.read());
     return row;
+}
+
+QSize rowEighth(const SourceHeader &header) {
+    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
+    return eighth.width() > 96 && eighth.height() > 96 ? eighth : QSize();
 }
 
 QImage makeThumbnail(const QImage &decoded) {

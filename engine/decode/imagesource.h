@@ -12,8 +12,11 @@ namespace engine {
 constexpr qint64 maxSourcePixels = 250'000'000;
 
 // Qt refuses images above 128 MB by default; raise the limit once, for every
-// reader of the process, to what maxSourcePixels needs.
+// reader of the process, to what maxSourcePixels needs. Part of initialise().
 void raiseAllocationLimit();
+
+// Who decodes a source: libjpeg (at n/8), libheif (whole), or Qt's reader (whole).
+enum class SourceKind { Jpeg, Heif, Qt };
 
 // What the header of a source tells, without decoding it.
 struct SourceHeader {
@@ -21,6 +24,12 @@ struct SourceHeader {
     QSize fullSize;          // with the EXIF orientation applied
     bool transposed = false; // the orientation swaps width and height
     QString problem;         // empty when the source can be decoded
+    // What decoding it holds, for the memory budget (decodepeak.h).
+    SourceKind kind = SourceKind::Qt;
+    qint64 fileBytes = 0;    // read whole before decoding
+    qint64 decoderBytes = 0; // the decoder's own: coefficient arrays, planes
+    int pixelBytes = 4;      // per pixel of a whole decode by Qt (8 for 16-bit)
+    bool alpha = false;      // flattened onto white: one more copy
 };
 
 // The content decides the format, whatever the file is called: JPEG, PNG, WebP,
@@ -53,6 +62,12 @@ struct RowImage {
 };
 
 RowImage readRowImage(const QString &path);
+// The same with the header already read (readSourceHeader).
+RowImage readRowImage(const QString &path, const SourceHeader &header);
+
+// The stored size a row decodes a source at: one eighth when both eighth-sides
+// exceed 96 pixels; else invalid, the whole size.
+QSize rowEighth(const SourceHeader &header);
 
 // Fast to 96 pixels high, then smooth to 24 pixels high.
 QImage makeThumbnail(const QImage &decoded);

@@ -55,7 +55,6 @@ DecodedSource decodeJpeg(const QByteArray &bytes, int eighths) {
 } // namespace
 
 DecodedSource decodeSourceFile(const QString &path, int eighths, const QSize &qtStored) {
-    raiseAllocationLimit();
     const FileBytes file(path);
     const QByteArray &bytes = file.bytes();
     if (isJpeg(bytes))

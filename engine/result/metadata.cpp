@@ -124,16 +124,12 @@ void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
     replaceXmp(xmp, "Xmp.exif.PixelYDimension", size.height());
 }
 
-// exiv2 opens a file by its 8-bit name, in the ANSI code page and within MAX_PATH
-// on Windows: there, and for a name the local code page cannot spell, the photo
-// is read here and handed over in memory, which bytes then holds for as long as
-// the image lives.
+// The photo is read here and handed over in memory, which bytes then holds for as
+// long as the image lives: exiv2 would map a file it opens by name (a source
+// shortened meanwhile then faults), and takes the name in the ANSI code page,
+// within MAX_PATH, on Windows.
 exiv2compat::ImagePtr openSource(const QString &path, std::unique_ptr<FileBytes> *bytes) {
     const QByteArray name = QFile::encodeName(path);
-#ifndef Q_OS_WIN
-    if (QFile::decodeName(name) == path)
-        return Exiv2::ImageFactory::open(name.toStdString());
-#endif
     *bytes = std::make_unique<FileBytes>(path);
     if (!(*bytes)->opened())
         throw exiv2compat::openFailed(name.toStdString());
