@@ -1,3 +1,4 @@
+#include "enginetestmain.h"
 #include "messageanswerer.h"
 #include "modaldriver.h"
 #include "outputformat.h"
@@ -242,5 +243,5 @@ void TestMoreOptions::defaultsAndAvif() {
     QVERIFY(!more.findChild<QSpinBox *>("sizeRuleSpinBox")->isEnabled());
 }
 
-QTEST_MAIN(TestMoreOptions)
+ENGINE_TEST_MAIN(TestMoreOptions)
 #include "tst_moreoptions.moc"

@@ -1,3 +1,4 @@
+#include "enginetestmain.h"
 #include "messageanswerer.h"
 #include "modaldriver.h"
 #include "tcmaindialog.h"
@@ -244,5 +245,5 @@ void TestWindowContract::closedDuringRunEndsProgramAfterIt() {
     QVERIFY2(writtenUpTo(results, {"p1.jpg", "p2.jpg"}, true), qPrintable(results.join(' ')));
 }
 
-QTEST_MAIN(TestWindowContract)
+ENGINE_TEST_MAIN(TestWindowContract)
 #include "tst_windowcontract.moc"
