@@ -5,6 +5,7 @@
 #include "outputfolder.h"
 #include "photofolder.h"
 #include "sizeruleoptions.h"
+#include "writeformats.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -245,11 +246,10 @@ bool readList(const QString &path, QStringList *photos) {
 // A format this build or machine cannot write is refused before anything is.
 QString formatProblem(const QCommandLineParser &parser, CliOptions *options) {
     const QString format = parser.value(QStringLiteral("output-format"));
-    if (format == QLatin1String("webp"))
-        options->format = engine::OutputFormat::WebP;
-    else if (format == QLatin1String("avif"))
-        options->format = engine::OutputFormat::Avif;
-    else if (parser.isSet(QStringLiteral("output-format")) && format != QLatin1String("jpeg"))
+    const engine::WriteFormat *named = engine::writeFormatNamed(format);
+    if (named)
+        options->format = named->id();
+    else if (parser.isSet(QStringLiteral("output-format")))
         return QStringLiteral("--output-format must be jpeg, webp or avif");
     const QString unavailable = engine::formatUnavailable(options->format);
     if (!unavailable.isEmpty())

@@ -1,9 +1,6 @@
 #include "batchpipeline.h"
 
-#include "avifencoder.h"
 #include "batchplan.h"
-#include "jpegencoder.h"
-#include "jpegmetadata.h"
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
@@ -11,7 +8,7 @@
 #include "resultwriter.h"
 #include "scaledsource.h"
 #include "translation.h"
-#include "webpencoder.h"
+#include "writeformats.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,18 +37,9 @@ QString tooLarge(qint64 limit, qint64 reached, int quality) {
         .arg(quality);
 }
 
-// The pixels' encoder. Lanczos JPEG results keep their chroma whole at high
-// qualities; Smooth ones are written by Qt, byte for byte as the window writes them.
-JpegEncoder encoderFor(const BatchSettings &settings) {
-    switch (settings.format) {
-    case OutputFormat::WebP:
-        return encodeWebp;
-    case OutputFormat::Avif:
-        return encodeAvif;
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return settings.filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
+// The pixels' encoder, as the result's format has it for the filter.
+ImageEncoder encoderFor(const BatchSettings &settings) {
+    return writeFormat(settings.format).encoder(settings.filter);
 }
 
 QString notEncoded(OutputFormat format) {
@@ -309,8 +297,9 @@ QString BatchPipeline::encodeResult(int index, const QImage &result, CarriedResu
 QString BatchPipeline::fitResult(const ResultMetadata &blocks, const QImage &result,
                                  const QByteArray &plain, qint64 overhead,
                                  CarriedResult *carried) const {
-    if (settings.quality == 1)
-        return tooLarge(settings.maxBytes, plain.size() + overhead, 1);
+    const int lowest = writeFormat(settings.format).qualityScale().lowest;
+    if (settings.quality <= lowest)
+        return tooLarge(settings.maxBytes, plain.size() + overhead, settings.quality);
     const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
                                              overhead, encoderFor(settings));
     if (found.quality == 0 && found.smallest == 0)
@@ -326,26 +315,11 @@ QString BatchPipeline::fitResult(const ResultMetadata &blocks, const QImage &res
     return QString();
 }
 
-// The result's file at quality, metadata included. plain holds the pixels' own
-// encode at that quality, made here when empty; JPEG and WebP take the metadata
-// into it, AVIF only as its pixels are encoded.
+// The result's file at quality, metadata included, as its format puts it in.
 CarriedResult BatchPipeline::encodeWhole(const ResultMetadata &blocks, const QImage &result,
                                          int quality, QByteArray *plain) const {
-    if (settings.format == OutputFormat::Avif && !blocks.isEmpty())
-        return encodeAvifWith(result, quality, blocks);
-    if (plain->isEmpty())
-        *plain = encoderFor(settings)(result, quality);
-    if (plain->isEmpty())
-        return CarriedResult();
-    switch (settings.format) {
-    case OutputFormat::WebP:
-        return withWebpMetadata(*plain, blocks);
-    case OutputFormat::Avif:
-        return CarriedResult{*plain, blocks.leftOut};
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return withJpegMetadata(*plain, blocks);
+    return writeFormat(settings.format)
+        .encodeWhole(result, quality, blocks, settings.filter, plain);
 }
 
 ResultMetadata BatchPipeline::blocksFor(int index, const QSize &size) const {

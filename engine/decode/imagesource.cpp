@@ -1,11 +1,12 @@
 #include "imagesource.h"
 
-#include "heifdecoder.h"
+#include "filebytes.h"
 #include "jpegdecoder.h"
+#include "readformats.h"
 #include "sourcedecoder.h"
-#include "sourceformat.h"
 #include "translation.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -26,69 +27,26 @@ QString fileProblem(const QFileInfo &file) {
     return QString();
 }
 
-QString sizeProblem(const QSize &stored) {
-    if (!stored.isValid() || stored.isEmpty())
-        return tr("not a readable JPEG");
-    if (qint64(stored.width()) * stored.height() > maxSourcePixels)
-        return tr("the image is too large (%1 x %2 pixels)")
-            .arg(stored.width())
-            .arg(stored.height());
-    return QString();
-}
-
-QString headerProblem(QImageReader &reader, const QSize &stored) {
-    if (!reader.canRead() || !isSourceFormat(reader.format()))
-        return tr("not a readable JPEG");
-    return sizeProblem(stored);
-}
-
-// The content alone decides, whatever the file is called.
-void readByContent(QImageReader &reader) {
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-}
-
-// The whole file when it is HEIF, which Qt has no reader for; else nothing.
-QByteArray heifBytes(const QString &path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !isHeif(file.peek(64)))
-        return QByteArray();
-    return file.readAll();
-}
-
-// libheif gives the size with the turn applied: stored and full are alike.
-SourceHeader heifHeader(const QByteArray &bytes) {
+SourceHeader withProblem(const QString &problem) {
     SourceHeader header;
-    header.storedSize = heifUprightSize(bytes);
-    header.fullSize = header.storedSize;
-    header.problem = sizeProblem(header.storedSize);
+    header.problem = problem;
     return header;
 }
 
-RowImage heifRow(const QByteArray &bytes) {
-    const SourceHeader header = heifHeader(bytes);
+// The format of the content at device's start probes it.
+SourceHeader probeDevice(QIODevice *device) {
+    const ReadFormat *format = recognisedFormat(device->peek(64));
+    if (!format)
+        return withProblem(tr("not a readable JPEG"));
+    return format->probe(device);
+}
+
+RowImage rowOf(const SourceHeader &header) {
     RowImage row;
     row.fullSize = header.fullSize;
     row.problem = header.problem;
     row.readable = header.problem.isEmpty();
-    if (row.readable)
-        row.decoded = flattenOntoWhite(decodeHeif(bytes));
     return row;
-}
-
-SourceHeader headerOf(QImageReader &reader) {
-    SourceHeader header;
-    header.problem = fileProblem(QFileInfo(reader.fileName()));
-    if (!header.problem.isEmpty())
-        return header;
-    // Asked first: the header of other content is not read, and warns of nothing.
-    if (reader.canRead()) {
-        header.storedSize = reader.size();
-        header.transposed = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    }
-    header.problem = headerProblem(reader, header.storedSize);
-    header.fullSize = header.transposed ? header.storedSize.transposed() : header.storedSize;
-    return header;
 }
 
 } // namespace
@@ -103,17 +61,24 @@ void raiseAllocationLimit() {
 
 SourceHeader readSourceHeader(const QString &path) {
     raiseAllocationLimit();
-    // A missing or empty file is told at once, without opening it twice.
-    SourceHeader missing;
-    missing.problem = fileProblem(QFileInfo(path));
-    if (!missing.problem.isEmpty())
-        return missing;
-    const QByteArray heif = heifBytes(path);
-    if (!heif.isEmpty())
-        return heifHeader(heif);
-    QImageReader reader(path);
-    readByContent(reader);
-    return headerOf(reader);
+    // A missing or empty file is told at once, without opening it.
+    const QString problem = fileProblem(QFileInfo(path));
+    if (!problem.isEmpty())
+        return withProblem(problem);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return withProblem(tr("the file cannot be read"));
+    return probeDevice(&file);
+}
+
+SourceHeader readSourceHeader(const QByteArray &bytes) {
+    raiseAllocationLimit();
+    if (bytes.isEmpty())
+        return withProblem(tr("the file is empty"));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return probeDevice(&buffer);
 }
 
 SourceImage loadSource(const QString &path) {
@@ -123,41 +88,38 @@ SourceImage loadSource(const QString &path) {
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
-    const DecodedSource decoded = decodeSourceFile(path, 8);
+    const DecodedSource decoded = decodeSourceFile(path, header, DecodeRequest());
     source.image = applyTransformation(decoded.stored, decoded.turn);
-    noteDecodeOutcome(source, decoded.damage);
+    noteDecodeOutcome(source, decoded.damage, header);
     return source;
 }
 
-void noteDecodeOutcome(SourceImage &source, SourceDamage damage) {
+void noteDecodeOutcome(SourceImage &source, SourceDamage damage, const SourceHeader &header) {
     source.damaged = damage != SourceDamage::None && !source.image.isNull();
     if (damage == SourceDamage::EndsEarly)
         source.problem = tr("the file ends early");
     else if (damage == SourceDamage::CorruptData)
         source.problem = tr("corrupt data");
     else if (source.image.isNull())
-        source.problem = tr("not a readable JPEG");
+        source.problem = header.format ? header.format->unreadable() : tr("not a readable JPEG");
 }
 
 RowImage readRowImage(const QString &path) {
     raiseAllocationLimit();
-    const QByteArray heif = heifBytes(path);
-    if (!heif.isEmpty())
-        return heifRow(heif);
-    QImageReader reader(path);
-    readByContent(reader);
-    const SourceHeader header = headerOf(reader);
-    RowImage row;
-    row.fullSize = header.fullSize;
-    row.problem = header.problem;
-    row.readable = header.problem.isEmpty();
-    if (!row.readable)
-        return row;
-    // The scaled size is given as stored: the orientation is applied after it.
-    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
-    if (eighth.width() > 96 && eighth.height() > 96)
-        reader.setScaledSize(eighth);
-    row.decoded = flattenOntoWhite(reader.read());
+    const QString problem = fileProblem(QFileInfo(path));
+    if (!problem.isEmpty())
+        return rowOf(withProblem(problem));
+    const FileBytes file(path);
+    if (!file.opened())
+        return rowOf(withProblem(tr("the file cannot be read")));
+    return readRowImage(file.bytes());
+}
+
+RowImage readRowImage(const QByteArray &bytes) {
+    const SourceHeader header = readSourceHeader(bytes);
+    RowImage row = rowOf(header);
+    if (row.readable)
+        row.decoded = flattenOntoWhite(header.format->decodeForRow(bytes, header));
     return row;
 }
 

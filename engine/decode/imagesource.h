@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class ReadFormat;
+
 // The most pixels a source may claim; a larger claim is refused before any
 // decoding. Room for the largest camera photos (about 150 megapixels).
 constexpr qint64 maxSourcePixels = 250'000'000;
@@ -17,15 +19,22 @@ void raiseAllocationLimit();
 
 // What the header of a source tells, without decoding it.
 struct SourceHeader {
-    QSize storedSize;        // as the pixels are stored in the file
-    QSize fullSize;          // with the EXIF orientation applied
-    bool transposed = false; // the orientation swaps width and height
-    QString problem;         // empty when the source can be decoded
+    QSize storedSize;                   // as the pixels are stored in the file
+    QSize fullSize;                     // with the EXIF orientation applied
+    bool transposed = false;            // the orientation swaps width and height
+    QString problem;                    // empty when the source can be decoded
+    const ReadFormat *format = nullptr; // null: content no format here reads
+    QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone; // to upright
 };
 
-// The content decides the format, whatever the file is called: JPEG, PNG, WebP,
-// TIFF and HEIF are read, anything else is "not a readable JPEG".
+// The content decides the format, whatever the file is called: those of
+// readformats.h are read. Content none of them reads is "not a readable JPEG",
+// as the program reads JPEG photos first of all; a file of a format it reads
+// that then fails is "not a readable" of that format (PNG, WebP, TIFF, HEIF).
 SourceHeader readSourceHeader(const QString &path);
+
+// The same from the file's bytes, already in memory.
+SourceHeader readSourceHeader(const QByteArray &bytes);
 
 struct SourceImage {
     QImage image;         // upright; null when the source could not be loaded
@@ -37,8 +46,8 @@ struct SourceImage {
 // What was wrong with a file that still decoded.
 enum class SourceDamage { None, EndsEarly, CorruptData };
 
-// Marks a decoded source as damaged, or says why it did not load.
-void noteDecodeOutcome(SourceImage &source, SourceDamage damage);
+// Marks a decoded source as damaged, or says why it did not load; header is its probe.
+void noteDecodeOutcome(SourceImage &source, SourceDamage damage, const SourceHeader &header);
 
 // Loads a whole source upright. A decode at a reduced scale is loadScaledSource's.
 SourceImage loadSource(const QString &path);
@@ -53,6 +62,8 @@ struct RowImage {
 };
 
 RowImage readRowImage(const QString &path);
+// The same from the file's bytes, already in memory.
+RowImage readRowImage(const QByteArray &bytes);
 
 // Fast to 96 pixels high, then smooth to 24 pixels high.
 QImage makeThumbnail(const QImage &decoded);

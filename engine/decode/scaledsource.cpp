@@ -55,10 +55,10 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.
-    const DecodedSource decoded = decodeSourceFile(path, eighths, qtStored);
+    const DecodedSource decoded = decodeSourceFile(path, header, DecodeRequest{eighths, qtStored});
     const QRectF area = decodedArea(decoded.stored, header.storedSize, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
-    noteDecodeOutcome(source, decoded.damage);
+    noteDecodeOutcome(source, decoded.damage, header);
     return source;
 }
 

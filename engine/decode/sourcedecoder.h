@@ -16,13 +16,24 @@ struct DecodedSource {
     SourceDamage damage = SourceDamage::None;
 };
 
-// Reads the file at path once and decodes it from memory. The bytes are read, not
-// mapped: another program shortening the file meanwhile gives a short read (a
-// damaged or unreadable source), never a bus error. JPEG data is decoded by libjpeg
-// at eighths/8; HEIF by libheif, whole and already upright; PNG, WebP and TIFF by
-// Qt's reader, scaled to qtStored when it is valid. Transparency is flattened onto
-// white, as the JPEG result has none.
-DecodedSource decodeSourceFile(const QString &path, int eighths, const QSize &qtStored = QSize());
+// What a decode is asked for: JPEG's n/8, or the stored size a reader that
+// scales on its own is to give (invalid: whole).
+struct DecodeRequest {
+    int eighths = 8;
+    QSize qtStored;
+};
+
+// Reads the file at path once and decodes it from memory by the format of its
+// header (readSourceHeader). The bytes are read, not mapped: another program
+// shortening the file meanwhile gives a short read (a damaged or unreadable
+// source), never a bus error. Transparency is flattened onto white, as the
+// JPEG result has none.
+DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
+                               const DecodeRequest &request);
+
+// The same over the file's bytes, already in memory.
+DecodedSource decodeSourceBytes(const QByteArray &bytes, const SourceHeader &header,
+                                const DecodeRequest &request);
 
 // The image drawn over white, without alpha; an image without alpha as it is.
 QImage flattenOntoWhite(const QImage &image);

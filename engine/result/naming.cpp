@@ -1,6 +1,6 @@
 #include "naming.h"
 
-#include "sourceformat.h"
+#include "writeformats.h"
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
@@ -18,11 +18,11 @@ QString dashed(int a, int b, int c) {
     return QStringLiteral("%1-%2-%3").arg(a).arg(b).arg(c);
 }
 
-// The source's extensions, the last replaced by the format's unless it names a
-// JPEG result's already: the name tells what the result holds, whatever its source was.
+// The source's extensions, the last replaced by the format's unless it names the
+// result's already: the name tells what the result holds, whatever its source was.
 QString resultSuffix(const QFileInfo &source, OutputFormat format) {
     const QString suffix = source.completeSuffix();
-    if (format == OutputFormat::Jpeg && isJpegSuffix(source.suffix()))
+    if (writeFormat(format).keepsSuffix(source.suffix()))
         return QLatin1Char('.') + suffix;
     return QLatin1Char('.') + suffix.left(suffix.size() - source.suffix().size()) +
            formatSuffix(format);

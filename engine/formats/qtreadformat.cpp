@@ -1,0 +1,52 @@
+#include "qtreadformat.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace engine {
+
+bool QtReadFormat::available() const {
+    // A build may lack a plug-in (the Windows one has no WebP and no TIFF).
+    return QImageReader::supportedImageFormats().contains(qtFormat);
+}
+
+SourceHeader QtReadFormat::probe(QIODevice *device) const {
+    QImageReader reader(device, qtFormat);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return sized(QSize(), QImageIOHandler::TransformationNone);
+    return sized(reader.size(), reader.transformation());
+}
+
+DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &,
+                                   const DecodeRequest &request) const {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, qtFormat);
+    reader.setAutoTransform(false);
+    DecodedSource decoded;
+    decoded.turn = reader.transformation();
+    if (request.qtStored.isValid())
+        reader.setScaledSize(request.qtStored);
+    decoded.stored = reader.read();
+    return decoded;
+}
+
+QImage QtReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, qtFormat);
+    reader.setAutoTransform(true);
+    // The scaled size is given as stored: the orientation is applied after it.
+    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
+    if (eighth.width() > 96 && eighth.height() > 96)
+        reader.setScaledSize(eighth);
+    return reader.read();
+}
+
+qint64 QtReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled,
+                               bool fullDecode) const {
+    return estimatedPeakBytes(header, scaled, fullDecode);
+}
+
+} // namespace engine
