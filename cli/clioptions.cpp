@@ -282,13 +282,15 @@ struct Found {
 // Folders given are replaced by their photos. As in the window, a path given
 // again, or found again, is the same photo (compared as written) and is taken
 // once, where it first came.
-QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found) {
+QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found,
+                   QHash<QString, engine::SourceHeader> *headers) {
     QSet<QString> seen;
     for (const QString &path : given) {
         const bool folder = QFileInfo(path).isDir();
         if (folder && !recursive)
             return QStringLiteral("%1 is a folder; -r takes the photos inside folders").arg(path);
-        const QStringList photos = folder ? engine::photosInFolder(path) : QStringList{path};
+        const QStringList photos =
+            folder ? engine::photosInFolder(path, headers) : QStringList{path};
         for (const QString &photo : photos) {
             if (!seen.contains(photo))
                 found->append({photo, folder ? path : QString()});
@@ -315,7 +317,8 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
             return QStringLiteral("cannot read the list file %1").arg(list);
     }
     QList<Found> found;
-    const QString problem = findPhotos(given, parser.isSet(QStringLiteral("recursive")), &found);
+    const QString problem =
+        findPhotos(given, parser.isSet(QStringLiteral("recursive")), &found, &options->headers);
     if (!problem.isEmpty())
         return problem;
     if (found.isEmpty())

@@ -323,7 +323,8 @@ QList<engine::BatchEntry> TcMainDialog::batchEntries() const {
     QList<engine::BatchEntry> entries;
     for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = ui->treeWidget->topLevelItem(i);
-        entries.append(engine::BatchEntry(TcSourceRow::path(row), TcSourceRow::hash(row)));
+        entries.append(engine::BatchEntry(TcSourceRow::path(row), TcSourceRow::hash(row), QString(),
+                                          TcSourceRow::probe(row)));
     }
     return entries;
 }

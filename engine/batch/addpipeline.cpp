@@ -1,8 +1,10 @@
 #include "addpipeline.h"
 
+#include "filebytes.h"
 #include "imagesource.h"
 #include "naming.h"
 #include "orderedwork.h"
+#include "photometadata.h"
 
 #include <QSet>
 
@@ -15,14 +17,20 @@ AddPipeline::~AddPipeline() = default;
 
 AddPipeline::Read AddPipeline::readPath(const QString &path) {
     Read read;
-    const RowImage row = readRowImage(path);
+    if (!sourceFileProblem(path).isEmpty())
+        return read;
+    // One read: the header, the row's image, the metadata and the hash.
+    const FileStamp stamp = fileStamp(path);
+    const FileBytes file(path);
+    const RowImage row = readRowImage(file.bytes());
     read.readable = row.readable;
     if (!read.readable)
         return read;
     read.photo.path = path;
     read.photo.fullSize = row.fullSize;
     read.photo.thumbnail = makeThumbnail(row.decoded);
-    read.photo.hash = fileHash(path);
+    read.photo.hash = bytesHash(file.bytes());
+    read.photo.probe = PhotoProbe{true, stamp, row.header, PhotoMetadata::read(file.bytes())};
     return read;
 }
 

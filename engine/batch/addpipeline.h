@@ -1,5 +1,7 @@
 #pragma once
 
+#include "photoprobe.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -20,6 +22,7 @@ struct ListedPhoto {
     QSize fullSize;
     QImage thumbnail;
     QString hash;
+    PhotoProbe probe; // for the batch
 };
 
 // Adding paths to the source list on every core: reading, thumbnails and

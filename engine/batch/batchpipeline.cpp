@@ -4,7 +4,9 @@
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
+#include "photometadata.h"
 #include "qualitysearch.h"
+#include "readformat.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
 #include "translation.h"
@@ -60,11 +62,7 @@ QStringList sourcePaths(const QList<BatchEntry> &entries) {
 }
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
-    // The offset of Random does not change the scale, and must not be drawn here.
-    BatchSettings unrandom = settings;
-    if (settings.cutMethod == CutMethod::Random)
-        unrandom.cutMethod = CutMethod::Begin;
-    return batchPlan(fullSize, unrandom).scaled;
+    return batchPlan(fullSize, settings).scaled;
 }
 
 BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings,
@@ -77,6 +75,8 @@ void BatchPipeline::start() {
     const int count = int(entries.size());
     outcomes.assign(count, Outcome());
     headers.assign(count, SourceHeader());
+    plans.assign(count, ResizePlan());
+    listed.assign(count, false);
     cancelRequested = cancelled = false;
     work = std::make_unique<OrderedWork<SourceImage>>(
         count, [this](int index) { return decode(index); }, jobs);
@@ -107,18 +107,26 @@ qint64 BatchPipeline::entryBytes(const SourceHeader &header, const QSize &scaled
     return pixelBytes(decoded) + pixelBytes(scaled);
 }
 
-// On a pool thread, before the entry is decoded; the header is kept for it.
+// On a pool thread, before the entry is decoded: the header the photo was listed
+// with (else read here) and the plan made from it are kept for it.
 qint64 BatchPipeline::bytesOf(int index) {
-    headers[index] = readSourceHeader(entries.at(index).path);
+    const BatchEntry &entry = entries.at(index);
+    // A photo listed earlier may have changed or gone since: a look at its folder
+    // tells, and it is then probed again, as an entry listed without a probe is.
+    listed[index] = stillAsProbed(entry.path, entry.probe);
+    headers[index] = listed[index] ? entry.probe.header : readSourceHeader(entry.path);
     const SourceHeader &header = headers[index];
-    return entryBytes(header, plannedScale(header.fullSize, settings), fullDecode);
+    plans[index] = batchPlan(header.fullSize, settings);
+    if (!header.problem.isEmpty() || !header.format)
+        return 0;
+    return header.format->peakBytes(header, plans[index].scaled, fullDecode);
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
 SourceImage BatchPipeline::decode(int index) {
-    const QString &path = entries.at(index).path;
+    const BatchEntry &entry = entries.at(index);
     const SourceHeader header = std::move(headers[index]);
-    const QSize scaled = plannedScale(header.fullSize, settings);
+    const QSize scaled = plans[index].scaled;
     // An absurd target is left to the whole decode; its result is then refused as too large.
     const bool sane =
         scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
@@ -128,9 +136,11 @@ SourceImage BatchPipeline::decode(int index) {
         failed.problem = header.problem;
         return failed;
     }
+    // Parsed from the decode's own read unless the listing parsed it already.
+    const bool metadata = settings.keepMetadata && !(listed[index] && entry.probe.metadata);
     if (fullDecode || !sane)
-        return loadSource(path);
-    return loadScaledSource(path, header, scaled, settings.filter);
+        return loadSource(entry.path, header, metadata);
+    return loadScaledSource(entry.path, header, scaled, settings.filter, metadata);
 }
 
 // On the starting thread, in list order. Cancel is looked at in an event
@@ -164,7 +174,8 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     }
     if (source.damaged)
         outcome.damage = source.problem;
-    const ResizePlan plan = batchPlan(source.fullSize, settings);
+    ResizePlan plan = plans[index];
+    drawRandomOffset(plan, settings);
     const BatchEntry &entry = entries.at(index);
     const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
     // A rule's names tell the result's own size; the box's tell the box.
@@ -179,7 +190,8 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
         outcome.failure = tr("would replace a source");
         return;
     }
-    pending = Pending{index, source.image, plan, false};
+    const auto metadata = source.metadata ? source.metadata : entry.probe.metadata;
+    pending = Pending{index, source.image, plan, false, metadata};
     work->hold();
     decide();
 }
@@ -222,7 +234,9 @@ void BatchPipeline::write() {
     const QString key = outcomes[index].outputKey;
     ++writing[key];
     work->runBeside(
-        [this, index, image = pending.image, plan = pending.plan] { finish(index, image, plan); },
+        [this, index, made = Made{pending.image, pending.plan, pending.metadata}] {
+            finish(index, made);
+        },
         [this, key] { written(key); });
 }
 
@@ -235,23 +249,23 @@ void BatchPipeline::written(const QString &outputKey) {
 }
 
 // On a pool thread: crop, encode and write one result.
-void BatchPipeline::finish(int index, const QImage &scaled, const ResizePlan &plan) {
+void BatchPipeline::finish(int index, const Made &made) {
     try {
-        writeResult(index, scaled, plan);
+        writeResult(index, made);
     } catch (const std::bad_alloc &) {
         outcomes[index].failure = noMemory();
     }
 }
 
-void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePlan &plan) {
+void BatchPipeline::writeResult(int index, const Made &made) {
     Outcome &outcome = outcomes[index];
-    const QImage result = batchResult(scaled, plan, settings);
+    const QImage result = batchResult(made.image, made.plan, settings);
     if (result.isNull()) {
-        outcome.failure = resultProblem(plan);
+        outcome.failure = resultProblem(made.plan);
         return;
     }
     CarriedResult carried;
-    outcome.failure = encodeResult(index, result, &carried);
+    outcome.failure = encodeResult(made, result, &carried);
     if (!outcome.failure.isEmpty())
         return;
     const QString &directory = entries.at(index).directory;
@@ -274,9 +288,10 @@ QDateTime BatchPipeline::resultDate(int index) const {
 }
 
 // The finished file's bytes, metadata included; a reason when there are none. The
-// metadata is read once, for every encode the quality search makes.
-QString BatchPipeline::encodeResult(int index, const QImage &result, CarriedResult *carried) const {
-    const ResultMetadata blocks = blocksFor(index, result.size());
+// metadata is adjusted once, for every encode the quality search makes.
+QString BatchPipeline::encodeResult(const Made &made, const QImage &result,
+                                    CarriedResult *carried) const {
+    const ResultMetadata blocks = blocksFor(made, result.size());
     QByteArray plain;
     const CarriedResult whole = encodeWhole(blocks, result, settings.quality, &plain);
     if (whole.bytes.isEmpty())
@@ -322,11 +337,10 @@ CarriedResult BatchPipeline::encodeWhole(const ResultMetadata &blocks, const QIm
         .encodeWhole(result, quality, blocks, settings.filter, plain);
 }
 
-ResultMetadata BatchPipeline::blocksFor(int index, const QSize &size) const {
-    if (!settings.keepMetadata)
+ResultMetadata BatchPipeline::blocksFor(const Made &made, const QSize &size) const {
+    if (!settings.keepMetadata || !made.metadata)
         return ResultMetadata();
-    return adjustedMetadata(entries.at(index).path, size,
-                            settings.stripLocation ? Location::Strip : Location::Keep);
+    return made.metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep);
 }
 
 BatchReport BatchPipeline::report() const {

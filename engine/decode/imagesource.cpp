@@ -43,6 +43,7 @@ SourceHeader probeDevice(QIODevice *device) {
 
 RowImage rowOf(const SourceHeader &header) {
     RowImage row;
+    row.header = header;
     row.fullSize = header.fullSize;
     row.problem = header.problem;
     row.readable = header.problem.isEmpty();
@@ -81,15 +82,24 @@ SourceHeader readSourceHeader(const QByteArray &bytes) {
     return probeDevice(&buffer);
 }
 
+QString sourceFileProblem(const QString &path) {
+    return fileProblem(QFileInfo(path));
+}
+
 SourceImage loadSource(const QString &path) {
-    const SourceHeader header = readSourceHeader(path);
+    return loadSource(path, readSourceHeader(path), false);
+}
+
+SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
-    const DecodedSource decoded = decodeSourceFile(path, header, DecodeRequest());
+    const DecodedSource decoded =
+        decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata});
     source.image = applyTransformation(decoded.stored, decoded.turn);
+    source.metadata = decoded.metadata;
     noteDecodeOutcome(source, decoded.damage, header);
     return source;
 }

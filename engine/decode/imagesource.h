@@ -5,8 +5,11 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace engine {
 
+class PhotoMetadata;
 class ReadFormat;
 
 // The most pixels a source may claim; a larger claim is refused before any
@@ -36,11 +39,16 @@ SourceHeader readSourceHeader(const QString &path);
 // The same from the file's bytes, already in memory.
 SourceHeader readSourceHeader(const QByteArray &bytes);
 
+// Why the file at path cannot be a source before it is opened (missing, a folder,
+// unreadable, empty); empty when it may be.
+QString sourceFileProblem(const QString &path);
+
 struct SourceImage {
     QImage image;         // upright; null when the source could not be loaded
     QSize fullSize;       // full upright size, even when decoded at a reduced scale
     bool damaged = false; // loaded, but the file is broken (see problem)
     QString problem;      // why image is null, or what is damaged
+    std::shared_ptr<const PhotoMetadata> metadata; // when asked for, from the same read
 };
 
 // What was wrong with a file that still decoded.
@@ -51,6 +59,9 @@ void noteDecodeOutcome(SourceImage &source, SourceDamage damage, const SourceHea
 
 // Loads a whole source upright. A decode at a reduced scale is loadScaledSource's.
 SourceImage loadSource(const QString &path);
+// The same with its header already probed, and its metadata parsed from the
+// same read when withMetadata.
+SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata);
 
 // What a row of the source list shows: the full upright size and the image
 // decoded at one eighth when both eighth-sides exceed 96 pixels.
@@ -59,6 +70,7 @@ struct RowImage {
     QSize fullSize;
     QImage decoded; // may be null for a readable file that then fails to decode
     QString problem;
+    SourceHeader header;
 };
 
 RowImage readRowImage(const QString &path);

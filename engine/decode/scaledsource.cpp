@@ -44,7 +44,7 @@ QImage uprightAt(const DecodedSource &decoded, const QSize &stored, const QRectF
 } // namespace
 
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
-                             ResizeFilter filter) {
+                             ResizeFilter filter, bool withMetadata) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
@@ -55,9 +55,11 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.
-    const DecodedSource decoded = decodeSourceFile(path, header, DecodeRequest{eighths, qtStored});
+    const DecodedSource decoded =
+        decodeSourceFile(path, header, DecodeRequest{eighths, qtStored, withMetadata});
     const QRectF area = decodedArea(decoded.stored, header.storedSize, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
+    source.metadata = decoded.metadata;
     noteDecodeOutcome(source, decoded.damage, header);
     return source;
 }

@@ -1,6 +1,7 @@
 #include "sourcedecoder.h"
 
 #include "filebytes.h"
+#include "photometadata.h"
 #include "readformats.h"
 
 #include <QPainter>
@@ -11,7 +12,10 @@ DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
                                const DecodeRequest &request) {
     raiseAllocationLimit();
     const FileBytes file(path);
-    return decodeSourceBytes(file.bytes(), header, request);
+    DecodedSource decoded = decodeSourceBytes(file.bytes(), header, request);
+    if (request.metadata)
+        decoded.metadata = PhotoMetadata::read(file.bytes());
+    return decoded;
 }
 
 // The content is looked at again: the file may have changed since its probe.

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace engine {
 
 // A source decoded as its pixels are stored, with the turn that sets it upright.
@@ -14,6 +16,7 @@ struct DecodedSource {
     QImage stored; // null when nothing could be decoded
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     SourceDamage damage = SourceDamage::None;
+    std::shared_ptr<const PhotoMetadata> metadata; // when asked for
 };
 
 // What a decode is asked for: JPEG's n/8, or the stored size a reader that
@@ -21,6 +24,7 @@ struct DecodedSource {
 struct DecodeRequest {
     int eighths = 8;
     QSize qtStored;
+    bool metadata = false; // parsed from the same bytes, while they are read
 };
 
 // Reads the file at path once and decodes it from memory by the format of its

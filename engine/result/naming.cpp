@@ -59,6 +59,13 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
                                     resultSuffix(source, format));
 }
 
+QString bytesHash(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return QString();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
+}
+
 QString fileHash(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
