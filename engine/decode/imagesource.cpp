@@ -97,7 +97,7 @@ SourceImage loadSource(const QString &path, const SourceHeader &header, bool wit
     if (!header.problem.isEmpty())
         return source;
     const DecodedSource decoded =
-        decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata});
+        decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}});
     source.image = applyTransformation(decoded.stored, decoded.turn);
     source.metadata = decoded.metadata;
     noteDecodeOutcome(source, decoded.damage, header);

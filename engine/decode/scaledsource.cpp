@@ -51,12 +51,13 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     if (!header.problem.isEmpty())
         return source;
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    const int eighths = coveringEighths(header.storedSize, stored * margin(stored, filter));
+    const QSize cover = stored * margin(stored, filter);
+    const int eighths = coveringEighths(header.storedSize, cover);
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.
     const DecodedSource decoded =
-        decodeSourceFile(path, header, DecodeRequest{eighths, qtStored, withMetadata});
+        decodeSourceFile(path, header, DecodeRequest{eighths, qtStored, withMetadata, cover});
     const QRectF area = decodedArea(decoded.stored, header.storedSize, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
     source.metadata = decoded.metadata;

@@ -25,6 +25,7 @@ struct DecodeRequest {
     int eighths = 8;
     QSize qtStored;
     bool metadata = false; // parsed from the same bytes, while they are read
+    QSize cover;           // the stored size a reduced decode must cover; invalid: whole
 };
 
 // Reads the file at path once and decodes it from memory by the format of its

@@ -1,6 +1,7 @@
 #include "heifreadformat.h"
 
 #include "heifdecoder.h"
+#include "heifthumbnail.h"
 
 namespace engine {
 
@@ -17,15 +18,23 @@ SourceHeader HeifReadFormat::probe(QIODevice *device) const {
     return sized(heifUprightSize(device->readAll()), QImageIOHandler::TransformationNone);
 }
 
+// Reduced through the photo's thumbnail when one covers what is asked, else whole.
 DecodedSource HeifReadFormat::decode(const QByteArray &bytes, const SourceHeader &,
-                                     const DecodeRequest &) const {
+                                     const DecodeRequest &request) const {
     DecodedSource decoded;
-    decoded.stored = decodeHeif(bytes);
+    if (request.cover.isValid())
+        decoded.stored = decodeHeifThumbnail(bytes, request.cover);
+    if (decoded.stored.isNull())
+        decoded.stored = decodeHeif(bytes);
     return decoded;
 }
 
-QImage HeifReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &) const {
-    return decodeHeif(bytes);
+// A row shows the photo 96 pixels high before it is smoothed to its icon.
+QImage HeifReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    const QSize full = header.fullSize;
+    const QImage thumbnail =
+        decodeHeifThumbnail(bytes, QSize(int(qint64(full.width()) * 96 / full.height()), 96));
+    return thumbnail.isNull() ? decodeHeif(bytes) : thumbnail;
 }
 
 qint64 HeifReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled,

@@ -5,7 +5,8 @@
 namespace engine {
 
 // HEIF and HEIC through libheif, from the whole file in memory: the primary
-// image whole, already upright (libheif applies its irot and imir boxes).
+// image's thumbnail when it covers what is asked, else the image whole, both
+// already upright (libheif applies their irot and imir boxes).
 class HeifReadFormat : public ReadFormat {
   public:
     QString name() const override { return QStringLiteral("HEIF"); }
