@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// WebP by Qt's plug-in, which has libwebp scale it as it decodes when a size is asked for.
+// WebP by Qt's plug-in: whole, or scaled by the plug-in to a size asked for.
 class WebpReadFormat : public QtReadFormat {
   public:
     WebpReadFormat() : QtReadFormat("webp") {}
