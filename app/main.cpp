@@ -1,3 +1,4 @@
+#include "initialise.h"
 #include "randomsource.h"
 #include "startlist.h"
 #include "tcmaindialog.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
+    engine::initialise();
     const QStringList sources = startList(QCoreApplication::arguments());
     seedRandom(QTime::currentTime().msec());
     // The image plug-ins are taken from beside the program only; the main

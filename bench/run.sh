@@ -10,20 +10,21 @@
 # the cost per photo of adding 8,000 small photos to the shown window's list against 1,000,
 # on the machine as it is and with a second job loading it, a list of 100,000 missing
 # photos through resizer-cli; how much of an off-centre subject --cut Smart keeps against
-# Middle and vipsthumbnail's attention crop, and Smart's time against Middle's;
+# Middle and vipsthumbnail's attention crop, and Smart's time against Middle's; the peak
+# memory of eight 48 MP HEIC photos at -j 8 against the 1 GiB memory budget;
 # and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
 #   BENCH_FORMATS="webp avif"  the formats of the formats block
 #   BENCH_CASES="resize sharpness ..."  only those blocks (resize, sharpness, windows, small,
-#                             max-size, formats, adding, list, missing-list, smart); all by
-#                             default
+#                             max-size, formats, adding, list, missing-list, smart,
+#                             heic-memory); all by default
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=${BENCH_DIR:-$top/build-bench}
 rounds=${1:-5}
-cases=" ${BENCH_CASES:-resize sharpness windows small max-size formats adding list missing-list smart} "
+cases=" ${BENCH_CASES:-resize sharpness windows small max-size formats adding list missing-list smart heic-memory} "
 wanted() { [[ $cases == *" $1 "* ]]; }
 corpus=$work/corpus
 
@@ -485,6 +486,34 @@ smart_case() { # width height
     "cpu $(ratio "$(seconds "$out" smart cpu)" "$(seconds "$out" middle cpu)")"
 }
 
+# HEIC photos are decoded whole: eight of 48 MP at -j 8 must stay within the default
+# budget of 1 GiB (goal: 1.25 GiB peak, room for the program itself). One photo is
+# encoded (heif-enc takes minutes at this size), then copied under eight names.
+heic_memory_case() { # width height
+  local w=$1 h=$2 out=$work/out/heic-memory heic=$work/heic i jobs
+  mkdir -p "$heic"
+  if [[ ! -f $heic/48mp.heic ]]; then
+    convert /usr/share/backgrounds/mate/nature/Storm.jpg -resize '8000x6000!' -quality 92 "$heic/48mp.jpg"
+    heif-enc -q 50 "$heic/48mp.jpg" -o "$heic/48mp.heic" >/dev/null
+    rm "$heic/48mp.jpg"
+  fi
+  for ((i = 1; i <= 8; i++)); do cp "$heic/48mp.heic" "$heic/photo$i.heic"; done
+  echo
+  echo "${w} x ${h} \"Middle\", 8 HEIC photos of 48 MP (8000 x 6000), default memory budget 1 GiB"
+  for jobs in 8 2; do
+    rm -rf "$out" && mkdir -p "$out"
+    local peak written
+    peak=$(peak_mb "$cli -j $jobs --width $w --height $h --cut Middle --quality 85 --overwrite all \
+--dir $out $heic/photo?.heic")
+    written=$(find "$out" -name '*.jpg' | wc -l)
+    printf '  %-36s %5s MB peak  %d of 8 written\n' "resizer-cli -j $jobs" "$peak" "$written"
+    if [[ $jobs == 8 ]]; then
+      echo "  peak at -j 8: $peak MB (goal <= 1280 MB and all written:" \
+        "$( ((written == 8)) && verdict "$peak" 1280 le || echo MISSED))"
+    fi
+  done
+}
+
 if wanted resize; then resize_case 1024 768 0.55 1.25; fi
 if wanted sharpness; then sharpness_case 1024 768; fi
 windows_cli=${RESIZER_WINDOWS_CLI:-$top/build/windows/bin/resizer-cli.exe}
@@ -506,3 +535,4 @@ if wanted list; then
 fi
 if wanted missing-list; then missing_list_case; fi
 if wanted smart; then smart_case 1024 768; fi
+if wanted heic-memory; then heic_memory_case 1024 768; fi

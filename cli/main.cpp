@@ -2,6 +2,7 @@
 #include "clioptions.h"
 #include "console.h"
 #include "consoledevice.h"
+#include "initialise.h"
 #include "naming.h"
 #include "overwritequestion.h"
 #include "pexuraversion.h"
@@ -139,6 +140,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(PEXURA_VERSION));
     // As the window does: the image plug-ins come from beside the program only.
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
+    engine::initialise();
     seedRandom(QTime::currentTime().msec());
     const CliOptions options = parseCliOptions(QCoreApplication::arguments(), stdinIsTerminal());
     switch (options.request) {

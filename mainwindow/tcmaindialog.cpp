@@ -7,10 +7,12 @@
 #include "pexuraversion.h"
 #include "photofolder.h"
 #include "resize.h"
+#include "resultpreview.h"
 #include "sourceformat.h"
 #include "tcaddrun.h"
 #include "tcbatchrun.h"
 #include "tchelpdialog.h"
+#include "tcmoreoptionsdialog.h"
 #include "tcpreviewdialog.h"
 #include "tcsourcerow.h"
 #include "ui_tcmaindialog.h"
@@ -19,6 +21,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTimer>
@@ -223,18 +226,32 @@ void TcMainDialog::on_okPushButton_clicked() {
 }
 
 void TcMainDialog::on_previewResultPushButton_clicked() {
-    const QPixmap source = currentSource();
-    if (source.isNull())
-        return;
-    showPreview(resizePixmap(source, ui->widthSpinBox->value(), ui->heightSpinBox->value(),
-                             ui->keepAspectCheckBox->isChecked(),
-                             ui->cutMethodComboBox->currentText()));
+    const QPixmap result = currentResult();
+    if (!result.isNull())
+        showPreview(result);
 }
 
 void TcMainDialog::on_previewPushButton_clicked() {
     const QPixmap source = currentSource();
     if (!source.isNull())
         showPreview(source);
+}
+
+// Nothing is stored: the choices last as long as the window.
+void TcMainDialog::on_moreOptionsPushButton_clicked() {
+    TcMoreOptionsDialog dialog(this);
+    dialog.setOptions(moreOptions);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    moreOptions = dialog.options();
+    showMoreOptions();
+}
+
+void TcMainDialog::showMoreOptions() {
+    const QString summary = moreOptions.summary();
+    QLabel *label = ui->moreOptionsLabel;
+    label->setToolTip(summary);
+    label->setText(label->fontMetrics().elidedText(summary, Qt::ElideRight, label->width()));
 }
 
 void TcMainDialog::on_selectPushButton_clicked() {
@@ -339,6 +356,7 @@ engine::BatchSettings TcMainDialog::batchSettings() const {
     settings.directory = ui->directoryLineEdit->text();
     settings.nameTemplate = ui->formatLineEdit->text();
     settings.quality = ui->qualitySpinBox->value();
+    moreOptions.applyTo(&settings);
     return settings;
 }
 
@@ -349,6 +367,22 @@ QPixmap TcMainDialog::currentSource() const {
     if (!current)
         return QPixmap();
     return QPixmap::fromImage(engine::loadSource(TcSourceRow::path(current)).image);
+}
+
+// The current row as the batch would write it. Without choices of the More...
+// dialog that is the window's own resize of the whole photo.
+QPixmap TcMainDialog::currentResult() const {
+    const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+    if (!current)
+        return QPixmap();
+    if (!moreOptions.isDefault())
+        return QPixmap::fromImage(engine::resultPreview(TcSourceRow::path(current), batchSettings(),
+                                                        TcSourceRow::probe(current)));
+    const QPixmap source = currentSource();
+    if (source.isNull())
+        return QPixmap();
+    return resizePixmap(source, ui->widthSpinBox->value(), ui->heightSpinBox->value(),
+                        ui->keepAspectCheckBox->isChecked(), ui->cutMethodComboBox->currentText());
 }
 
 void TcMainDialog::showPreview(const QPixmap &pixmap) {

@@ -2,6 +2,7 @@
 
 #include "batchreport.h"
 #include "batchsettings.h"
+#include "tcmoreoptions.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -64,6 +65,7 @@ class TcMainDialog : public QDialog {
     void on_previewResultPushButton_clicked();
     void on_previewPushButton_clicked();
     void on_selectPushButton_clicked();
+    void on_moreOptionsPushButton_clicked();
 
   private:
     void runBatch(bool closeAfter);
@@ -76,6 +78,8 @@ class TcMainDialog : public QDialog {
     engine::BatchSettings batchSettings() const;
     QPixmap currentSource() const;
     void showPreview(const QPixmap &pixmap);
+    QPixmap currentResult() const;
+    void showMoreOptions();
     void addDropped();
 
     Ui_TcMainDialog *ui;
@@ -83,6 +87,7 @@ class TcMainDialog : public QDialog {
     QSet<QString> listed;                 // the paths of the rows, kept in step with the list
     QList<QTreeWidgetItem *> unshownRows; // rows read during an adding, not in the list yet
     QElapsedTimer sinceRowsShown;
-    QStringList dropped;  // paths dropped and not yet added
-    TcRun *run = nullptr; // the adding or batch run in progress
+    QStringList dropped;       // paths dropped and not yet added
+    TcRun *run = nullptr;      // the adding or batch run in progress
+    TcMoreOptions moreOptions; // the More... dialog's choices, for this window's life
 };

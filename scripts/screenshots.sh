@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb: the main window with a list of
-# photos, the preview of a result, and the window after a folder was dropped
-# on it. Draws its own photos, builds resizer, drives it with xdotool (the drop
+# photos, the preview of a result, the More Options dialog and the window with
+# its choices, and the window after a folder was dropped on it. Draws its own photos, builds resizer, drives it with xdotool (the drop
 # is a real one, from the small drag source of scripts/dragsource) and writes
 # docs/screenshots/*.png.
 # RESIZER_BUILD_DIR picks another build folder than build/.
@@ -87,6 +87,21 @@ preview=$(wait_window '^Image Preview') || {
 }
 sleep 1
 import -window "$preview" "$shots/result-preview.png"
+xdotool key Escape
+sleep 0.5
+
+# More...: WebP, Sharp (Lanczos) and no location chosen by keyboard, then OK.
+click "$main" 355 383
+more=$(wait_window '^More Options') || { echo "the More Options dialog did not open" >&2; exit 1; }
+sleep 0.5
+for key in Down Tab Down Tab Tab Tab Tab Tab space; do
+  xdotool key --window "$more" "$key"
+  sleep 0.1
+done
+import -window "$more" "$shots/more-options.png"
+xdotool key Return
+sleep 1.5
+import -window "$main" "$shots/more-options-chosen.png"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
@@ -114,4 +129,5 @@ xdotool mouseup 1
 sleep 2
 grep -q 'dropped: copy' "$work/drag.log" || { echo "the window did not take the drop" >&2; exit 1; }
 import -window "$main" "$shots/folder-dropped.png"
-echo "written: $shots/main-window.png $shots/result-preview.png $shots/folder-dropped.png"
+echo "written: $shots/main-window.png $shots/result-preview.png $shots/more-options.png" \
+  "$shots/more-options-chosen.png $shots/folder-dropped.png"

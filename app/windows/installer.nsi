@@ -111,6 +111,7 @@ Function ${un}RemoveAll
   Delete "$INSTDIR\resizer-cli.exe"
   ; Only our own pages: the folder may be shared after /D= into another's.
   Delete "$INSTDIR\help\format.htm"
+  Delete "$INSTDIR\help\more.htm"
   RMDir "$INSTDIR\help"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\THIRD-PARTY.txt"
@@ -229,6 +230,7 @@ Section
   File /oname=tarvello-ext.dll "${EXT_DLL}"
   SetOutPath "$INSTDIR\help"
   File "${BIN_DIR}/help/format.htm"
+  File "${BIN_DIR}/help/more.htm"
   SetOutPath "$INSTDIR"
   File /oname=LICENSE.txt "${SOURCE_DIR}/LICENSE"
   File /oname=THIRD-PARTY.txt "${SOURCE_DIR}/THIRD-PARTY.md"

@@ -1,5 +1,6 @@
 #include "addpipeline.h"
 
+#include "decodepeak.h"
 #include "filebytes.h"
 #include "imagesource.h"
 #include "naming.h"
@@ -16,13 +17,20 @@ AddPipeline::AddPipeline(const QStringList &paths, QObject *parent)
 AddPipeline::~AddPipeline() = default;
 
 AddPipeline::Read AddPipeline::readPath(const QString &path) {
+    return readPath(path, PhotoProbe());
+}
+
+AddPipeline::Read AddPipeline::readPath(const QString &path, const PhotoProbe &counted) {
     Read read;
     if (!sourceFileProblem(path).isEmpty())
         return read;
-    // One read: the header, the row's image, the metadata and the hash.
+    // One read: the row's image, the metadata and the hash; the header too when
+    // the file changed since it was counted.
     const FileStamp stamp = fileStamp(path);
     const FileBytes file(path);
-    const RowImage row = readRowImage(file.bytes());
+    const bool same = counted.probed && counted.stamp == stamp;
+    const RowImage row =
+        same ? readRowImage(file.bytes(), counted.header) : readRowImage(file.bytes());
     read.readable = row.readable;
     if (!read.readable)
         return read;
@@ -48,12 +56,31 @@ QList<bool> AddPipeline::listedBefore() const {
 void AddPipeline::start() {
     skip = listedBefore();
     rows = 0;
+    probes.assign(paths.size(), PhotoProbe());
     work = std::make_unique<OrderedWork<Read>>(
-        int(paths.size()),
-        [this](int index) { return skip.at(index) ? Read() : readPath(paths.at(index)); }, jobs);
+        int(paths.size()), [this](int index) { return read(index); }, jobs);
+    work->setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
     work->setEventPerItem(eventPerEntry);
     work->start([this](int index, const Read &read) { take(index, read); },
-                [this] { emit finished(); });
+                [this] {
+                    mostHeld = work->mostHeld();
+                    emit finished();
+                });
+}
+
+// On a pool thread, before the path is read; the probe is kept for it. A path
+// that holds nothing (skipped, or not readable) is read at once in the same job.
+qint64 AddPipeline::bytesOf(int index) {
+    if (skip.at(index))
+        return 0;
+    probes[index] = probePhoto(paths.at(index));
+    return rowDecodePeak(probes[index].header);
+}
+
+AddPipeline::Read AddPipeline::read(int index) {
+    if (skip.at(index))
+        return Read();
+    return readPath(paths.at(index), std::move(probes[index]));
 }
 
 // On the starting thread, in list order. Cancel is looked at in an event of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memorybudget.h"
 #include "photoprobe.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -40,6 +42,8 @@ class AddPipeline : public QObject {
 
     void setIsListed(const IsListed &callback) { isListed = callback; }
     void setJobs(int count) { jobs = count; } // 0: one per core
+    // What the paths being read may hold at once (decodepeak.h's rows).
+    void setMemoryBudget(qint64 bytes) { memoryBudget = bytes; }
 
     // Asked once per entry, in an event after its start was signalled (so that
     // a Cancel pressed meanwhile counts); true cancels like cancel().
@@ -60,6 +64,11 @@ class AddPipeline : public QObject {
         ListedPhoto photo;
     };
     static Read readPath(const QString &path);
+    // The same with the probe the budget counted it by, reused while the file
+    // is as it was probed.
+    static Read readPath(const QString &path, const PhotoProbe &counted);
+
+    qint64 mostBytesInFlight() const { return mostHeld; }
 
   public slots:
     // Checked once per path, after pathStarting: no later path is added.
@@ -74,6 +83,8 @@ class AddPipeline : public QObject {
 
   private:
     QList<bool> listedBefore() const;
+    qint64 bytesOf(int index);
+    Read read(int index);
     void take(int index, const Read &read);
     void proceed(int index, const Read &read);
     void takeUp(int index, const Read &read);
@@ -81,11 +92,14 @@ class AddPipeline : public QObject {
     QStringList paths;
     IsListed isListed;
     int jobs = 0;
+    qint64 memoryBudget = defaultMemoryBudget;
+    qint64 mostHeld = 0;
     int rows = 0;
     bool cancelRequested = false;
     std::function<bool()> cancelCheck;
     bool eventPerEntry = true;
     QList<bool> skip;
+    std::vector<PhotoProbe> probes;          // read before the path, by its job
     std::unique_ptr<OrderedWork<Read>> work; // last: its jobs end first
 };
 

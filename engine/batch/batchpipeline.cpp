@@ -48,8 +48,17 @@ QString notEncoded(OutputFormat format) {
     return tr("the result could not be encoded as %1").arg(formatName(format));
 }
 
-qint64 pixelBytes(const QSize &size) {
-    return size.isValid() ? 4 * qint64(size.width()) * size.height() : 0;
+// An absurd target is left to the whole decode; its result is then refused as too large.
+bool reducible(const QSize &scaled) {
+    return scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
+}
+
+// What the photo's format says its decode holds, as decode() then decodes it.
+qint64 peakOf(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+              bool fullDecode) {
+    if (!header.problem.isEmpty() || !header.format)
+        return 0;
+    return header.format->peakBytes(header, scaled, filter, fullDecode || !reducible(scaled));
 }
 
 } // namespace
@@ -98,13 +107,9 @@ void BatchPipeline::ended() {
     emit finished();
 }
 
-qint64 BatchPipeline::entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode) {
-    if (!header.problem.isEmpty())
-        return 0;
-    // A reduced decode covers the scaled size up to three times each way.
-    const QSize decoded =
-        fullDecode ? header.fullSize : header.fullSize.boundedTo(scaled * 3).expandedTo(scaled);
-    return pixelBytes(decoded) + pixelBytes(scaled);
+qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings &settings,
+                                 bool fullDecode) {
+    return peakOf(header, plannedScale(header.fullSize, settings), settings.filter, fullDecode);
 }
 
 // On a pool thread, before the entry is decoded: the header the photo was listed
@@ -117,9 +122,7 @@ qint64 BatchPipeline::bytesOf(int index) {
     headers[index] = listed[index] ? entry.probe.header : readSourceHeader(entry.path);
     const SourceHeader &header = headers[index];
     plans[index] = batchPlan(header.fullSize, settings);
-    if (!header.problem.isEmpty() || !header.format)
-        return 0;
-    return header.format->peakBytes(header, plans[index].scaled, fullDecode);
+    return peakOf(header, plans[index].scaled, settings.filter, fullDecode);
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
@@ -127,9 +130,6 @@ SourceImage BatchPipeline::decode(int index) {
     const BatchEntry &entry = entries.at(index);
     const SourceHeader header = std::move(headers[index]);
     const QSize scaled = plans[index].scaled;
-    // An absurd target is left to the whole decode; its result is then refused as too large.
-    const bool sane =
-        scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
     if (!header.problem.isEmpty()) {
         SourceImage failed; // as loadSource() gives it, without reading the header again
         failed.fullSize = header.fullSize;
@@ -138,7 +138,7 @@ SourceImage BatchPipeline::decode(int index) {
     }
     // Parsed from the decode's own read unless the listing parsed it already.
     const bool metadata = settings.keepMetadata && !(listed[index] && entry.probe.metadata);
-    if (fullDecode || !sane)
+    if (fullDecode || !reducible(scaled))
         return loadSource(entry.path, header, metadata);
     return loadScaledSource(entry.path, header, scaled, settings.filter, metadata);
 }

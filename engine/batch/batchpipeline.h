@@ -4,6 +4,7 @@
 #include "batchsettings.h"
 #include "foldercase.h"
 #include "imagesource.h"
+#include "memorybudget.h"
 #include "resize.h"
 #include "resultmetadata.h"
 #include "sourceguard.h"
@@ -32,8 +33,8 @@ class BatchPipeline : public QObject {
     Q_OBJECT
 
   public:
-    // Decoded pixels that may be in flight at once by default.
-    static constexpr qint64 defaultMemoryBudget = qint64(1) << 30;
+    // What the entries in flight may hold at once by default.
+    static constexpr qint64 defaultMemoryBudget = engine::defaultMemoryBudget;
 
     BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings,
                   QObject *parent = nullptr);
@@ -56,8 +57,10 @@ class BatchPipeline : public QObject {
     void start();
     BatchReport report() const; // complete once finished() came
 
-    // The bytes an entry holds while in flight, from its header alone.
-    static qint64 entryBytes(const SourceHeader &header, const QSize &scaled, bool fullDecode);
+    // The most bytes an entry holds while in flight, from its header alone:
+    // its decode's peak (decodepeak.h), whatever the format.
+    static qint64 entryBytes(const SourceHeader &header, const BatchSettings &settings,
+                             bool fullDecode);
     qint64 mostBytesInFlight() const { return mostHeld; }
 
   public slots:

@@ -41,12 +41,13 @@ template <typename Result> class OrderedWork {
         pool.waitForDone();
     }
 
-    // size(index), run on the pool before work(index), tells the bytes the
-    // item holds until it is let go. Items start in list order, each only when
-    // its bytes fit beside those held; one larger than the budget waits until
-    // nothing is held and then runs alone.
+    // size(index), run on the pool before work(index), tells the most bytes
+    // the item holds until it is let go. Items start in list order, each only
+    // when its bytes fit beside those held; one larger than the budget waits
+    // until nothing is held and then runs alone. What the block cache may keep
+    // between items is part of the budget.
     void setBudget(qint64 bytes, Size size) {
-        budget = bytes;
+        budget = std::max<qint64>(0, bytes - qint64(BlockCache::limit()));
         sizeOf = std::move(size);
     }
 

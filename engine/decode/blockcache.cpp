@@ -23,7 +23,11 @@ struct State {
     std::mutex mutex;
     std::list<Cached> blocks; // least recently given first
     size_t bytes = 0;
+#ifdef Q_OS_WIN
     size_t limit = size_t(192) << 20;
+#else
+    size_t limit = 0;
+#endif
 };
 
 State &state() {
@@ -142,6 +146,12 @@ void BlockCache::setLimit(size_t bytes) {
     std::lock_guard<std::mutex> lock(s.mutex);
     s.limit = bytes;
     trimTo(s, bytes);
+}
+
+size_t BlockCache::limit() {
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.limit;
 }
 
 size_t BlockCache::cachedBytes() {

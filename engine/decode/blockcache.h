@@ -6,10 +6,13 @@
 namespace engine {
 
 // Keeps the large blocks of one photo for the next. Windows' heap hands every
-// block over about half a megabyte back to the system when it is freed (glibc does
-// so above 32 MB), so without it each photo's decode buffers, libjpeg's coefficient
-// arrays and the results are faulted in afresh: a third of the Windows build's time.
-// Blocks below largeBlock go straight to malloc and free. Any thread may call it.
+// block over about half a megabyte back to the system when it is freed, so without
+// it each photo's decode buffers, libjpeg's coefficient arrays and the results are
+// faulted in afresh: a third of the Windows build's time. It keeps up to 192 MiB
+// there, which the scheduler counts as held. glibc keeps freed blocks of up to 32 MB
+// in its own arenas: elsewhere the cache gains no measurable time, and keeps nothing
+// (its limit is 0). Blocks below largeBlock go straight to malloc and free. Any
+// thread may call it.
 class BlockCache {
   public:
     static constexpr size_t largeBlock = size_t(256) << 10;
@@ -21,9 +24,10 @@ class BlockCache {
     // An image whose pixels live in a cached block; null when memory is short.
     static QImage image(int width, int height, QImage::Format format);
 
-    // Frees every cached block (the end of a batch); the limit is for the tests.
+    // Frees every cached block (the end of a batch); setLimit is for the tests.
     static void release();
     static void setLimit(size_t bytes);
+    static size_t limit();
     static size_t cachedBytes();
 };
 

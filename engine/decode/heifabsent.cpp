@@ -8,12 +8,14 @@ bool heifSupported() {
     return false;
 }
 
+void initialiseHeif() {}
+
 bool isHeif(const QByteArray &) {
     return false;
 }
 
-QSize heifUprightSize(const QByteArray &) {
-    return QSize();
+HeifFrame readHeifFrame(const QByteArray &) {
+    return HeifFrame();
 }
 
 QImage decodeHeif(const QByteArray &) {

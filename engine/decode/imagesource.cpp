@@ -38,7 +38,9 @@ SourceHeader probeDevice(QIODevice *device) {
     const ReadFormat *format = recognisedFormat(device->peek(64));
     if (!format)
         return withProblem(tr("not a readable JPEG"));
-    return format->probe(device);
+    SourceHeader header = format->probe(device);
+    header.fileBytes = device->size();
+    return header;
 }
 
 RowImage rowOf(const SourceHeader &header) {
@@ -126,11 +128,19 @@ RowImage readRowImage(const QString &path) {
 }
 
 RowImage readRowImage(const QByteArray &bytes) {
-    const SourceHeader header = readSourceHeader(bytes);
+    return readRowImage(bytes, readSourceHeader(bytes));
+}
+
+RowImage readRowImage(const QByteArray &bytes, const SourceHeader &header) {
     RowImage row = rowOf(header);
     if (row.readable)
         row.decoded = flattenOntoWhite(header.format->decodeForRow(bytes, header));
     return row;
+}
+
+QSize rowEighth(const SourceHeader &header) {
+    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
+    return eighth.width() > 96 && eighth.height() > 96 ? eighth : QSize();
 }
 
 QImage makeThumbnail(const QImage &decoded) {

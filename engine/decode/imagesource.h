@@ -17,7 +17,7 @@ class ReadFormat;
 constexpr qint64 maxSourcePixels = 250'000'000;
 
 // Qt refuses images above 128 MB by default; raise the limit once, for every
-// reader of the process, to what maxSourcePixels needs.
+// reader of the process, to what maxSourcePixels needs. Part of initialise().
 void raiseAllocationLimit();
 
 // What the header of a source tells, without decoding it.
@@ -28,6 +28,11 @@ struct SourceHeader {
     QString problem;                    // empty when the source can be decoded
     const ReadFormat *format = nullptr; // null: content no format here reads
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone; // to upright
+    // What decoding it holds, for the memory budget (decodepeak.h).
+    qint64 fileBytes = 0;    // read whole before decoding
+    qint64 decoderBytes = 0; // the decoder's own: coefficient arrays, planes
+    int pixelBytes = 4;      // per pixel of a whole decode by Qt (8 for 16-bit)
+    bool alpha = false;      // flattened onto white: one more copy
 };
 
 // The content decides the format, whatever the file is called: those of
@@ -76,6 +81,12 @@ struct RowImage {
 RowImage readRowImage(const QString &path);
 // The same from the file's bytes, already in memory.
 RowImage readRowImage(const QByteArray &bytes);
+// The same with the header already probed (readSourceHeader) from these bytes.
+RowImage readRowImage(const QByteArray &bytes, const SourceHeader &header);
+
+// The stored size a row decodes a source at: one eighth when both eighth-sides
+// exceed 96 pixels; else invalid, the whole size.
+QSize rowEighth(const SourceHeader &header);
 
 // Fast to 96 pixels high, then smooth to 24 pixels high.
 QImage makeThumbnail(const QImage &decoded);

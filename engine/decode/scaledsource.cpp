@@ -43,6 +43,11 @@ QImage uprightAt(const DecodedSource &decoded, const QSize &stored, const QRectF
 
 } // namespace
 
+int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter) {
+    const QSize stored = header.transposed ? scaled.transposed() : scaled;
+    return coveringEighths(header.storedSize, stored * margin(stored, filter));
+}
+
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter, bool withMetadata) {
     SourceImage source;
@@ -52,7 +57,7 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
         return source;
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
     const QSize cover = stored * margin(stored, filter);
-    const int eighths = coveringEighths(header.storedSize, cover);
+    const int eighths = decodeEighths(header, scaled, filter);
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.

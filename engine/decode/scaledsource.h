@@ -22,4 +22,7 @@ namespace engine {
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false);
 
+// The n/8 (1 to 8) that loadScaledSource decodes a JPEG at.
+int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
+
 } // namespace engine

@@ -15,7 +15,11 @@ bool HeifReadFormat::recognises(const QByteArray &head) const {
 
 // libheif gives the size with the turn applied: stored and full are alike.
 SourceHeader HeifReadFormat::probe(QIODevice *device) const {
-    return sized(heifUprightSize(device->readAll()), QImageIOHandler::TransformationNone);
+    const HeifFrame frame = readHeifFrame(device->readAll());
+    SourceHeader header = sized(frame.uprightSize, QImageIOHandler::TransformationNone);
+    header.decoderBytes = frame.planeBytes;
+    header.alpha = frame.alpha;
+    return header;
 }
 
 // Reduced through the photo's thumbnail when one covers what is asked, else whole.
@@ -38,8 +42,8 @@ QImage HeifReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader 
 }
 
 qint64 HeifReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled,
-                                 bool fullDecode) const {
-    return estimatedPeakBytes(header, scaled, fullDecode);
+                                 ResizeFilter filter, bool fullDecode) const {
+    return decodePeakBytes(header, scaled, filter, fullDecode);
 }
 
 } // namespace engine

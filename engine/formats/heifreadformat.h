@@ -17,7 +17,7 @@ class HeifReadFormat : public ReadFormat {
     DecodedSource decode(const QByteArray &bytes, const SourceHeader &header,
                          const DecodeRequest &request) const override;
     QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const override;
-    qint64 peakBytes(const SourceHeader &header, const QSize &scaled,
+    qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                      bool fullDecode) const override;
 };
 

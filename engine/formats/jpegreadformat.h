@@ -14,6 +14,7 @@ class JpegReadFormat : public QtReadFormat {
     QString name() const override { return QStringLiteral("JPEG"); }
     QStringList suffixes() const override { return {"jpg", "jpeg"}; }
     bool recognises(const QByteArray &head) const override;
+    SourceHeader probe(QIODevice *device) const override;
     DecodedSource decode(const QByteArray &bytes, const SourceHeader &header,
                          const DecodeRequest &request) const override;
 };

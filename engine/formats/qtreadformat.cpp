@@ -15,7 +15,12 @@ SourceHeader QtReadFormat::probe(QIODevice *device) const {
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return sized(QSize(), QImageIOHandler::TransformationNone);
-    return sized(reader.size(), reader.transformation());
+    SourceHeader header = sized(reader.size(), reader.transformation());
+    // What a whole decode makes, as far as the header tells it.
+    const QPixelFormat pixels = QImage::toPixelFormat(reader.imageFormat());
+    header.pixelBytes = qMax(4, int(pixels.bitsPerPixel()) / 8);
+    header.alpha = pixels.alphaUsage() == QPixelFormat::UsesAlpha;
+    return header;
 }
 
 DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &,
@@ -38,15 +43,15 @@ QImage QtReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &h
     QImageReader reader(&buffer, qtFormat);
     reader.setAutoTransform(true);
     // The scaled size is given as stored: the orientation is applied after it.
-    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
-    if (eighth.width() > 96 && eighth.height() > 96)
+    const QSize eighth = rowEighth(header);
+    if (eighth.isValid())
         reader.setScaledSize(eighth);
     return reader.read();
 }
 
-qint64 QtReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled,
+qint64 QtReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                                bool fullDecode) const {
-    return estimatedPeakBytes(header, scaled, fullDecode);
+    return decodePeakBytes(header, scaled, filter, fullDecode);
 }
 
 } // namespace engine

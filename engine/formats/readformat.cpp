@@ -1,6 +1,6 @@
 #include "readformat.h"
 
-#include "batchpipeline.h"
+#include "decodepeak.h"
 #include "translation.h"
 
 namespace engine {
@@ -24,9 +24,9 @@ SourceHeader ReadFormat::sized(const QSize &stored, QImageIOHandler::Transformat
     return header;
 }
 
-qint64 ReadFormat::estimatedPeakBytes(const SourceHeader &header, const QSize &scaled,
-                                      bool fullDecode) {
-    return BatchPipeline::entryBytes(header, scaled, fullDecode);
+qint64 ReadFormat::decodePeakBytes(const SourceHeader &header, const QSize &scaled,
+                                   ResizeFilter filter, bool fullDecode) {
+    return fullDecode ? wholeDecodePeak(header) : scaledDecodePeak(header, scaled, filter);
 }
 
 } // namespace engine

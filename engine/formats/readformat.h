@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagesource.h"
+#include "resize.h"
 #include "sourcedecoder.h"
 
 #include <QByteArray>
@@ -33,8 +34,9 @@ class ReadFormat {
                                  const DecodeRequest &request) const = 0;
     // The image a row of the source list is made from, upright.
     virtual QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const = 0;
-    // The most bytes its decode holds for a result scaled to scaled.
-    virtual qint64 peakBytes(const SourceHeader &header, const QSize &scaled,
+    // The most bytes its decode holds for a result scaled to scaled, or for the
+    // whole photo when fullDecode.
+    virtual qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                              bool fullDecode) const = 0;
 
     // Why a file of this format could not be read.
@@ -43,9 +45,9 @@ class ReadFormat {
   protected:
     // The header of a stored size and turn, refused when empty or too large.
     SourceHeader sized(const QSize &stored, QImageIOHandler::Transformations turn) const;
-    // What the engine estimates for any decode of this header.
-    static qint64 estimatedPeakBytes(const SourceHeader &header, const QSize &scaled,
-                                     bool fullDecode);
+    // The memory budget's measure of this header's decode (decodepeak.h).
+    static qint64 decodePeakBytes(const SourceHeader &header, const QSize &scaled,
+                                  ResizeFilter filter, bool fullDecode);
 };
 
 } // namespace engine

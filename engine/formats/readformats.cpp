@@ -8,12 +8,21 @@
 
 namespace engine {
 
+namespace {
+
+const JpegReadFormat jpeg;
+const PngReadFormat png;
+const WebpReadFormat webp;
+const TiffReadFormat tiff;
+const HeifReadFormat heif;
+
+} // namespace
+
+const ReadFormat *jpegReadFormat() {
+    return &jpeg;
+}
+
 QList<const ReadFormat *> readFormats() {
-    static const JpegReadFormat jpeg;
-    static const PngReadFormat png;
-    static const WebpReadFormat webp;
-    static const TiffReadFormat tiff;
-    static const HeifReadFormat heif;
     static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif};
     // Asked each time: the plug-ins are known once the program has set their folder.
     QList<const ReadFormat *> available;

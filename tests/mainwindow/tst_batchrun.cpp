@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
+#include "enginetestmain.h"
 #include "naming.h"
 #include "pipelineruns.h"
 #include "tcfileexists.h"
@@ -356,5 +357,5 @@ void TestBatchRun::keepsPhotoDate() {
     }
 }
 
-QTEST_MAIN(TestBatchRun)
+ENGINE_TEST_MAIN(TestBatchRun)
 #include "tst_batchrun.moc"

@@ -1,3 +1,4 @@
+#include "enginetestmain.h"
 #include "modaldriver.h"
 #include "tcmaindialog.h"
 #include "testphotos.h"
@@ -379,5 +380,5 @@ void TestSourceList::doubleClickPreviews() {
     QCOMPARE(shown, size);
 }
 
-QTEST_MAIN(TestSourceList)
+ENGINE_TEST_MAIN(TestSourceList)
 #include "tst_sourcelist.moc"

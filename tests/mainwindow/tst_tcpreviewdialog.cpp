@@ -1,3 +1,4 @@
+#include "enginetestmain.h"
 #include "tcpreviewdialog.h"
 
 #include <QGuiApplication>
@@ -89,5 +90,5 @@ void TestTcPreviewDialog::title() {
     QTEST(preview.windowTitle(), "title");
 }
 
-QTEST_MAIN(TestTcPreviewDialog)
+ENGINE_TEST_MAIN(TestTcPreviewDialog)
 #include "tst_tcpreviewdialog.moc"

@@ -1,5 +1,7 @@
 #include "addpipeline.h"
+#include "decodepeak.h"
 #include "enginefixtures.h"
+#include "enginetestmain.h"
 #include "naming.h"
 #include "pipelineruns.h"
 
@@ -16,6 +18,8 @@ class TestAddPipeline : public QObject {
     void rowsAsOnePathAfterTheOther_data();
     void rowsAsOnePathAfterTheOther();
     void rowHoldsSizeThumbnailAndHash();
+    void budgetBoundsPhotosRead_data();
+    void budgetBoundsPhotosRead();
 
   private:
     QString pathOf(const QString &name) const { return name.isEmpty() ? name : dir.filePath(name); }
@@ -100,5 +104,32 @@ void TestAddPipeline::rowHoldsSizeThumbnailAndHash() {
     QCOMPARE(row.hash.size(), 32);
 }
 
-QTEST_GUILESS_MAIN(TestAddPipeline)
+// PNG photos are decoded whole for their thumbnails: as many are read at once
+// as fit in the budget, and one larger than it alone.
+void TestAddPipeline::budgetBoundsPhotosRead_data() {
+    QTest::addColumn<double>("photosInBudget");
+    QTest::addColumn<int>("mostInFlight");
+    QTest::newRow("two fit") << 2.5 << 2;
+    QTest::newRow("larger than the budget") << 0.5 << 1;
+}
+
+void TestAddPipeline::budgetBoundsPhotosRead() {
+    QFETCH(double, photosInBudget);
+    QFETCH(int, mostInFlight);
+    QTemporaryDir here;
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        paths << here.filePath(QString("photo%1.png").arg(i));
+        QVERIFY(fixtures::noisy(QSize(400, 300)).save(paths.last()));
+    }
+    const qint64 bytes = rowDecodePeak(readSourceHeader(paths.first()));
+    QVERIFY(bytes >= 4 * 400 * 300);
+    AddPipeline adding(paths);
+    adding.setJobs(4);
+    adding.setMemoryBudget(qint64(photosInBudget * double(bytes)));
+    QCOMPARE(pipelineruns::runToEnd(adding), 4);
+    QCOMPARE(adding.mostBytesInFlight(), mostInFlight * bytes);
+}
+
+ENGINE_GUILESS_TEST_MAIN(TestAddPipeline)
 #include "tst_addpipeline.moc"

@@ -1,9 +1,12 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
+#include "enginetestmain.h"
+#include "heifdecoder.h"
 #include "naming.h"
 #include "pipelineruns.h"
 #include "randomsource.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +68,20 @@ bool hasColour(const QString &path, int index) {
     }());
 }
 
+// A photo that is decoded whole (HEIC, PNG), or whose decode keeps libjpeg's
+// coefficients of the whole photo (a progressive JPEG), by its suffix.
+QByteArray wholeDecodePhoto(const QString &suffix) {
+    if (suffix == "heic")
+        return contentOf(TEST_DATA_DIR "/heic/rotated.heic");
+    if (suffix == "jpg")
+        return fixtures::progressiveJpeg(fixtures::marked(QSize(800, 600)));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    fixtures::noisy(QSize(400, 300)).save(&buffer, "PNG");
+    return png;
+}
+
 int nextCount() {
     const QString name = outputFileName("d", "%count%", "x.jpg", 1, 1, QString());
     return name.mid(2).section('.', 0, 0).toInt() + 1;
@@ -85,6 +102,8 @@ class TestBatchPipeline : public QObject {
     void memoryBudgetKeepsResults();
     void unwrittenEntryLetsGoOfItsBytes_data();
     void unwrittenEntryLetsGoOfItsBytes();
+    void budgetCountsWholeDecodes_data();
+    void budgetCountsWholeDecodes();
 };
 
 // Byte for byte the files of the reference run (one job, whole decodes), with
@@ -218,7 +237,7 @@ void TestBatchPipeline::memoryBudgetKeepsResults() {
     paths.insert(2, big);
     auto bytesOf = [](const QString &path, const BatchSettings &settings) {
         const SourceHeader header = readSourceHeader(path);
-        return BatchPipeline::entryBytes(header, plannedScale(header.fullSize, settings), false);
+        return BatchPipeline::entryBytes(header, settings, false);
     };
     const BatchSettings bounded = settingsFor(dir.filePath("bounded"), "%filename%");
     const qint64 budget = 5 * bytesOf(paths.first(), bounded) / 2;
@@ -260,8 +279,7 @@ void TestBatchPipeline::unwrittenEntryLetsGoOfItsBytes() {
     const BatchSettings settings = settingsFor(dir.path(), "%filename%_r");
     const SourceHeader header = readSourceHeader(big);
     BatchPipeline pipeline(entriesFor(paths), settings);
-    pipeline.setMemoryBudget(
-        BatchPipeline::entryBytes(header, plannedScale(header.fullSize, settings), false));
+    pipeline.setMemoryBudget(BatchPipeline::entryBytes(header, settings, false));
     QEventLoop loop;
     bool finished = false;
     connect(&pipeline, &BatchPipeline::overwriteAsked, &loop,
@@ -278,5 +296,45 @@ void TestBatchPipeline::unwrittenEntryLetsGoOfItsBytes() {
     QVERIFY(QFile::exists(dir.filePath(written)));
 }
 
-QTEST_GUILESS_MAIN(TestBatchPipeline)
+// Shrunk to 10 x 10, these photos still hold what their whole decode takes:
+// the budget counts it, and lets as many run at once as fit in it, or one
+// larger than it alone.
+void TestBatchPipeline::budgetCountsWholeDecodes_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("leastPerPixel"); // bytes each pixel of the photo surely takes
+    QTest::addColumn<double>("photosInBudget");
+    QTest::addColumn<int>("mostInFlight");
+    // HEIC: RGB32 and libheif's planes (1.5 bytes at 4:2:0); progressive: 4:2:0 coefficients.
+    QTest::newRow("HEIC, two fit") << "heic" << 5 << 2.5 << 2;
+    QTest::newRow("HEIC larger than the budget") << "heic" << 5 << 0.5 << 1;
+    QTest::newRow("PNG, three fit") << "png" << 4 << 3.5 << 3;
+    QTest::newRow("progressive JPEG, two fit") << "jpg" << 3 << 2.9 << 2;
+}
+
+void TestBatchPipeline::budgetCountsWholeDecodes() {
+    QFETCH(QString, suffix);
+    QFETCH(int, leastPerPixel);
+    QFETCH(double, photosInBudget);
+    QFETCH(int, mostInFlight);
+    if (suffix == "heic" && !heifSupported())
+        QSKIP("this build reads no HEIF");
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 5; ++i) {
+        paths << dir.filePath(QString("photo%1.%2").arg(i).arg(suffix));
+        QVERIFY(fixtures::writeBytes(paths.last(), wholeDecodePhoto(suffix)));
+    }
+    BatchSettings settings = settingsFor(dir.path(), "%filename%_r");
+    settings.width = settings.height = 10;
+    const SourceHeader header = readSourceHeader(paths.first());
+    const qint64 bytes = BatchPipeline::entryBytes(header, settings, false);
+    QVERIFY(bytes >= qint64(leastPerPixel) * header.fullSize.width() * header.fullSize.height());
+    BatchPipeline pipeline(entriesFor(paths), settings);
+    pipeline.setJobs(4);
+    pipeline.setMemoryBudget(qint64(photosInBudget * double(bytes)));
+    QCOMPARE(pipelineruns::runToEnd(pipeline).written, 5);
+    QCOMPARE(pipeline.mostBytesInFlight(), mostInFlight * bytes);
+}
+
+ENGINE_GUILESS_TEST_MAIN(TestBatchPipeline)
 #include "tst_batchpipeline.moc"

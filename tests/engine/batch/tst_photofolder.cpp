@@ -1,4 +1,5 @@
 #include "enginefixtures.h"
+#include "enginetestmain.h"
 #include "photofolder.h"
 
 #include <QDir>
@@ -71,5 +72,5 @@ void TestPhotoFolder::expandKeepsTheGivenOrder() {
     QCOMPARE(expandFolders(given), expected);
 }
 
-QTEST_GUILESS_MAIN(TestPhotoFolder)
+ENGINE_GUILESS_TEST_MAIN(TestPhotoFolder)
 #include "tst_photofolder.moc"

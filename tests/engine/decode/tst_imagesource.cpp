@@ -1,4 +1,5 @@
 #include "enginefixtures.h"
+#include "enginetestmain.h"
 #include "imagesource.h"
 
 #include "jpegcheck.h"
@@ -249,5 +250,5 @@ void TestImageSource::streamEnd() {
     QCOMPARE(engine::jpegEndsEarly(path), endsEarly);
 }
 
-QTEST_MAIN(TestImageSource)
+ENGINE_TEST_MAIN(TestImageSource)
 #include "tst_imagesource.moc"

@@ -1,4 +1,5 @@
 #include "enginefixtures.h"
+#include "enginetestmain.h"
 #include "jpegdecoder.h"
 #include "scaledsource.h"
 
@@ -233,5 +234,5 @@ void TestJpegDecoder::sourceShrinkingWhileReadIsNoCrash() {
     QVERIFY(loaded > 0);
 }
 
-QTEST_GUILESS_MAIN(TestJpegDecoder)
+ENGINE_GUILESS_TEST_MAIN(TestJpegDecoder)
 #include "tst_jpegdecoder.moc"

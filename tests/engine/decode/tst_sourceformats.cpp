@@ -1,5 +1,6 @@
 #include "batchpipeline.h"
 #include "batchreport.h"
+#include "enginetestmain.h"
 #include "heifdecoder.h"
 #include "imagesource.h"
 #include "pipelineruns.h"
@@ -175,5 +176,5 @@ void TestSourceFormats::formatsIn() {
     QVERIFY2(near(at(thumbnail, 0.2, 0.5), Qt::white), "the thumbnail is not on white");
 }
 
-QTEST_MAIN(TestSourceFormats)
+ENGINE_TEST_MAIN(TestSourceFormats)
 #include "tst_sourceformats.moc"

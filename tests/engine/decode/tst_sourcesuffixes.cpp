@@ -1,3 +1,4 @@
+#include "enginetestmain.h"
 #include "heifdecoder.h"
 #include "sourceformat.h"
 
@@ -42,5 +43,5 @@ void TestSourceSuffixes::onlyReadableFormatsOffered() {
     QCOMPARE(engine::sourceSuffixes(), expected);
 }
 
-QTEST_GUILESS_MAIN(TestSourceSuffixes)
+ENGINE_GUILESS_TEST_MAIN(TestSourceSuffixes)
 #include "tst_sourcesuffixes.moc"

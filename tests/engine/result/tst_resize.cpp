@@ -1,4 +1,5 @@
 #include "../subjectfixtures.h"
+#include "enginetestmain.h"
 #include "lanczos.h"
 #include "randomsource.h"
 #include "resize.h"
@@ -462,5 +463,5 @@ void TestResize::lanczosWideStepsSameBytes() {
     QCOMPARE(wide, narrow);
 }
 
-QTEST_MAIN(TestResize)
+ENGINE_TEST_MAIN(TestResize)
 #include "tst_resize.moc"

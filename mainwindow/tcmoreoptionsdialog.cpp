@@ -1,0 +1,101 @@
+#include "tcmoreoptionsdialog.h"
+
+#include "tchelpdialog.h"
+#include "ui_tcmoreoptionsdialog.h"
+
+namespace {
+
+// The entries of sizeRuleComboBox and filterComboBox, in the engine's order.
+const engine::SizeRule sizeRules[] = {engine::SizeRule::Box, engine::SizeRule::Percent,
+                                      engine::SizeRule::LongEdge};
+const engine::ResizeFilter filters[] = {engine::ResizeFilter::Smooth,
+                                        engine::ResizeFilter::Lanczos};
+
+// What the number means for each rule: its range, unit and a value to start from.
+struct RuleNumber {
+    int minimum;
+    int maximum;
+    const char *suffix;
+    int start;
+};
+const RuleNumber ruleNumbers[] = {{0, 0, "", 0}, {1, 1000, " %", 50}, {1, 32000, " px", 1024}};
+
+template <typename T, int N> int indexOf(const T (&table)[N], T value) {
+    for (int i = 0; i < N; ++i) {
+        if (table[i] == value)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+TcMoreOptionsDialog::TcMoreOptionsDialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui_TcMoreOptionsDialog) {
+    ui->setupUi(this);
+    addFormats();
+    on_sizeRuleComboBox_currentIndexChanged(ui->sizeRuleComboBox->currentIndex());
+}
+
+TcMoreOptionsDialog::~TcMoreOptionsDialog() {
+    delete ui;
+}
+
+// AVIF only where libheif has an AV1 encoder.
+void TcMoreOptionsDialog::addFormats() {
+    for (engine::OutputFormat format :
+         {engine::OutputFormat::Jpeg, engine::OutputFormat::WebP, engine::OutputFormat::Avif}) {
+        if (engine::formatUnavailable(format).isEmpty())
+            ui->outputFormatComboBox->addItem(engine::formatName(format), int(format));
+    }
+}
+
+void TcMoreOptionsDialog::setOptions(const TcMoreOptions &options) {
+    ui->outputFormatComboBox->setCurrentIndex(
+        qMax(0, ui->outputFormatComboBox->findData(int(options.format))));
+    ui->filterComboBox->setCurrentIndex(indexOf(filters, options.filter));
+    ui->sizeRuleComboBox->setCurrentIndex(indexOf(sizeRules, options.sizeRule));
+    if (options.sizeRule != engine::SizeRule::Box)
+        ui->sizeRuleSpinBox->setValue(options.sizeValue);
+    ui->smartCutCheckBox->setChecked(options.smartCut);
+    ui->maxSizeSpinBox->setValue(options.maxKiloBytes);
+    ui->shrinkOnlyCheckBox->setChecked(options.shrinkOnly);
+    ui->stripLocationCheckBox->setChecked(options.stripLocation);
+    ui->stripMetadataCheckBox->setChecked(options.stripMetadata);
+    ui->keepDateCheckBox->setChecked(options.keepDate);
+}
+
+TcMoreOptions TcMoreOptionsDialog::options() const {
+    TcMoreOptions options;
+    options.format = engine::OutputFormat(ui->outputFormatComboBox->currentData().toInt());
+    options.filter = filters[qMax(0, ui->filterComboBox->currentIndex())];
+    options.sizeRule = sizeRules[qMax(0, ui->sizeRuleComboBox->currentIndex())];
+    options.sizeValue =
+        options.sizeRule == engine::SizeRule::Box ? 0 : ui->sizeRuleSpinBox->value();
+    options.smartCut = ui->smartCutCheckBox->isChecked();
+    options.maxKiloBytes = ui->maxSizeSpinBox->value();
+    options.shrinkOnly = ui->shrinkOnlyCheckBox->isChecked();
+    options.stripLocation = ui->stripLocationCheckBox->isChecked();
+    options.stripMetadata = ui->stripMetadataCheckBox->isChecked();
+    options.keepDate = ui->keepDateCheckBox->isChecked();
+    return options;
+}
+
+// The main window's boxes need no number of their own.
+void TcMoreOptionsDialog::on_sizeRuleComboBox_currentIndexChanged(int index) {
+    const RuleNumber &number = ruleNumbers[qBound(0, index, 2)];
+    ui->sizeRuleSpinBox->setRange(number.minimum, number.maximum);
+    ui->sizeRuleSpinBox->setSuffix(QString::fromLatin1(number.suffix));
+    ui->sizeRuleSpinBox->setValue(number.start);
+    ui->sizeRuleSpinBox->setEnabled(index > 0);
+}
+
+// Without any metadata there is no location to leave out.
+void TcMoreOptionsDialog::on_stripMetadataCheckBox_toggled(bool checked) {
+    ui->stripLocationCheckBox->setEnabled(!checked);
+}
+
+void TcMoreOptionsDialog::on_helpToolButton_clicked() {
+    TcHelpDialog help(this);
+    help.showPage(QStringLiteral("more.htm"), 420, 460);
+}
