@@ -5,6 +5,7 @@
 #include "outputfolder.h"
 #include "photofolder.h"
 #include "sizeruleoptions.h"
+#include "writeformats.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -245,11 +246,10 @@ bool readList(const QString &path, QStringList *photos) {
 // A format this build or machine cannot write is refused before anything is.
 QString formatProblem(const QCommandLineParser &parser, CliOptions *options) {
     const QString format = parser.value(QStringLiteral("output-format"));
-    if (format == QLatin1String("webp"))
-        options->format = engine::OutputFormat::WebP;
-    else if (format == QLatin1String("avif"))
-        options->format = engine::OutputFormat::Avif;
-    else if (parser.isSet(QStringLiteral("output-format")) && format != QLatin1String("jpeg"))
+    const engine::WriteFormat *named = engine::writeFormatNamed(format);
+    if (named)
+        options->format = named->id();
+    else if (parser.isSet(QStringLiteral("output-format")))
         return QStringLiteral("--output-format must be jpeg, webp or avif");
     const QString unavailable = engine::formatUnavailable(options->format);
     if (!unavailable.isEmpty())
@@ -282,13 +282,15 @@ struct Found {
 // Folders given are replaced by their photos. As in the window, a path given
 // again, or found again, is the same photo (compared as written) and is taken
 // once, where it first came.
-QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found) {
+QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found,
+                   QHash<QString, engine::SourceHeader> *headers) {
     QSet<QString> seen;
     for (const QString &path : given) {
         const bool folder = QFileInfo(path).isDir();
         if (folder && !recursive)
             return QStringLiteral("%1 is a folder; -r takes the photos inside folders").arg(path);
-        const QStringList photos = folder ? engine::photosInFolder(path) : QStringList{path};
+        const QStringList photos =
+            folder ? engine::photosInFolder(path, headers) : QStringList{path};
         for (const QString &photo : photos) {
             if (!seen.contains(photo))
                 found->append({photo, folder ? path : QString()});
@@ -315,7 +317,8 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
             return QStringLiteral("cannot read the list file %1").arg(list);
     }
     QList<Found> found;
-    const QString problem = findPhotos(given, parser.isSet(QStringLiteral("recursive")), &found);
+    const QString problem =
+        findPhotos(given, parser.isSet(QStringLiteral("recursive")), &found, &options->headers);
     if (!problem.isEmpty())
         return problem;
     if (found.isEmpty())

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "imagesource.h"
 #include "outputformat.h"
 #include "resize.h"
 #include "sizerule.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,8 @@ struct CliOptions {
     // One per photo: the folder its result goes to, or empty for directory.
     // Set for the photos found in a folder given with -r.
     QStringList outputFolders;
+    // The headers a folder walk read to find its photos, by path, for the batch.
+    QHash<QString, engine::SourceHeader> headers;
 };
 
 // Reads the arguments (program name first). Without a terminal on standard

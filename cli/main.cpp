@@ -6,6 +6,7 @@
 #include "naming.h"
 #include "overwritequestion.h"
 #include "pexuraversion.h"
+#include "photoprobe.h"
 #include "progressbar.h"
 #include "randomsource.h"
 
@@ -23,10 +24,19 @@ QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
     for (int i = 0; i < options.photos.size(); ++i)
         entries << engine::BatchEntry(options.photos.at(i), QString(),
                                       options.outputFolders.value(i));
-    // The content hash is read only when a name needs it: it reads every file whole.
-    if (options.nameTemplate.contains(QLatin1String("%hash%")))
-        QtConcurrent::blockingMap(
-            entries, [](engine::BatchEntry &entry) { entry.hash = engine::fileHash(entry.path); });
+    // Each photo is probed once, on every core, and the batch takes what was
+    // learnt. A name with the content hash reads every file whole: the header and
+    // the metadata then come from that read.
+    const bool hash = options.nameTemplate.contains(QLatin1String("%hash%"));
+    QtConcurrent::blockingMap(entries, [&options, hash](engine::BatchEntry &entry) {
+        const auto walked = options.headers.constFind(entry.path);
+        if (hash)
+            entry.probe = engine::probePhotoWhole(entry.path, &entry.hash);
+        else if (walked != options.headers.constEnd())
+            entry.probe = engine::probedPhoto(entry.path, *walked);
+        else
+            entry.probe = engine::probePhoto(entry.path);
+    });
     return entries;
 }
 

@@ -340,7 +340,8 @@ QList<engine::BatchEntry> TcMainDialog::batchEntries() const {
     QList<engine::BatchEntry> entries;
     for (int i = 0; i < ui->treeWidget->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = ui->treeWidget->topLevelItem(i);
-        entries.append(engine::BatchEntry(TcSourceRow::path(row), TcSourceRow::hash(row)));
+        entries.append(engine::BatchEntry(TcSourceRow::path(row), TcSourceRow::hash(row), QString(),
+                                          TcSourceRow::probe(row)));
     }
     return entries;
 }
@@ -375,8 +376,8 @@ QPixmap TcMainDialog::currentResult() const {
     if (!current)
         return QPixmap();
     if (!moreOptions.isDefault())
-        return QPixmap::fromImage(
-            engine::resultPreview(TcSourceRow::path(current), batchSettings()));
+        return QPixmap::fromImage(engine::resultPreview(TcSourceRow::path(current), batchSettings(),
+                                                        TcSourceRow::probe(current)));
     const QPixmap source = currentSource();
     if (source.isNull())
         return QPixmap();

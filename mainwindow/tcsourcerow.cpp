@@ -13,6 +13,7 @@ QTreeWidgetItem *TcSourceRow::create(const engine::ListedPhoto &photo) {
     row->setText(2, QFileInfo(photo.path).fileName());
     row->setData(0, Qt::UserRole, photo.path);
     row->setData(1, Qt::UserRole, photo.hash);
+    row->setData(2, Qt::UserRole, QVariant::fromValue(photo.probe));
     if (!photo.thumbnail.isNull())
         row->setData(2, Qt::DecorationRole, photo.thumbnail);
     return row;
@@ -24,4 +25,8 @@ QString TcSourceRow::path(const QTreeWidgetItem *row) {
 
 QString TcSourceRow::hash(const QTreeWidgetItem *row) {
     return row->data(1, Qt::UserRole).toString();
+}
+
+engine::PhotoProbe TcSourceRow::probe(const QTreeWidgetItem *row) {
+    return row->data(2, Qt::UserRole).value<engine::PhotoProbe>();
 }

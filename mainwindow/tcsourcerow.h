@@ -5,7 +5,8 @@
 class QTreeWidgetItem;
 namespace engine {
 struct ListedPhoto;
-}
+struct PhotoProbe;
+} // namespace engine
 
 // One row of the source list: a photo with its full upright size, its
 // thumbnail and the content hash taken when it was added.
@@ -16,4 +17,6 @@ class TcSourceRow {
 
     static QString path(const QTreeWidgetItem *row);
     static QString hash(const QTreeWidgetItem *row);
+    // What the adding learnt of the photo, for the batch.
+    static engine::PhotoProbe probe(const QTreeWidgetItem *row);
 };

@@ -1,9 +1,11 @@
 #include "addpipeline.h"
 
 #include "decodepeak.h"
+#include "filebytes.h"
 #include "imagesource.h"
 #include "naming.h"
 #include "orderedwork.h"
+#include "photometadata.h"
 
 #include <QSet>
 
@@ -15,19 +17,28 @@ AddPipeline::AddPipeline(const QStringList &paths, QObject *parent)
 AddPipeline::~AddPipeline() = default;
 
 AddPipeline::Read AddPipeline::readPath(const QString &path) {
-    return readPath(path, readSourceHeader(path));
+    return readPath(path, PhotoProbe());
 }
 
-AddPipeline::Read AddPipeline::readPath(const QString &path, const SourceHeader &header) {
+AddPipeline::Read AddPipeline::readPath(const QString &path, const PhotoProbe &counted) {
     Read read;
-    const RowImage row = readRowImage(path, header);
+    if (!sourceFileProblem(path).isEmpty())
+        return read;
+    // One read: the row's image, the metadata and the hash; the header too when
+    // the file changed since it was counted.
+    const FileStamp stamp = fileStamp(path);
+    const FileBytes file(path);
+    const bool same = counted.probed && counted.stamp == stamp;
+    const RowImage row =
+        same ? readRowImage(file.bytes(), counted.header) : readRowImage(file.bytes());
     read.readable = row.readable;
     if (!read.readable)
         return read;
     read.photo.path = path;
     read.photo.fullSize = row.fullSize;
     read.photo.thumbnail = makeThumbnail(row.decoded);
-    read.photo.hash = fileHash(path);
+    read.photo.hash = bytesHash(file.bytes());
+    read.photo.probe = PhotoProbe{true, stamp, row.header, PhotoMetadata::read(file.bytes())};
     return read;
 }
 
@@ -45,7 +56,7 @@ QList<bool> AddPipeline::listedBefore() const {
 void AddPipeline::start() {
     skip = listedBefore();
     rows = 0;
-    headers.assign(paths.size(), SourceHeader());
+    probes.assign(paths.size(), PhotoProbe());
     work = std::make_unique<OrderedWork<Read>>(
         int(paths.size()), [this](int index) { return read(index); }, jobs);
     work->setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
@@ -57,19 +68,19 @@ void AddPipeline::start() {
                 });
 }
 
-// On a pool thread, before the path is read; the header is kept for it. A path
+// On a pool thread, before the path is read; the probe is kept for it. A path
 // that holds nothing (skipped, or not readable) is read at once in the same job.
 qint64 AddPipeline::bytesOf(int index) {
     if (skip.at(index))
         return 0;
-    headers[index] = readSourceHeader(paths.at(index));
-    return rowDecodePeak(headers[index]);
+    probes[index] = probePhoto(paths.at(index));
+    return rowDecodePeak(probes[index].header);
 }
 
 AddPipeline::Read AddPipeline::read(int index) {
     if (skip.at(index))
         return Read();
-    return readPath(paths.at(index), std::move(headers[index]));
+    return readPath(paths.at(index), std::move(probes[index]));
 }
 
 // On the starting thread, in list order. Cancel is looked at in an event of

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "imagesource.h"
 #include "memorybudget.h"
+#include "photoprobe.h"
 
 #include <QImage>
 #include <QList>
@@ -24,6 +24,7 @@ struct ListedPhoto {
     QSize fullSize;
     QImage thumbnail;
     QString hash;
+    PhotoProbe probe; // for the batch
 };
 
 // Adding paths to the source list on every core: reading, thumbnails and
@@ -63,7 +64,9 @@ class AddPipeline : public QObject {
         ListedPhoto photo;
     };
     static Read readPath(const QString &path);
-    static Read readPath(const QString &path, const SourceHeader &header);
+    // The same with the probe the budget counted it by, reused while the file
+    // is as it was probed.
+    static Read readPath(const QString &path, const PhotoProbe &counted);
 
     qint64 mostBytesInFlight() const { return mostHeld; }
 
@@ -96,7 +99,7 @@ class AddPipeline : public QObject {
     std::function<bool()> cancelCheck;
     bool eventPerEntry = true;
     QList<bool> skip;
-    std::vector<SourceHeader> headers;       // read before the path, by its job
+    std::vector<PhotoProbe> probes;          // read before the path, by its job
     std::unique_ptr<OrderedWork<Read>> work; // last: its jobs end first
 };
 

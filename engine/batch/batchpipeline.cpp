@@ -1,18 +1,16 @@
 #include "batchpipeline.h"
 
-#include "avifencoder.h"
 #include "batchplan.h"
-#include "decodepeak.h"
-#include "jpegencoder.h"
-#include "jpegmetadata.h"
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
+#include "photometadata.h"
 #include "qualitysearch.h"
+#include "readformat.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
 #include "translation.h"
-#include "webpencoder.h"
+#include "writeformats.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,18 +39,9 @@ QString tooLarge(qint64 limit, qint64 reached, int quality) {
         .arg(quality);
 }
 
-// The pixels' encoder. Lanczos JPEG results keep their chroma whole at high
-// qualities; Smooth ones are written by Qt, byte for byte as the window writes them.
-JpegEncoder encoderFor(const BatchSettings &settings) {
-    switch (settings.format) {
-    case OutputFormat::WebP:
-        return encodeWebp;
-    case OutputFormat::Avif:
-        return encodeAvif;
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return settings.filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
+// The pixels' encoder, as the result's format has it for the filter.
+ImageEncoder encoderFor(const BatchSettings &settings) {
+    return writeFormat(settings.format).encoder(settings.filter);
 }
 
 QString notEncoded(OutputFormat format) {
@@ -62,6 +51,14 @@ QString notEncoded(OutputFormat format) {
 // An absurd target is left to the whole decode; its result is then refused as too large.
 bool reducible(const QSize &scaled) {
     return scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
+}
+
+// What the photo's format says its decode holds, as decode() then decodes it.
+qint64 peakOf(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+              bool fullDecode) {
+    if (!header.problem.isEmpty() || !header.format)
+        return 0;
+    return header.format->peakBytes(header, scaled, filter, fullDecode || !reducible(scaled));
 }
 
 } // namespace
@@ -74,11 +71,7 @@ QStringList sourcePaths(const QList<BatchEntry> &entries) {
 }
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
-    // The offset of Random does not change the scale, and must not be drawn here.
-    BatchSettings unrandom = settings;
-    if (settings.cutMethod == CutMethod::Random)
-        unrandom.cutMethod = CutMethod::Begin;
-    return batchPlan(fullSize, unrandom).scaled;
+    return batchPlan(fullSize, settings).scaled;
 }
 
 BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings,
@@ -91,6 +84,8 @@ void BatchPipeline::start() {
     const int count = int(entries.size());
     outcomes.assign(count, Outcome());
     headers.assign(count, SourceHeader());
+    plans.assign(count, ResizePlan());
+    listed.assign(count, false);
     cancelRequested = cancelled = false;
     work = std::make_unique<OrderedWork<SourceImage>>(
         count, [this](int index) { return decode(index); }, jobs);
@@ -114,32 +109,38 @@ void BatchPipeline::ended() {
 
 qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings &settings,
                                  bool fullDecode) {
-    const QSize scaled = plannedScale(header.fullSize, settings);
-    if (fullDecode || !reducible(scaled))
-        return wholeDecodePeak(header);
-    return scaledDecodePeak(header, scaled, settings.filter);
+    return peakOf(header, plannedScale(header.fullSize, settings), settings.filter, fullDecode);
 }
 
-// On a pool thread, before the entry is decoded; the header is kept for it.
+// On a pool thread, before the entry is decoded: the header the photo was listed
+// with (else read here) and the plan made from it are kept for it.
 qint64 BatchPipeline::bytesOf(int index) {
-    headers[index] = readSourceHeader(entries.at(index).path);
-    return entryBytes(headers[index], settings, fullDecode);
+    const BatchEntry &entry = entries.at(index);
+    // A photo listed earlier may have changed or gone since: a look at its folder
+    // tells, and it is then probed again, as an entry listed without a probe is.
+    listed[index] = stillAsProbed(entry.path, entry.probe);
+    headers[index] = listed[index] ? entry.probe.header : readSourceHeader(entry.path);
+    const SourceHeader &header = headers[index];
+    plans[index] = batchPlan(header.fullSize, settings);
+    return peakOf(header, plans[index].scaled, settings.filter, fullDecode);
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
 SourceImage BatchPipeline::decode(int index) {
-    const QString &path = entries.at(index).path;
+    const BatchEntry &entry = entries.at(index);
     const SourceHeader header = std::move(headers[index]);
-    const QSize scaled = plannedScale(header.fullSize, settings);
+    const QSize scaled = plans[index].scaled;
     if (!header.problem.isEmpty()) {
         SourceImage failed; // as loadSource() gives it, without reading the header again
         failed.fullSize = header.fullSize;
         failed.problem = header.problem;
         return failed;
     }
+    // Parsed from the decode's own read unless the listing parsed it already.
+    const bool metadata = settings.keepMetadata && !(listed[index] && entry.probe.metadata);
     if (fullDecode || !reducible(scaled))
-        return loadSource(path);
-    return loadScaledSource(path, header, scaled, settings.filter);
+        return loadSource(entry.path, header, metadata);
+    return loadScaledSource(entry.path, header, scaled, settings.filter, metadata);
 }
 
 // On the starting thread, in list order. Cancel is looked at in an event
@@ -173,7 +174,8 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     }
     if (source.damaged)
         outcome.damage = source.problem;
-    const ResizePlan plan = batchPlan(source.fullSize, settings);
+    ResizePlan plan = plans[index];
+    drawRandomOffset(plan, settings);
     const BatchEntry &entry = entries.at(index);
     const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
     // A rule's names tell the result's own size; the box's tell the box.
@@ -188,7 +190,8 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
         outcome.failure = tr("would replace a source");
         return;
     }
-    pending = Pending{index, source.image, plan, false};
+    const auto metadata = source.metadata ? source.metadata : entry.probe.metadata;
+    pending = Pending{index, source.image, plan, false, metadata};
     work->hold();
     decide();
 }
@@ -231,7 +234,9 @@ void BatchPipeline::write() {
     const QString key = outcomes[index].outputKey;
     ++writing[key];
     work->runBeside(
-        [this, index, image = pending.image, plan = pending.plan] { finish(index, image, plan); },
+        [this, index, made = Made{pending.image, pending.plan, pending.metadata}] {
+            finish(index, made);
+        },
         [this, key] { written(key); });
 }
 
@@ -244,23 +249,23 @@ void BatchPipeline::written(const QString &outputKey) {
 }
 
 // On a pool thread: crop, encode and write one result.
-void BatchPipeline::finish(int index, const QImage &scaled, const ResizePlan &plan) {
+void BatchPipeline::finish(int index, const Made &made) {
     try {
-        writeResult(index, scaled, plan);
+        writeResult(index, made);
     } catch (const std::bad_alloc &) {
         outcomes[index].failure = noMemory();
     }
 }
 
-void BatchPipeline::writeResult(int index, const QImage &scaled, const ResizePlan &plan) {
+void BatchPipeline::writeResult(int index, const Made &made) {
     Outcome &outcome = outcomes[index];
-    const QImage result = batchResult(scaled, plan, settings);
+    const QImage result = batchResult(made.image, made.plan, settings);
     if (result.isNull()) {
-        outcome.failure = resultProblem(plan);
+        outcome.failure = resultProblem(made.plan);
         return;
     }
     CarriedResult carried;
-    outcome.failure = encodeResult(index, result, &carried);
+    outcome.failure = encodeResult(made, result, &carried);
     if (!outcome.failure.isEmpty())
         return;
     const QString &directory = entries.at(index).directory;
@@ -283,9 +288,10 @@ QDateTime BatchPipeline::resultDate(int index) const {
 }
 
 // The finished file's bytes, metadata included; a reason when there are none. The
-// metadata is read once, for every encode the quality search makes.
-QString BatchPipeline::encodeResult(int index, const QImage &result, CarriedResult *carried) const {
-    const ResultMetadata blocks = blocksFor(index, result.size());
+// metadata is adjusted once, for every encode the quality search makes.
+QString BatchPipeline::encodeResult(const Made &made, const QImage &result,
+                                    CarriedResult *carried) const {
+    const ResultMetadata blocks = blocksFor(made, result.size());
     QByteArray plain;
     const CarriedResult whole = encodeWhole(blocks, result, settings.quality, &plain);
     if (whole.bytes.isEmpty())
@@ -306,8 +312,9 @@ QString BatchPipeline::encodeResult(int index, const QImage &result, CarriedResu
 QString BatchPipeline::fitResult(const ResultMetadata &blocks, const QImage &result,
                                  const QByteArray &plain, qint64 overhead,
                                  CarriedResult *carried) const {
-    if (settings.quality == 1)
-        return tooLarge(settings.maxBytes, plain.size() + overhead, 1);
+    const int lowest = writeFormat(settings.format).qualityScale().lowest;
+    if (settings.quality <= lowest)
+        return tooLarge(settings.maxBytes, plain.size() + overhead, settings.quality);
     const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
                                              overhead, encoderFor(settings));
     if (found.quality == 0 && found.smallest == 0)
@@ -323,33 +330,17 @@ QString BatchPipeline::fitResult(const ResultMetadata &blocks, const QImage &res
     return QString();
 }
 
-// The result's file at quality, metadata included. plain holds the pixels' own
-// encode at that quality, made here when empty; JPEG and WebP take the metadata
-// into it, AVIF only as its pixels are encoded.
+// The result's file at quality, metadata included, as its format puts it in.
 CarriedResult BatchPipeline::encodeWhole(const ResultMetadata &blocks, const QImage &result,
                                          int quality, QByteArray *plain) const {
-    if (settings.format == OutputFormat::Avif && !blocks.isEmpty())
-        return encodeAvifWith(result, quality, blocks);
-    if (plain->isEmpty())
-        *plain = encoderFor(settings)(result, quality);
-    if (plain->isEmpty())
-        return CarriedResult();
-    switch (settings.format) {
-    case OutputFormat::WebP:
-        return withWebpMetadata(*plain, blocks);
-    case OutputFormat::Avif:
-        return CarriedResult{*plain, blocks.leftOut};
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return withJpegMetadata(*plain, blocks);
+    return writeFormat(settings.format)
+        .encodeWhole(result, quality, blocks, settings.filter, plain);
 }
 
-ResultMetadata BatchPipeline::blocksFor(int index, const QSize &size) const {
-    if (!settings.keepMetadata)
+ResultMetadata BatchPipeline::blocksFor(const Made &made, const QSize &size) const {
+    if (!settings.keepMetadata || !made.metadata)
         return ResultMetadata();
-    return adjustedMetadata(entries.at(index).path, size,
-                            settings.stripLocation ? Location::Strip : Location::Keep);
+    return made.metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep);
 }
 
 BatchReport BatchPipeline::report() const {

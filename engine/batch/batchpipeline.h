@@ -96,6 +96,14 @@ class BatchPipeline : public QObject {
         QImage image;
         ResizePlan plan;
         bool asking = false;
+        std::shared_ptr<const PhotoMetadata> metadata;
+    };
+
+    // What a result is made from, on the pool thread that makes it.
+    struct Made {
+        QImage image;
+        ResizePlan plan;
+        std::shared_ptr<const PhotoMetadata> metadata;
     };
 
     qint64 bytesOf(int index);
@@ -108,15 +116,15 @@ class BatchPipeline : public QObject {
     void settle();
     void written(const QString &outputKey);
     void ended();
-    void finish(int index, const QImage &scaled, const ResizePlan &plan);
-    void writeResult(int index, const QImage &scaled, const ResizePlan &plan);
-    QString encodeResult(int index, const QImage &result, CarriedResult *carried) const;
+    void finish(int index, const Made &made);
+    void writeResult(int index, const Made &made);
+    QString encodeResult(const Made &made, const QImage &result, CarriedResult *carried) const;
     QString fitResult(const ResultMetadata &blocks, const QImage &result, const QByteArray &plain,
                       qint64 overhead, CarriedResult *carried) const;
     QDateTime resultDate(int index) const;
     CarriedResult encodeWhole(const ResultMetadata &blocks, const QImage &result, int quality,
                               QByteArray *plain) const;
-    ResultMetadata blocksFor(int index, const QSize &size) const;
+    ResultMetadata blocksFor(const Made &made, const QSize &size) const;
 
     QList<BatchEntry> entries;
     BatchSettings settings;
@@ -130,14 +138,16 @@ class BatchPipeline : public QObject {
     bool eventPerEntry = true;
     bool cancelled = false;
     std::vector<Outcome> outcomes;     // one per entry; pool jobs write only their own
-    std::vector<SourceHeader> headers; // read before the decode, by its job
+    std::vector<SourceHeader> headers; // the entry's probe, or read before the decode by its job
+    std::vector<ResizePlan> plans;     // made once, with the header
+    std::vector<char> listed;          // the entry's probe still holds
     FolderCase folderCase;
     QHash<QString, int> writing; // output key -> its writes in progress
     Pending pending;
     std::unique_ptr<OrderedWork<SourceImage>> work; // last: its jobs end first
 };
 
-// The size a source of fullSize is scaled to before any crop; draws nothing.
+// The size a source of fullSize is scaled to before any crop (batchPlan's).
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings);
 
 } // namespace engine

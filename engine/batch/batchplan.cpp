@@ -1,17 +1,33 @@
 #include "batchplan.h"
 
+#include "randomsource.h"
 #include "sizerule.h"
 #include "smartcrop.h"
 
 namespace engine {
 
 ResizePlan batchPlan(const QSize &fullSize, const BatchSettings &settings) {
-    if (settings.sizeRule == SizeRule::Box)
-        return planResize(fullSize, settings.width, settings.height, settings.keepAspect,
-                          settings.cutMethod, settings.shrinkOnly, settings.filter);
+    if (settings.sizeRule == SizeRule::Box) {
+        // Random crops as Begin does until its offset is drawn.
+        const CutMethod cut =
+            settings.cutMethod == CutMethod::Random ? CutMethod::Begin : settings.cutMethod;
+        return planResize(fullSize, settings.width, settings.height, settings.keepAspect, cut,
+                          settings.shrinkOnly, settings.filter);
+    }
     ResizePlan plan;
     plan.scaled = ruledSize(fullSize, settings.sizeRule, settings.sizeValue, settings.shrinkOnly);
     return plan;
+}
+
+// The crop spans the scaled width when it is cut top to bottom (planResize's rule).
+void drawRandomOffset(ResizePlan &plan, const BatchSettings &settings) {
+    if (settings.sizeRule != SizeRule::Box || settings.cutMethod != CutMethod::Random)
+        return;
+    const bool vertical = plan.scaled.width() == plan.crop.width();
+    const int spare = vertical ? plan.scaled.height() - plan.crop.height()
+                               : plan.scaled.width() - plan.crop.width();
+    const int offset = randomOffset(drawRandom(), spare);
+    plan.crop.moveTo(vertical ? QPoint(0, offset) : QPoint(offset, 0));
 }
 
 QSize resultSize(const ResizePlan &plan) {

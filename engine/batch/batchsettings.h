@@ -1,6 +1,7 @@
 #pragma once
 
 #include "outputformat.h"
+#include "photoprobe.h"
 #include "resize.h"
 #include "sizerule.h"
 
@@ -32,12 +33,13 @@ struct BatchSettings {
 
 struct BatchEntry {
     BatchEntry(const QString &path = QString(), const QString &hash = QString(),
-               const QString &directory = QString())
-        : path(path), hash(hash), directory(directory) {}
+               const QString &directory = QString(), const PhotoProbe &probe = PhotoProbe())
+        : path(path), hash(hash), directory(directory), probe(probe) {}
 
     QString path;
     QString hash;      // content hash kept since the source was listed
     QString directory; // where its result goes, made when missing; empty: the run's folder
+    PhotoProbe probe;  // what was learnt when it was listed
 };
 
 QStringList sourcePaths(const QList<BatchEntry> &entries);

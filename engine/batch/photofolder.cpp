@@ -1,7 +1,5 @@
 #include "photofolder.h"
 
-#include "imagesource.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,7 +22,20 @@ QFileInfoList sortedEntries(const QString &folder) {
     return entries;
 }
 
-void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &stopped) {
+using Headers = QHash<QString, SourceHeader>;
+
+// The header read to tell a photo is kept when headers is given.
+bool keptPhoto(const QString &path, Headers *headers) {
+    const SourceHeader header = readSourceHeader(path);
+    if (!header.problem.isEmpty())
+        return false;
+    if (headers)
+        headers->insert(path, header);
+    return true;
+}
+
+void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &stopped,
+                   Headers *headers) {
     for (const QFileInfo &entry : sortedEntries(folder)) {
         if (stopped && stopped())
             return;
@@ -32,8 +43,8 @@ void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &
         if (isLinkedFolder(entry) || (entry.isDir() && entry.isHidden()))
             continue;
         if (entry.isDir())
-            collectPhotos(path, photos, stopped);
-        else if (entry.isFile() && isPhotoFile(path))
+            collectPhotos(path, photos, stopped, headers);
+        else if (entry.isFile() && keptPhoto(path, headers))
             photos->append(path);
     }
 }
@@ -46,7 +57,13 @@ bool isPhotoFile(const QString &path) {
 
 QStringList photosInFolder(const QString &folder, const StopCheck &stopped) {
     QStringList photos;
-    collectPhotos(folder, &photos, stopped);
+    collectPhotos(folder, &photos, stopped, nullptr);
+    return photos;
+}
+
+QStringList photosInFolder(const QString &folder, QHash<QString, SourceHeader> *headers) {
+    QStringList photos;
+    collectPhotos(folder, &photos, {}, headers);
     return photos;
 }
 

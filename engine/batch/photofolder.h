@@ -1,5 +1,8 @@
 #pragma once
 
+#include "imagesource.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +23,9 @@ bool isPhotoFile(const QString &path);
 // Hidden folders are skipped, and no symbolic link to a folder is followed,
 // so a link loop cannot make the walk endless.
 QStringList photosInFolder(const QString &folder, const StopCheck &stopped = {});
+
+// The same, keeping each photo's header (by its path) in headers for the batch.
+QStringList photosInFolder(const QString &folder, QHash<QString, SourceHeader> *headers);
 
 // The paths in their order, each folder replaced by its photos; other paths
 // stay as they are.

@@ -1,5 +1,6 @@
 #include "decodepeak.h"
 
+#include "readformats.h"
 #include "scaledsource.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ qint64 wholeDecoded(const SourceHeader &header) {
 }
 
 qint64 decoded(const SourceHeader &header, int eighths) {
-    if (header.kind == SourceKind::Jpeg)
+    if (header.format == jpegReadFormat())
         return pixelBytes(atEighths(header.storedSize, eighths));
     return wholeDecoded(header);
 }
@@ -52,15 +53,14 @@ qint64 wholeDecodePeak(const SourceHeader &header) {
 qint64 rowDecodePeak(const SourceHeader &header) {
     if (!header.problem.isEmpty())
         return 0;
-    // Qt's reader takes a JPEG from the file as it goes, and may scale what
-    // libjpeg gave to the eighth exactly.
-    if (header.kind == SourceKind::Jpeg) {
+    // A row is made from the whole file read once into memory, whatever its
+    // format. Qt's reader may scale what libjpeg gave a JPEG to the eighth exactly.
+    if (header.format == jpegReadFormat()) {
         const QSize eighth = rowEighth(header);
         const QSize row = eighth.isValid() ? eighth : header.storedSize;
-        return header.decoderBytes + 2 * pixelBytes(row);
+        return header.fileBytes + header.decoderBytes + 2 * pixelBytes(row);
     }
-    const qint64 file = header.kind == SourceKind::Heif ? header.fileBytes : 0;
-    return file + header.decoderBytes + wholeDecoded(header);
+    return header.fileBytes + header.decoderBytes + wholeDecoded(header);
 }
 
 } // namespace engine

@@ -49,21 +49,24 @@ int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter 
 }
 
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
-                             ResizeFilter filter) {
+                             ResizeFilter filter, bool withMetadata) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
+    const QSize cover = stored * margin(stored, filter);
     const int eighths = decodeEighths(header, scaled, filter);
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.
-    const DecodedSource decoded = decodeSourceFile(path, eighths, qtStored);
+    const DecodedSource decoded =
+        decodeSourceFile(path, header, DecodeRequest{eighths, qtStored, withMetadata, cover});
     const QRectF area = decodedArea(decoded.stored, header.storedSize, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
-    noteDecodeOutcome(source, decoded.damage);
+    source.metadata = decoded.metadata;
+    noteDecodeOutcome(source, decoded.damage, header);
     return source;
 }
 

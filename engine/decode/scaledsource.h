@@ -18,8 +18,9 @@ namespace engine {
 // margin). Lanczos gets at least two and a half times the size, so its wide
 // kernel has the detail that the DCT scaling would cut off or render otherwise. Other formats go
 // through Qt's reader. header is readSourceHeader(path); a header with a problem loads nothing.
+// withMetadata parses the metadata from the same read (SourceImage::metadata).
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
-                             ResizeFilter filter = ResizeFilter::Smooth);
+                             ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false);
 
 // The n/8 (1 to 8) that loadScaledSource decodes a JPEG at.
 int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);

@@ -1,69 +1,30 @@
 #include "sourcedecoder.h"
 
 #include "filebytes.h"
-#include "heifdecoder.h"
-#include "jpegcheck.h"
-#include "jpegdecoder.h"
-#include "sourceformat.h"
+#include "photometadata.h"
+#include "readformats.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPainter>
 
 namespace engine {
 
-namespace {
-
-bool isJpeg(const QByteArray &bytes) {
-    return bytes.size() > 2 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8;
-}
-
-QImage readWithQt(const QByteArray &bytes, const QSize &qtStored,
-                  QImageIOHandler::Transformations *turn) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    if (!isSourceFormat(reader.format()))
-        return QImage();
-    reader.setAutoTransform(false);
-    *turn = reader.transformation();
-    if (qtStored.isValid())
-        reader.setScaledSize(qtStored);
-    return reader.read();
-}
-
-QImageIOHandler::Transformations orientation(const QByteArray &bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    return QImageReader(&buffer, "jpeg").transformation();
-}
-
-DecodedSource decodeJpeg(const QByteArray &bytes, int eighths) {
-    DecodedSource decoded;
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    bool corrupt = false;
-    decoded.stored = decodeJpegScaled(data, bytes.size(), eighths, &corrupt);
-    decoded.turn = orientation(bytes);
-    // A file that ends early also reads as corrupt; its end is the clearer reason.
-    if (jpegEndsEarly(data, bytes.size()))
-        decoded.damage = SourceDamage::EndsEarly;
-    else if (corrupt)
-        decoded.damage = SourceDamage::CorruptData;
+DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
+                               const DecodeRequest &request) {
+    raiseAllocationLimit();
+    const FileBytes file(path);
+    DecodedSource decoded = decodeSourceBytes(file.bytes(), header, request);
+    if (request.metadata)
+        decoded.metadata = PhotoMetadata::read(file.bytes());
     return decoded;
 }
 
-} // namespace
-
-DecodedSource decodeSourceFile(const QString &path, int eighths, const QSize &qtStored) {
-    const FileBytes file(path);
-    const QByteArray &bytes = file.bytes();
-    if (isJpeg(bytes))
-        return decodeJpeg(bytes, eighths);
-    DecodedSource decoded;
-    if (isHeif(bytes))
-        decoded.stored = decodeHeif(bytes); // already upright
-    else
-        decoded.stored = readWithQt(bytes, qtStored, &decoded.turn);
+// The content is looked at again: the file may have changed since its probe.
+DecodedSource decodeSourceBytes(const QByteArray &bytes, const SourceHeader &header,
+                                const DecodeRequest &request) {
+    const ReadFormat *format = recognisedFormat(bytes.left(64));
+    if (!format)
+        return DecodedSource();
+    DecodedSource decoded = format->decode(bytes, header, request);
     decoded.stored = flattenOntoWhite(decoded.stored);
     return decoded;
 }

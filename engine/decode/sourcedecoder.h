@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace engine {
 
 // A source decoded as its pixels are stored, with the turn that sets it upright.
@@ -14,15 +16,29 @@ struct DecodedSource {
     QImage stored; // null when nothing could be decoded
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     SourceDamage damage = SourceDamage::None;
+    std::shared_ptr<const PhotoMetadata> metadata; // when asked for
 };
 
-// Reads the file at path once and decodes it from memory. The bytes are read, not
-// mapped: another program shortening the file meanwhile gives a short read (a
-// damaged or unreadable source), never a bus error. JPEG data is decoded by libjpeg
-// at eighths/8; HEIF by libheif, whole and already upright; PNG, WebP and TIFF by
-// Qt's reader, scaled to qtStored when it is valid. Transparency is flattened onto
-// white, as the JPEG result has none.
-DecodedSource decodeSourceFile(const QString &path, int eighths, const QSize &qtStored = QSize());
+// What a decode is asked for: JPEG's n/8, or the stored size a reader that
+// scales on its own is to give (invalid: whole).
+struct DecodeRequest {
+    int eighths = 8;
+    QSize qtStored;
+    bool metadata = false; // parsed from the same bytes, while they are read
+    QSize cover;           // the stored size a reduced decode must cover; invalid: whole
+};
+
+// Reads the file at path once and decodes it from memory by the format of its
+// header (readSourceHeader). The bytes are read, not mapped: another program
+// shortening the file meanwhile gives a short read (a damaged or unreadable
+// source), never a bus error. Transparency is flattened onto white, as the
+// JPEG result has none.
+DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
+                               const DecodeRequest &request);
+
+// The same over the file's bytes, already in memory.
+DecodedSource decodeSourceBytes(const QByteArray &bytes, const SourceHeader &header,
+                                const DecodeRequest &request);
 
 // The image drawn over white, without alpha; an image without alpha as it is.
 QImage flattenOntoWhite(const QImage &image);

@@ -3,41 +3,13 @@
 #include "filebytes.h"
 #include "iccprofile.h"
 #include "jpegmetadata.h"
-#include "jpegsegments.h"
+#include "parsedmetadata.h"
 #include "translation.h"
 
-#include <QFile>
-
-#include "exiv2compat.h"
-
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
-using engine::FileBytes;
-
 namespace {
-
-void lockXmp(void *mutex, bool lock) {
-    auto *xmpMutex = static_cast<std::mutex *>(mutex);
-    lock ? xmpMutex->lock() : xmpMutex->unlock();
-}
-
-// Results are written from pool threads: the XMP toolkit is set up once, with a
-// lock around its global namespace registry. exiv2's own warnings about odd
-// files would only clutter the terminal; what is lost is named by the blocks
-// themselves. HEIF photos carry their EXIF in a container exiv2 reads only when
-// asked to.
-void prepareExiv2() {
-    static std::mutex xmpMutex;
-    static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        exiv2compat::enableBmff();
-        Exiv2::XmpParser::initialize(lockXmp, &xmpMutex);
-    });
-}
 
 template <typename T> void replaceExif(Exiv2::ExifData &exif, const char *key, T value) {
     const auto pos = exif.findKey(Exiv2::ExifKey(key));
@@ -124,20 +96,6 @@ void adjustXmp(Exiv2::XmpData &xmp, const QSize &size) {
     replaceXmp(xmp, "Xmp.exif.PixelYDimension", size.height());
 }
 
-// The photo is read here and handed over in memory, which bytes then holds for as
-// long as the image lives: exiv2 would map a file it opens by name (a source
-// shortened meanwhile then faults), and takes the name in the ANSI code page,
-// within MAX_PATH, on Windows.
-exiv2compat::ImagePtr openSource(const QString &path, std::unique_ptr<FileBytes> *bytes) {
-    const QByteArray name = QFile::encodeName(path);
-    *bytes = std::make_unique<FileBytes>(path);
-    if (!(*bytes)->opened())
-        throw exiv2compat::openFailed(name.toStdString());
-    const QByteArray &data = (*bytes)->bytes();
-    return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(data.constData()),
-                                     long(data.size()));
-}
-
 QByteArray bytesOf(const Exiv2::byte *data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
@@ -148,9 +106,10 @@ QString damaged(const char *block) {
 
 // Encoded as exiv2 encodes it for a JPEG: little-endian, a large makernote preview
 // left out to fit one segment.
-void addExif(Exiv2::Image &source, const QSize &size, bool strip, engine::ResultMetadata *blocks) {
-    Exiv2::ExifData exif = source.exifData();
-    if (source.mimeType() == "image/tiff")
+void addExif(const engine::ParsedMetadata &source, const QSize &size, bool strip,
+             engine::ResultMetadata *blocks) {
+    Exiv2::ExifData exif = source.exif;
+    if (source.tiff)
         eraseKeys(exif, tiffLayoutKeys);
     adjustExif(exif, size);
     if (strip)
@@ -166,8 +125,8 @@ void addExif(Exiv2::Image &source, const QSize &size, bool strip, engine::Result
     }
 }
 
-void addIptc(Exiv2::Image &source, bool strip, engine::ResultMetadata *blocks) {
-    Exiv2::IptcData iptc = source.iptcData();
+void addIptc(const engine::ParsedMetadata &source, bool strip, engine::ResultMetadata *blocks) {
+    Exiv2::IptcData iptc = source.iptc;
     if (strip)
         eraseKeys(iptc, iptcPlaceKeys);
     if (iptc.empty())
@@ -178,9 +137,10 @@ void addIptc(Exiv2::Image &source, bool strip, engine::ResultMetadata *blocks) {
 
 // The packet as exiv2 writes it into JPEGs: compact, without padding. A packet
 // that was there but would not parse is named, not carried half.
-void addXmp(Exiv2::Image &source, const QSize &size, bool strip, engine::ResultMetadata *blocks) {
-    Exiv2::XmpData xmp = source.xmpData();
-    if (xmp.empty() && !source.xmpPacket().empty()) {
+void addXmp(const engine::ParsedMetadata &source, const QSize &size, bool strip,
+            engine::ResultMetadata *blocks) {
+    Exiv2::XmpData xmp = source.xmp;
+    if (xmp.empty() && source.xmpPacket) {
         blocks->leftOut << damaged("XMP");
         return;
     }
@@ -199,74 +159,40 @@ void addXmp(Exiv2::Image &source, const QSize &size, bool strip, engine::ResultM
 
 // Only an RGB or a grey profile describes the decoded pixels: CMYK photos are
 // turned into sRGB as they are decoded.
-void addProfile(Exiv2::Image &source, engine::ResultMetadata *blocks) {
-    if (!source.iccProfileDefined())
+void addProfile(const engine::ParsedMetadata &source, engine::ResultMetadata *blocks) {
+    if (!source.iccDefined)
         return;
-    const Exiv2::DataBuf &profile = exiv2compat::iccProfileOf(source);
-    const QByteArray icc = bytesOf(exiv2compat::bytesOf(profile), exiv2compat::sizeOf(profile));
-    const QByteArray space = engine::iccSpace(icc);
-    if (!engine::iccComplete(icc))
+    const QByteArray space = engine::iccSpace(source.icc);
+    if (!engine::iccComplete(source.icc))
         blocks->leftOut << damaged("colour profile");
     else if (space == "RGB " || space == "GRAY")
-        blocks->icc = icc;
-}
-
-// Each block on its own: one that fails costs only itself.
-engine::ResultMetadata blocksOf(Exiv2::Image &source, const QSize &size,
-                                engine::Location location) {
-    const bool strip = location == engine::Location::Strip;
-    engine::ResultMetadata blocks;
-    addExif(source, size, strip, &blocks);
-    addIptc(source, strip, &blocks);
-    addXmp(source, size, strip, &blocks);
-    addProfile(source, &blocks);
-    return blocks;
-}
-
-// exiv2 refuses a whole JPEG for a profile it finds damaged: it is read once more
-// without the profile's segments, which alone are then left out.
-engine::ResultMetadata withoutProfile(const QString &path, const QSize &size,
-                                      engine::Location location) {
-    const FileBytes file(path);
-    const engine::JpegSegments parsed(file.bytes());
-    const QByteArray kept = parsed.without(0xe2, QByteArray("ICC_PROFILE\0", 12));
-    engine::ResultMetadata blocks;
-    try {
-        if (!parsed.isValid() || kept.size() == file.bytes().size())
-            throw exiv2compat::openFailed(QFile::encodeName(path).toStdString());
-        auto source = Exiv2::ImageFactory::open(
-            reinterpret_cast<const Exiv2::byte *>(kept.constData()), long(kept.size()));
-        source->readMetadata();
-        blocks = blocksOf(*source, size, location);
-        blocks.leftOut << damaged("colour profile");
-    } catch (const std::exception &) {
-        blocks.leftOut << damaged("metadata");
-    }
-    return blocks;
+        blocks->icc = source.icc;
 }
 
 } // namespace
 
 namespace engine {
 
+// Each block on its own: one that fails costs only itself. What was damaged as
+// the file was read comes last.
+ResultMetadata blocksOf(const ParsedMetadata &parsed, const QSize &size, Location location) {
+    const bool strip = location == Location::Strip;
+    ResultMetadata blocks;
+    addExif(parsed, size, strip, &blocks);
+    addIptc(parsed, strip, &blocks);
+    addXmp(parsed, size, strip, &blocks);
+    addProfile(parsed, &blocks);
+    blocks.leftOut << parsed.leftOut;
+    return blocks;
+}
+
+// Read, never mapped: a file shortened meanwhile gives a short read, not a bus error.
 ResultMetadata adjustedMetadata(const QString &sourcePath, const QSize &resultSize,
                                 Location location) {
     if (sourcePath.isEmpty())
         return ResultMetadata();
-    prepareExiv2();
-    std::unique_ptr<FileBytes> sourceBytes;
-    exiv2compat::ImagePtr source;
-    try {
-        source = openSource(sourcePath, &sourceBytes);
-    } catch (const std::exception &) {
-        return ResultMetadata(); // no file, or none exiv2 knows: nothing to carry
-    }
-    try {
-        source->readMetadata();
-    } catch (const std::exception &) {
-        return withoutProfile(sourcePath, resultSize, location);
-    }
-    return blocksOf(*source, resultSize, location);
+    const FileBytes file(sourcePath);
+    return blocksOf(parseMetadata(file.bytes()), resultSize, location);
 }
 
 QByteArray carryMetadata(const QString &sourcePath, const QByteArray &resultJpeg,

@@ -1,6 +1,6 @@
 #include "naming.h"
 
-#include "sourceformat.h"
+#include "writeformats.h"
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
@@ -18,11 +18,11 @@ QString dashed(int a, int b, int c) {
     return QStringLiteral("%1-%2-%3").arg(a).arg(b).arg(c);
 }
 
-// The source's extensions, the last replaced by the format's unless it names a
-// JPEG result's already: the name tells what the result holds, whatever its source was.
+// The source's extensions, the last replaced by the format's unless it names the
+// result's already: the name tells what the result holds, whatever its source was.
 QString resultSuffix(const QFileInfo &source, OutputFormat format) {
     const QString suffix = source.completeSuffix();
-    if (format == OutputFormat::Jpeg && isJpegSuffix(source.suffix()))
+    if (writeFormat(format).keepsSuffix(source.suffix()))
         return QLatin1Char('.') + suffix;
     return QLatin1Char('.') + suffix.left(suffix.size() - source.suffix().size()) +
            formatSuffix(format);
@@ -57,6 +57,13 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
     // Shown to the user as the platform writes paths; Qt opens either form.
     return QDir::toNativeSeparators(directory + QLatin1Char('/') + name +
                                     resultSuffix(source, format));
+}
+
+QString bytesHash(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return QString();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
 }
 
 QString fileHash(const QString &path) {

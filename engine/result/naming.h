@@ -24,4 +24,7 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
 // cannot be read or is empty.
 QString fileHash(const QString &path);
 
+// The same hash of a file's bytes, already in memory.
+QString bytesHash(const QByteArray &bytes);
+
 } // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 QualitySearch encodeWithin(const QImage &image, int maxQuality, qint64 maxBytes, qint64 overhead,
-                           JpegEncoder encode) {
+                           ImageEncoder encode) {
     QualitySearch found;
     // Invariant: every quality below low fits or is 1, every one above high does not.
     int low = 1, high = maxQuality;

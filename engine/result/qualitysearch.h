@@ -21,6 +21,6 @@ struct QualitySearch {
 // strictly monotonic in the quality. All empty when the image cannot be encoded.
 // encode makes the bytes, as the result is written.
 QualitySearch encodeWithin(const QImage &image, int maxQuality, qint64 maxBytes,
-                           qint64 overhead = 0, JpegEncoder encode = encodeJpeg);
+                           qint64 overhead = 0, ImageEncoder encode = encodeJpeg);
 
 } // namespace engine

@@ -17,8 +17,8 @@ struct WriteResult {
 // bytes before they are written.
 QByteArray encodeJpeg(const QImage &image, int quality);
 
-// An encoder like encodeJpeg, which its callers may be given instead.
-using JpegEncoder = QByteArray (*)(const QImage &image, int quality);
+// An encoder of any result format, like encodeJpeg, which its callers may be given instead.
+using ImageEncoder = QByteArray (*)(const QImage &image, int quality);
 
 // Writes bytes beside path and renames them over it only when complete, so a
 // failed write never leaves a truncated result or harms a file already there.

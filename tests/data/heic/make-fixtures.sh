@@ -4,6 +4,9 @@
 # turning them a quarter clockwise, so upright it is 120x160 with red on top,
 # blue below and white on the right. Its EXIF says orientation 6 as phones
 # write it, which a reader must not apply a second time, and a date taken.
+#
+# Makes thumbnailed.heic too: 800x600, left half red, right half blue, top
+# quarter white, with a 160x120 thumbnail of the same, as phones store one.
 # Needs ImageMagick, exiv2, heif-enc (libheif-examples) and python3.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,3 +27,8 @@ python3 "$here/add-rotation.py" "$work/rotated.heic" 3
 cp "$work/rotated.heic" "$here/rotated.heic"
 heif-info "$here/rotated.heic"
 exiv2 -pa "$here/rotated.heic"
+
+convert -size 800x600 xc:blue -fill red -draw 'rectangle 0,0 399,599' \
+  -fill white -draw 'rectangle 0,0 799,149' -quality 95 "$work/large.jpg"
+heif-enc -q 60 -t 160 -o "$here/thumbnailed.heic" "$work/large.jpg"
+heif-info "$here/thumbnailed.heic"

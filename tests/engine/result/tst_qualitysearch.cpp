@@ -117,7 +117,7 @@ void TestQualitySearch::batchRunFitsWholeFile() {
     QFETCH(engine::ResizeFilter, filter);
     const QImage pixels = engine::loadSource(taggedPath).image;
     QCOMPARE(pixels.size(), QSize(240, 320));
-    const engine::JpegEncoder encode =
+    const engine::ImageEncoder encode =
         filter == engine::ResizeFilter::Lanczos ? engine::encodeJpegLibjpeg : engine::encodeJpeg;
     const auto whole = [&](int quality) {
         const QByteArray jpeg = encode(pixels, quality);

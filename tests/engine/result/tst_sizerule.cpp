@@ -1,4 +1,5 @@
 #include "batchplan.h"
+#include "randomsource.h"
 #include "sizerule.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ class TestSizeRule : public QObject {
     void ruledSizes();
     void batchPlanFollowsRule_data();
     void batchPlanFollowsRule();
+    void randomOffsetDrawnLater_data();
+    void randomOffsetDrawnLater();
     void sideLimit();
 };
 
@@ -92,6 +95,45 @@ void TestSizeRule::batchPlanFollowsRule() {
     const engine::ResizePlan plan = engine::batchPlan(QSize(400, 300), settings);
     QCOMPARE(engine::resultSize(plan), result);
     QCOMPARE(plan.crop.isNull(), rule != SizeRule::Box);
+}
+
+// The batch makes each plan once and draws Random's offset later, in list
+// order: the crop must be the one planResize draws from the same seed.
+void TestSizeRule::randomOffsetDrawnLater_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<bool>("shrinkOnly");
+    QTest::addColumn<bool>("lanczos");
+    QTest::newRow("wide, cut across") << QSize(400, 100) << QSize(100, 100) << false << true;
+    QTest::newRow("tall, cut down") << QSize(100, 400) << QSize(100, 100) << false << false;
+    QTest::newRow("fits, nothing spare") << QSize(300, 200) << QSize(150, 100) << false << false;
+    QTest::newRow("small, shrink only") << QSize(80, 300) << QSize(200, 100) << true << true;
+}
+
+void TestSizeRule::randomOffsetDrawnLater() {
+    QFETCH(QSize, source);
+    QFETCH(QSize, box);
+    QFETCH(bool, shrinkOnly);
+    QFETCH(bool, lanczos);
+    const auto filter = lanczos ? engine::ResizeFilter::Lanczos : engine::ResizeFilter::Smooth;
+    engine::BatchSettings settings;
+    settings.width = box.width();
+    settings.height = box.height();
+    settings.cutMethod = engine::CutMethod::Random;
+    settings.shrinkOnly = shrinkOnly;
+    settings.filter = filter;
+    for (quint32 seed : {1u, 77u, 4242u}) {
+        seedRandom(seed);
+        const engine::ResizePlan drawn = engine::planResize(
+            source, box.width(), box.height(), true, engine::CutMethod::Random, shrinkOnly, filter);
+        const int afterDrawn = drawRandom();
+        seedRandom(seed);
+        engine::ResizePlan later = engine::batchPlan(source, settings);
+        engine::drawRandomOffset(later, settings);
+        QCOMPARE(later.scaled, drawn.scaled);
+        QCOMPARE(later.crop, drawn.crop);
+        QCOMPARE(drawRandom(), afterDrawn); // one draw each: the sequence goes on alike
+    }
 }
 
 void TestSizeRule::sideLimit() {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "writeformat.h"
+
+namespace engine {
+
+// AVIF results by libheif's AV1 encoder, at libheif's lossy quality. The
+// container takes the EXIF, XMP and profile only as the pixels are encoded, so
+// a result with metadata is encoded whole once more (IPTC has no place).
+class AvifWriteFormat : public WriteFormat {
+  public:
+    OutputFormat id() const override { return OutputFormat::Avif; }
+    QString name() const override { return QStringLiteral("AVIF"); }
+    QString keyword() const override { return QStringLiteral("avif"); }
+    QString suffix() const override { return QStringLiteral("avif"); }
+    QString unavailable() const override;
+    ImageEncoder encoder(ResizeFilter filter) const override;
+    CarriedResult encodeWhole(const QImage &image, int quality, const ResultMetadata &metadata,
+                              ResizeFilter filter, QByteArray *plain) const override;
+
+  protected:
+    CarriedResult withMetadata(const QByteArray &plain,
+                               const ResultMetadata &metadata) const override;
+};
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "jpegwriteformat.h"
+
+#include "jpegencoder.h"
+#include "jpegmetadata.h"
+
+namespace engine {
+
+bool JpegWriteFormat::keepsSuffix(const QString &suffix) const {
+    return suffix.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
+}
+
+ImageEncoder JpegWriteFormat::encoder(ResizeFilter filter) const {
+    return filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
+}
+
+CarriedResult JpegWriteFormat::withMetadata(const QByteArray &plain,
+                                            const ResultMetadata &metadata) const {
+    return withJpegMetadata(plain, metadata);
+}
+
+} // namespace engine

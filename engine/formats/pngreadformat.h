@@ -1,0 +1,17 @@
+#pragma once
+
+#include "qtreadformat.h"
+
+namespace engine {
+
+// PNG by Qt's reader, whole.
+class PngReadFormat : public QtReadFormat {
+  public:
+    PngReadFormat() : QtReadFormat("png") {}
+
+    QString name() const override { return QStringLiteral("PNG"); }
+    QStringList suffixes() const override { return {"png"}; }
+    bool recognises(const QByteArray &head) const override;
+};
+
+} // namespace engine

@@ -1,0 +1,57 @@
+#include "qtreadformat.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace engine {
+
+bool QtReadFormat::available() const {
+    // A build may lack a plug-in (the Windows one has no WebP and no TIFF).
+    return QImageReader::supportedImageFormats().contains(qtFormat);
+}
+
+SourceHeader QtReadFormat::probe(QIODevice *device) const {
+    QImageReader reader(device, qtFormat);
+    reader.setAutoTransform(true);
+    if (!reader.canRead())
+        return sized(QSize(), QImageIOHandler::TransformationNone);
+    SourceHeader header = sized(reader.size(), reader.transformation());
+    // What a whole decode makes, as far as the header tells it.
+    const QPixelFormat pixels = QImage::toPixelFormat(reader.imageFormat());
+    header.pixelBytes = qMax(4, int(pixels.bitsPerPixel()) / 8);
+    header.alpha = pixels.alphaUsage() == QPixelFormat::UsesAlpha;
+    return header;
+}
+
+DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &,
+                                   const DecodeRequest &request) const {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, qtFormat);
+    reader.setAutoTransform(false);
+    DecodedSource decoded;
+    decoded.turn = reader.transformation();
+    if (request.qtStored.isValid())
+        reader.setScaledSize(request.qtStored);
+    decoded.stored = reader.read();
+    return decoded;
+}
+
+QImage QtReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, qtFormat);
+    reader.setAutoTransform(true);
+    // The scaled size is given as stored: the orientation is applied after it.
+    const QSize eighth = rowEighth(header);
+    if (eighth.isValid())
+        reader.setScaledSize(eighth);
+    return reader.read();
+}
+
+qint64 QtReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+                               bool fullDecode) const {
+    return decodePeakBytes(header, scaled, filter, fullDecode);
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "outputformat.h"
+#include "resize.h"
+#include "resultmetadata.h"
+#include "resultwriter.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace engine {
+
+// The qualities a format's encoder takes, on its own scale.
+struct QualityScale {
+    int lowest = 1;
+    int highest = 100;
+};
+
+// One format results are written in: its names, its encoder and quality scale,
+// and how the metadata goes in. The formats are listed in writeformats.h.
+class WriteFormat {
+  public:
+    virtual ~WriteFormat() = default;
+
+    virtual OutputFormat id() const = 0;
+    virtual QString name() const = 0;    // as users know it: "JPEG"
+    virtual QString keyword() const = 0; // as --output-format names it: "jpeg"
+    virtual QString suffix() const = 0;  // of the result's file: "jpg"
+    // Why this build or machine cannot write it; empty when it can.
+    virtual QString unavailable() const = 0;
+    // True when a source's extension (any case, without the dot) already names
+    // this format's result, so that the result keeps it.
+    virtual bool keepsSuffix(const QString &) const { return false; }
+
+    virtual QualityScale qualityScale() const { return QualityScale(); }
+    // The pixels alone, at a quality of qualityScale().
+    virtual ImageEncoder encoder(ResizeFilter filter) const = 0;
+    // The result's file at quality, metadata included. plain holds the pixels'
+    // own encode at that quality, made here when empty.
+    virtual CarriedResult encodeWhole(const QImage &image, int quality,
+                                      const ResultMetadata &metadata, ResizeFilter filter,
+                                      QByteArray *plain) const;
+
+  protected:
+    // The metadata put into the pixels' own encode.
+    virtual CarriedResult withMetadata(const QByteArray &plain,
+                                       const ResultMetadata &metadata) const = 0;
+};
+
+} // namespace engine

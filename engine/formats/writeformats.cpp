@@ -1,0 +1,38 @@
+#include "writeformats.h"
+
+#include "avifwriteformat.h"
+#include "jpegwriteformat.h"
+#include "webpwriteformat.h"
+
+namespace engine {
+
+namespace {
+
+const WriteFormat *const *allFormats() {
+    static const JpegWriteFormat jpeg;
+    static const WebpWriteFormat webp;
+    static const AvifWriteFormat avif;
+    static const WriteFormat *const all[] = {&jpeg, &webp, &avif, nullptr};
+    return all;
+}
+
+} // namespace
+
+const WriteFormat &writeFormat(OutputFormat id) {
+    const WriteFormat *const *all = allFormats();
+    for (const WriteFormat *const *format = all; *format; ++format) {
+        if ((*format)->id() == id)
+            return **format;
+    }
+    return *all[0];
+}
+
+const WriteFormat *writeFormatNamed(const QString &keyword) {
+    for (const WriteFormat *const *format = allFormats(); *format; ++format) {
+        if ((*format)->keyword() == keyword)
+            return *format;
+    }
+    return nullptr;
+}
+
+} // namespace engine
