@@ -1,5 +1,7 @@
 #include "heifdecoder.h"
 
+#include "heifhandles.h"
+
 #include <libheif/heif.h>
 
 #include <memory>
@@ -9,28 +11,8 @@ namespace engine {
 
 namespace {
 
-struct ContextFree {
-    void operator()(heif_context *context) const { heif_context_free(context); }
-};
-struct HandleRelease {
-    void operator()(const heif_image_handle *handle) const { heif_image_handle_release(handle); }
-};
-using Context = std::unique_ptr<heif_context, ContextFree>;
-using Handle = std::unique_ptr<const heif_image_handle, HandleRelease>;
-
-// The context reads the bytes in place: they outlive it in every caller.
-Handle primaryImage(const QByteArray &bytes, Context &context) {
-    context.reset(heif_context_alloc());
-    if (!context)
-        return Handle();
-    heif_error error = heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
-                                                                  bytes.size(), nullptr);
-    if (error.code != heif_error_Ok)
-        return Handle();
-    heif_image_handle *handle = nullptr;
-    error = heif_context_get_primary_image_handle(context.get(), &handle);
-    return Handle(error.code == heif_error_Ok ? handle : nullptr);
-}
+using Context = HeifContext;
+using Handle = HeifHandle;
 
 void releaseImage(void *image) {
     heif_image_release(static_cast<const heif_image *>(image));
@@ -86,7 +68,7 @@ bool isHeif(const QByteArray &bytes) {
 
 HeifFrame readHeifFrame(const QByteArray &bytes) {
     Context context;
-    const Handle handle = primaryImage(bytes, context);
+    const Handle handle = heifPrimaryImage(bytes, context);
     HeifFrame frame;
     if (!handle)
         return frame;
@@ -100,7 +82,7 @@ HeifFrame readHeifFrame(const QByteArray &bytes) {
 
 QImage decodeHeif(const QByteArray &bytes) {
     Context context;
-    const Handle handle = primaryImage(bytes, context);
+    const Handle handle = heifPrimaryImage(bytes, context);
     if (!handle)
         return QImage();
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get());

@@ -1,5 +1,7 @@
 #include "heifthumbnail.h"
 
+#include "heifhandles.h"
+
 #include <libheif/heif.h>
 
 #include <memory>
@@ -9,28 +11,8 @@ namespace engine {
 
 namespace {
 
-struct ContextFree {
-    void operator()(heif_context *context) const { heif_context_free(context); }
-};
-struct HandleRelease {
-    void operator()(const heif_image_handle *handle) const { heif_image_handle_release(handle); }
-};
-struct ImageRelease {
-    void operator()(const heif_image *image) const { heif_image_release(image); }
-};
-using Context = std::unique_ptr<heif_context, ContextFree>;
-using Handle = std::unique_ptr<const heif_image_handle, HandleRelease>;
-using Image = std::unique_ptr<const heif_image, ImageRelease>;
-
-Handle primaryOf(const QByteArray &bytes, heif_context *context) {
-    heif_image_handle *handle = nullptr;
-    if (heif_context_read_from_memory_without_copy(context, bytes.constData(), bytes.size(),
-                                                   nullptr)
-                .code != heif_error_Ok ||
-        heif_context_get_primary_image_handle(context, &handle).code != heif_error_Ok)
-        return Handle();
-    return Handle(handle);
-}
+using Handle = HeifHandle;
+using Image = HeifImage;
 
 QSize sizeOf(const heif_image_handle *handle) {
     return QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
@@ -80,10 +62,8 @@ QImage decoded(const heif_image_handle *handle) {
 } // namespace
 
 QImage decodeHeifThumbnail(const QByteArray &bytes, const QSize &need) {
-    const Context context(heif_context_alloc());
-    if (!context)
-        return QImage();
-    const Handle primary = primaryOf(bytes, context.get());
+    HeifContext context;
+    const Handle primary = heifPrimaryImage(bytes, context);
     const Handle thumbnail = primary ? coveringThumbnail(primary.get(), need) : Handle();
     return thumbnail ? decoded(thumbnail.get()) : QImage();
 }
