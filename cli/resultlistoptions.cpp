@@ -20,8 +20,7 @@ bool readSides(const QString &text, QList<int> *sides) {
 
 // A name as the template makes it for one result, with what differs between a
 // photo's results filled in; the photo's own placeholders are left as they are.
-QString nameKey(const CliOptions &options, int size, int result,
-                engine::OutputFormat format) {
+QString nameKey(const CliOptions &options, int size, int result, engine::OutputFormat format) {
     QString key = options.nameTemplate;
     const bool box = options.sizeRule == engine::SizeRule::Box;
     const engine::ResultSize &sized = options.sizes.at(size);
@@ -106,9 +105,8 @@ QString nameClashProblem(const CliOptions &options) {
     for (int size = 0; size < options.sizes.size(); ++size) {
         for (engine::OutputFormat format : options.formats) {
             const QString key = nameKey(options, size, result++, format);
-            const QString which = QStringLiteral("size %1 as %2")
-                                      .arg(size + 1)
-                                      .arg(engine::formatSuffix(format));
+            const QString which =
+                QStringLiteral("size %1 as %2").arg(size + 1).arg(engine::formatSuffix(format));
             if (taken.contains(key))
                 return QStringLiteral("--format %1 gives two results of a photo the same name "
                                       "(%2 and %3); add %width% or %height%")

@@ -27,7 +27,8 @@ bool readEdge(const QString &text, double *edge) {
 QString valueProblem(const QCommandLineParser &parser, engine::SizeRule rule,
                      QList<double> *values) {
     const bool percent = rule == engine::SizeRule::Percent;
-    const QString text = parser.value(percent ? QStringLiteral("scale") : QStringLiteral("long-edge"));
+    const QString text =
+        parser.value(percent ? QStringLiteral("scale") : QStringLiteral("long-edge"));
     for (const QString &item : text.split(QLatin1Char(','))) {
         double value = 0;
         if (percent && !readPercent(item.trimmed(), &value))

@@ -103,9 +103,10 @@ void BatchPipeline::ended() {
 
 qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings &settings,
                                  bool fullDecode) {
-    const QList<ResizePlan> plans = sizePlans(header.fullSize, sizeSettings(settings));
+    const QList<BatchSettings> sized = sizeSettings(settings);
+    const QList<ResizePlan> plans = sizePlans(header.fullSize, sized);
     return peakOf(header, decodeSize(plans, header.fullSize), settings.filter, fullDecode) +
-           resultsBytes(plans, int(resultFormats(settings).size()));
+           resultsBytes(plans, sized, int(resultFormats(settings).size()));
 }
 
 // On a pool thread, before the entry is decoded: the header the photo was listed
@@ -118,9 +119,8 @@ qint64 BatchPipeline::bytesOf(int index) {
     headers[index] = listed[index] ? entry.probe.header : readSourceHeader(entry.path);
     const SourceHeader &header = headers[index];
     plans[index] = sizePlans(header.fullSize, sized);
-    return peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter,
-                  fullDecode) +
-           resultsBytes(plans[index], formatCount());
+    return peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode) +
+           resultsBytes(plans[index], sized, formatCount());
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
@@ -188,8 +188,8 @@ QString BatchPipeline::resultName(int index, int result, const QList<ResizePlan>
     const BatchEntry &entry = entries.at(index);
     const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
     const bool box = settings.sizeRule == SizeRule::Box;
-    const QSize named = box ? QSize(size.width, size.height)
-                            : resultSize(plans.at(result / formatCount()));
+    const QSize named =
+        box ? QSize(size.width, size.height) : resultSize(plans.at(result / formatCount()));
     return outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
                           named.width(), named.height(), entry.hash,
                           formats.at(result % formatCount()));
@@ -211,6 +211,11 @@ void BatchPipeline::nameResults(int index, const QList<ResizePlan> &plans) {
         // Checked before the question: no answer may let a source be replaced.
         if (result.sameAs < 0 && guard.namesSource(result.output))
             result.failure = tr("would replace a source");
+        if (result.sameAs >= 0 && resultSize(plans.at(r / formatCount())) !=
+                                      resultSize(plans.at(result.sameAs / formatCount()))) {
+            result.failure = tr("another result of the photo, of another size, has its name");
+            result.sameAs = -1;
+        }
     }
 }
 
@@ -303,7 +308,13 @@ void BatchPipeline::finish(int index, const Made &made) {
 }
 
 void BatchPipeline::writeResults(int index, const Made &made) {
-    const QImage image = batchResult(made.image, made.plan, sized.at(made.size));
+    QImage image = batchResult(made.image, made.plan, sized.at(made.size));
+    // JPEG's writers put the image's own density into the JFIF header.
+    if (settings.density > 0 && !image.isNull()) {
+        const int perMetre = qRound(settings.density / 0.0254);
+        image.setDotsPerMeterX(perMetre);
+        image.setDotsPerMeterY(perMetre);
+    }
     for (int result : made.results) {
         if (image.isNull())
             outcomes[index].results[result].failure = resultProblem(made.plan);
@@ -352,8 +363,8 @@ PhotoResults BatchPipeline::photoResults(int index) const {
         const ResultOutcome &own = outcome.results.at(r);
         const ResultOutcome &result = own.sameAs >= 0 ? outcome.results.at(own.sameAs) : own;
         if (result.written)
-            photo.results << ResultFile{result.output, result.size,
-                                        formats.at(r % formatCount()), result.bytes};
+            photo.results << ResultFile{result.output, result.size, formats.at(r % formatCount()),
+                                        result.bytes};
         else if (own.sameAs < 0 && !result.failure.isEmpty())
             photo.problems << result.failure + QLatin1String(" (") + result.output +
                                   QLatin1Char(')');

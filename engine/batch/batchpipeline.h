@@ -152,12 +152,12 @@ class BatchPipeline : public QObject {
     std::function<bool()> cancelCheck;
     bool eventPerEntry = true;
     bool cancelled = false;
-    std::vector<Outcome> outcomes;     // one per entry; pool jobs write only their own
-    std::vector<SourceHeader> headers; // the entry's probe, or read before the decode by its job
+    std::vector<Outcome> outcomes;        // one per entry; pool jobs write only their own
+    std::vector<SourceHeader> headers;    // the entry's probe, or read before the decode by its job
     std::vector<QList<ResizePlan>> plans; // one per size, made once with the header
     QList<BatchSettings> sized;           // the settings of each size
     QList<OutputFormat> formats;          // each size's formats
-    std::vector<char> listed;          // the entry's probe still holds
+    std::vector<char> listed;             // the entry's probe still holds
     FolderCase folderCase;
     QHash<QString, int> writing; // output key -> its writes in progress
     Pending pending;

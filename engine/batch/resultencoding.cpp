@@ -1,6 +1,7 @@
 #include "resultencoding.h"
 
 #include "qualitysearch.h"
+#include "resolutionexif.h"
 #include "translation.h"
 #include "writeformats.h"
 
@@ -70,17 +71,22 @@ QString ResultEncoding::fit(const ResultMetadata &blocks, const QImage &result,
 }
 
 // The result's file at quality, metadata included, as its format puts it in.
-CarriedResult ResultEncoding::whole(const ResultMetadata &blocks, const QImage &result,
-                                    int quality, QByteArray *plain) const {
+CarriedResult ResultEncoding::whole(const ResultMetadata &blocks, const QImage &result, int quality,
+                                    QByteArray *plain) const {
     return writeFormat(settings.format)
         .encodeWhole(result, quality, blocks, settings.filter, plain);
 }
 
+// A density asked for is recorded even in a result without the photo's metadata.
 ResultMetadata ResultEncoding::blocksFor(const std::shared_ptr<const PhotoMetadata> &metadata,
                                          const QSize &size) const {
-    if (!settings.keepMetadata || !metadata)
-        return ResultMetadata();
-    return metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep);
+    ResultMetadata blocks;
+    if (settings.keepMetadata && metadata)
+        blocks =
+            metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep);
+    if (settings.density > 0)
+        blocks.exif = exifWithResolution(blocks.exif, settings.density);
+    return blocks;
 }
 
 } // namespace engine

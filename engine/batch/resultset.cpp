@@ -24,8 +24,7 @@ QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize) {
     QSize largest(0, 0), cover(0, 0);
     for (const ResizePlan &plan : plans) {
         const QSize &scaled = plan.scaled;
-        if (qint64(scaled.width()) * scaled.height() >
-            qint64(largest.width()) * largest.height())
+        if (qint64(scaled.width()) * scaled.height() > qint64(largest.width()) * largest.height())
             largest = scaled;
         cover = cover.expandedTo(scaled);
     }
@@ -34,16 +33,27 @@ QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize) {
     return scaledSize(fullSize, cover, Qt::KeepAspectRatioByExpanding);
 }
 
-qint64 resultsBytes(const QList<ResizePlan> &plans, int formats) {
-    if (plans.size() * formats <= 1)
-        return 0;
+namespace {
+
+qint64 pixelBytes(const QSize &size) {
+    return qint64(size.width()) * size.height() * 4;
+}
+
+} // namespace
+
+qint64 resultsBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
+                    int formats) {
+    const bool several = plans.size() * formats > 1;
     qint64 bytes = 0;
-    for (const ResizePlan &plan : plans) {
-        const QSize result = plan.crop.isNull() ? plan.scaled : plan.crop.size();
-        const qint64 scaled = qint64(plan.scaled.width()) * plan.scaled.height() * 4;
-        const qint64 cropped = qint64(result.width()) * result.height() * 4;
+    for (int i = 0; i < plans.size(); ++i) {
+        const ResizePlan &plan = plans.at(i);
+        const BatchSettings &size = sized.at(i);
+        const qint64 cropped = pixelBytes(plan.crop.isNull() ? plan.scaled : plan.crop.size());
         // An encoded file is taken as large as its pixels: a bound, never reached.
-        bytes += scaled + cropped + cropped * formats;
+        if (several)
+            bytes += pixelBytes(plan.scaled) + cropped + cropped * formats;
+        if (size.pad.isValid())
+            bytes += pixelBytes(QSize(size.width, size.height));
     }
     return bytes;
 }

@@ -24,7 +24,8 @@ QList<OutputFormat> resultFormats(const BatchSettings &settings);
 QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize);
 
 // What a photo's results hold beyond its decode's peak, which counts one result:
-// with several, every size's image and its crop, and every encoded file, at once.
-qint64 resultsBytes(const QList<ResizePlan> &plans, int formats);
+// with several, every size's image and its crop, and every encoded file, at once;
+// a padded result's canvas in any case.
+qint64 resultsBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized, int formats);
 
 } // namespace engine
