@@ -1,5 +1,8 @@
 #include "webresultoptions.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // Padding fills a box: a size from the photo, a cut or a stretch leaves none.
@@ -72,6 +75,11 @@ QString webProblem(const QCommandLineParser &parser, CliOptions *options) {
     options->manifest = parser.value(QStringLiteral("manifest"));
     if (parser.isSet(QStringLiteral("manifest")) && options->manifest.isEmpty())
         return QStringLiteral("--manifest needs a file name, or - for standard output");
+    // Found out before the results are written, not after.
+    if (!options->manifest.isEmpty() && options->manifest != QLatin1String("-") &&
+        !QFileInfo(options->manifest).absoluteDir().exists())
+        return QStringLiteral("the folder of the manifest %1 does not exist")
+            .arg(options->manifest);
     const QString problem = padProblem(parser, options);
     return problem.isEmpty() ? densityProblem(parser, options) : problem;
 }

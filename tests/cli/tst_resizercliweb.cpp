@@ -143,6 +143,8 @@ void TestResizerCliWeb::badUsage_data() {
     QTest::newRow("transparent JPEG")
         << QStringList{"--pad", "transparent", "--output-format", "webp,jpeg"}
         << "JPEG has no transparency";
+    QTest::newRow("a manifest in no folder")
+        << QStringList{"--manifest", "gone/web.json"} << "the folder of the manifest";
     QTest::newRow("density 0") << QStringList{"--density", "0"} << "--density must be";
     QTest::newRow("density too high") << QStringList{"--density", "65536"} << "--density must be";
 }
