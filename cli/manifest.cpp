@@ -28,6 +28,9 @@ QJsonObject photoObject(const engine::PhotoResults &photo) {
                        {QStringLiteral("results"), results}};
     if (!photo.problems.isEmpty())
         object.insert(QStringLiteral("failures"), QJsonArray::fromStringList(photo.problems));
+    // A site built again from the same photos still finds the results it has.
+    if (!photo.kept.isEmpty())
+        object.insert(QStringLiteral("kept"), QJsonArray::fromStringList(photo.kept));
     return object;
 }
 

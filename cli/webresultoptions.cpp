@@ -53,8 +53,8 @@ void addWebOptions(QCommandLineParser &parser) {
         {QStringLiteral("manifest"),
          QStringLiteral("Write what became of every photo as JSON to this file (- for standard "
                         "output), in list order: its source and each result's path, width, "
-                        "height, format and bytes, or why it failed. Written whole or not at "
-                        "all."),
+                        "height, format and bytes, or why it failed; existing results left "
+                        "alone are listed as kept. Written whole or not at all."),
          QStringLiteral("file")},
         {QStringLiteral("pad"),
          QStringLiteral("Make each result exactly --width x --height: the photo is fitted inside "

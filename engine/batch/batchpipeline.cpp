@@ -356,7 +356,7 @@ QDateTime BatchPipeline::resultDate(int index) const {
 // A result that took an earlier one's name is reported as that one.
 PhotoResults BatchPipeline::photoResults(int index) const {
     const Outcome &outcome = outcomes.at(index);
-    PhotoResults photo{entries.at(index).path, {}, {}};
+    PhotoResults photo{entries.at(index).path, {}, {}, {}};
     if (!outcome.failure.isEmpty())
         photo.problems << outcome.failure;
     for (int r = 0; r < int(outcome.results.size()); ++r) {
@@ -368,6 +368,8 @@ PhotoResults BatchPipeline::photoResults(int index) const {
         else if (own.sameAs < 0 && !result.failure.isEmpty())
             photo.problems << result.failure + QLatin1String(" (") + result.output +
                                   QLatin1Char(')');
+        else if (own.sameAs < 0 && result.declined)
+            photo.kept << result.output;
     }
     return photo;
 }

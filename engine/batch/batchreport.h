@@ -29,6 +29,7 @@ struct PhotoResults {
     QString source;
     QList<ResultFile> results;
     QStringList problems;
+    QStringList kept; // existing results left as they were, by path
 };
 
 // The outcome of one batch run.

@@ -266,6 +266,15 @@ void TestResizerCliWeb::manifest() {
         }
     }
     QCOMPARE(photos[2]["results"][0]["path"].toString(), result("a_30x40.webp"));
+    // Run again, every result is kept as it is and named so.
+    const Outcome again =
+        run({"--long-edge", "100", "--manifest", "again.json", photo("b.jpg", QSize(400, 300))});
+    QCOMPARE(again.exitCode, 0);
+    QFile second(dir->filePath("again.json"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    const QJsonObject kept = QJsonDocument::fromJson(second.readAll())["photos"][0].toObject();
+    QCOMPARE(kept["results"].toArray().size(), 0);
+    QCOMPARE(kept["kept"][0].toString(), result("b_100x75.jpg"));
     // Read back beside them as PNG, the results are the JPEG and WebP files.
     QCOMPARE(results().filter(QRegularExpression("\\.(jpg|webp)$")).size(), 6);
 }
