@@ -108,8 +108,6 @@ class BatchPipeline : public QObject {
 
     qint64 bytesOf(int index);
     SourceImage decode(int index);
-    void take(int index, const SourceImage &source);
-    void proceed(int index, const SourceImage &source);
     void takeUp(int index, const SourceImage &source);
     void decide();
     void write();
