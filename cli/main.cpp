@@ -25,18 +25,19 @@ QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
     for (int i = 0; i < options.photos.size(); ++i)
         entries << engine::BatchEntry(options.photos.at(i), QString(),
                                       options.outputFolders.value(i));
-    // Each photo is probed once, on every core, and the batch takes what was
-    // learnt. A name with the content hash reads every file whole: the header and
-    // the metadata then come from that read.
+    // A name with the content hash reads every file whole, on every core: the
+    // header and the metadata then come from that read; a folder walk's header
+    // is kept. The batch probes the rest itself, just before their decode, and
+    // keeps the bytes it read for it: each photo is then opened once.
     const bool hash = options.nameTemplate.contains(QLatin1String("%hash%"));
+    if (!hash && options.headers.isEmpty())
+        return entries;
     QtConcurrent::blockingMap(entries, [&options, hash](engine::BatchEntry &entry) {
         const auto walked = options.headers.constFind(entry.path);
         if (hash)
             entry.probe = engine::probePhotoWhole(entry.path, &entry.hash);
         else if (walked != options.headers.constEnd())
             entry.probe = engine::probedPhoto(entry.path, *walked);
-        else
-            entry.probe = engine::probePhoto(entry.path);
     });
     return entries;
 }

@@ -3,6 +3,7 @@
 #include "decodepeak.h"
 #include "filebytes.h"
 #include "imagesource.h"
+#include "keptbytes.h"
 #include "naming.h"
 #include "orderedwork.h"
 #include "photometadata.h"
@@ -59,9 +60,16 @@ void AddPipeline::start() {
     probes.assign(paths.size(), PhotoProbe());
     work = std::make_unique<OrderedWork<Read>>(
         int(paths.size()), [this](int index) { return read(index); }, jobs);
-    work->setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
+    // What the photos waiting keep of their files is held too.
+    const qint64 kept = KeptBytes::reserveFor(memoryBudget);
+    work->setBudget(memoryBudget - kept, [this](int index) { return bytesOf(index); });
     work->setEventPerItem(eventPerEntry);
-    work->start([this](int index, const Read &read) { take(index, read); },
+    work->start({[this](int) { emit pathStarting(rows, int(paths.size())); },
+                 [this] { return cancelRequested || (cancelCheck && cancelCheck()); },
+                 [this](int index, const Read &read) {
+                     takeUp(index, read);
+                     return true;
+                 }},
                 [this] {
                     mostHeld = work->mostHeld();
                     emit finished();
@@ -73,7 +81,7 @@ void AddPipeline::start() {
 qint64 AddPipeline::bytesOf(int index) {
     if (skip.at(index))
         return 0;
-    probes[index] = probePhoto(paths.at(index));
+    probes[index] = probePhotoKept(paths.at(index));
     return rowDecodePeak(probes[index].header);
 }
 
@@ -83,26 +91,7 @@ AddPipeline::Read AddPipeline::read(int index) {
     return readPath(paths.at(index), std::move(probes[index]));
 }
 
-// On the starting thread, in list order. Cancel is looked at in an event of
-// its own after pathStarting, so that a Cancel pressed meanwhile counts.
-void AddPipeline::take(int index, const Read &read) {
-    emit pathStarting(rows, int(paths.size()));
-    if (!eventPerEntry)
-        return proceed(index, read);
-    work->hold();
-    QMetaObject::invokeMethod(
-        this, [this, index, read] { proceed(index, read); }, Qt::QueuedConnection);
-}
-
-void AddPipeline::proceed(int index, const Read &read) {
-    if (cancelRequested || (cancelCheck && cancelCheck())) {
-        work->stop();
-        return;
-    }
-    takeUp(index, read);
-    work->resume();
-}
-
+// On the starting thread, in list order, unless cancelled.
 void AddPipeline::takeUp(int index, const Read &read) {
     const QString &path = paths.at(index);
     if (isListed && isListed(path))

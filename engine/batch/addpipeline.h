@@ -85,8 +85,6 @@ class AddPipeline : public QObject {
     QList<bool> listedBefore() const;
     qint64 bytesOf(int index);
     Read read(int index);
-    void take(int index, const Read &read);
-    void proceed(int index, const Read &read);
     void takeUp(int index, const Read &read);
 
     QStringList paths;

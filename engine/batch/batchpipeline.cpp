@@ -1,6 +1,7 @@
 #include "batchpipeline.h"
 
 #include "batchplan.h"
+#include "keptbytes.h"
 #include "metadata.h"
 #include "naming.h"
 #include "orderedwork.h"
@@ -83,7 +84,9 @@ void BatchPipeline::start() {
     cancelRequested = cancelled = false;
     work = std::make_unique<OrderedWork<SourceImage>>(
         count, [this](int index) { return decode(index); }, jobs);
-    work->setBudget(memoryBudget, [this](int index) { return bytesOf(index); });
+    // What the photos waiting keep of their files is held too.
+    const qint64 kept = KeptBytes::reserveFor(memoryBudget);
+    work->setBudget(memoryBudget - kept, [this](int index) { return bytesOf(index); });
     work->setOutOfMemory([](int) {
         SourceImage failed;
         failed.problem = noMemory();
@@ -91,7 +94,15 @@ void BatchPipeline::start() {
     });
     // Entries decoded ahead are dropped at a cancel; results on their way are written.
     work->setEventPerItem(eventPerEntry);
-    work->start([this](int index, const SourceImage &source) { take(index, source); },
+    work->start({[this](int index) { emit entryStarting(index, int(entries.size())); },
+                 [this] {
+                     cancelled = cancelRequested || (cancelCheck && cancelCheck());
+                     return cancelled;
+                 },
+                 [this](int index, const SourceImage &source) {
+                     takeUp(index, source);
+                     return pending.index < 0;
+                 }},
                 [this] { ended(); });
 }
 
@@ -116,7 +127,7 @@ qint64 BatchPipeline::bytesOf(int index) {
     // A photo listed earlier may have changed or gone since: a look at its folder
     // tells, and it is then probed again, as an entry listed without a probe is.
     listed[index] = stillAsProbed(entry.path, entry.probe);
-    headers[index] = listed[index] ? entry.probe.header : readSourceHeader(entry.path);
+    headers[index] = listed[index] ? entry.probe.header : probePhotoKept(entry.path).header;
     const SourceHeader &header = headers[index];
     plans[index] = sizePlans(header.fullSize, sized);
     return peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode) +
@@ -141,28 +152,7 @@ SourceImage BatchPipeline::decode(int index) {
     return loadScaledSource(entry.path, header, scaled, settings.filter, metadata);
 }
 
-// On the starting thread, in list order. Cancel is looked at in an event
-// of its own after entryStarting, so that a Cancel pressed meanwhile counts.
-void BatchPipeline::take(int index, const SourceImage &source) {
-    emit entryStarting(index, int(entries.size()));
-    if (!eventPerEntry)
-        return proceed(index, source);
-    work->hold();
-    QMetaObject::invokeMethod(
-        this, [this, index, source] { proceed(index, source); }, Qt::QueuedConnection);
-}
-
-void BatchPipeline::proceed(int index, const SourceImage &source) {
-    if (cancelRequested || (cancelCheck && cancelCheck())) {
-        cancelled = true;
-        work->stop();
-        return;
-    }
-    takeUp(index, source);
-    if (pending.index < 0)
-        work->resume();
-}
-
+// On the starting thread, in list order, unless cancelled.
 void BatchPipeline::takeUp(int index, const SourceImage &source) {
     Outcome &outcome = outcomes[index];
     outcome.taken = true;

@@ -122,8 +122,6 @@ class BatchPipeline : public QObject {
 
     qint64 bytesOf(int index);
     SourceImage decode(int index);
-    void take(int index, const SourceImage &source);
-    void proceed(int index, const SourceImage &source);
     void takeUp(int index, const SourceImage &source);
     void nameResults(int index, const QList<ResizePlan> &plans);
     void decide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blockcache.h"
+#include "keptbytes.h"
 
 #include <QList>
 #include <QMap>
@@ -64,6 +65,21 @@ template <typename Result> class OrderedWork {
         done = std::move(onDone);
         fill();
         later([this] { deliverNext(); });
+    }
+
+    // How a pipeline takes its items, in list order on the caller's thread:
+    // starting(index) first (for the progress), then, in an event of its own
+    // so that a Cancel pressed meanwhile counts, cancelled() and takeUp(). A
+    // cancel stops the run; takeUp returns false to hold it until resume().
+    struct Taking {
+        std::function<void(int index)> starting;
+        std::function<bool()> cancelled;
+        std::function<bool(int index, const Result &result)> takeUp;
+    };
+
+    void start(Taking steps, Done onDone) {
+        taking = std::move(steps);
+        start([this](int index, const Result &result) { take(index, result); }, std::move(onDone));
     }
 
     // On (the default), every delivery is an event of its own, so that a window
@@ -308,6 +324,21 @@ template <typename Result> class OrderedWork {
         return true;
     }
 
+    void take(int index, const Result &result) {
+        taking.starting(index);
+        if (!eventPerItem)
+            return proceed(index, result);
+        hold();
+        later([this, index, result] { proceed(index, result); });
+    }
+
+    void proceed(int index, const Result &result) {
+        if (taking.cancelled())
+            return stop();
+        if (taking.takeUp(index, result))
+            resume();
+    }
+
     void endIfIdle() {
         if (!stopped || running > 0 || over)
             return;
@@ -318,6 +349,7 @@ template <typename Result> class OrderedWork {
         // Whatever ran it (a batch, the adding of a list), the window may then stay
         // open for hours: the blocks its photos left cached go with the run.
         BlockCache::release();
+        KeptBytes::release();
         if (done)
             done();
     }
@@ -330,6 +362,7 @@ template <typename Result> class OrderedWork {
     Size sizeOf;
     Deliver deliver;
     Done done;
+    Taking taking;
     qint64 budget = 0;
     qint64 held = 0;
     qint64 most = 0;

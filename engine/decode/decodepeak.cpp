@@ -44,6 +44,13 @@ qint64 scaledDecodePeak(const SourceHeader &header, const QSize &scaled, ResizeF
     return reading(header) + decoded(header, eighths) + 2 * pixelBytes(scaled);
 }
 
+qint64 reducedDecodePeak(const SourceHeader &header, const QSize &decoded, const QSize &scaled) {
+    if (!header.problem.isEmpty())
+        return 0;
+    const int copies = header.alpha ? 2 : 1;
+    return reading(header) + copies * pixelBytes(decoded) + 2 * pixelBytes(scaled);
+}
+
 qint64 wholeDecodePeak(const SourceHeader &header) {
     if (!header.problem.isEmpty())
         return 0;

@@ -15,6 +15,9 @@ namespace engine {
 
 // loadScaledSource() at scaled (upright).
 qint64 scaledDecodePeak(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
+// loadScaledSource() at scaled of a format that decodes straight to decoded (a stored
+// size), with a flattened copy when it has alpha.
+qint64 reducedDecodePeak(const SourceHeader &header, const QSize &decoded, const QSize &scaled);
 // loadSource(): the whole photo, and its upright copy.
 qint64 wholeDecodePeak(const SourceHeader &header);
 // readRowImage(): a JPEG at one eighth through Qt's reader, the rest whole.

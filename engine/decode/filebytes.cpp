@@ -1,12 +1,19 @@
 #include "filebytes.h"
 
 #include "blockcache.h"
+#include "keptbytes.h"
 
 #include <QFile>
 
 namespace engine {
 
 FileBytes::FileBytes(const QString &path) {
+    // Read by its probe moments ago: not opened again.
+    view = KeptBytes::take(path);
+    if (!view.isNull()) {
+        isOpen = true;
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;

@@ -1,9 +1,11 @@
 #include "photoprobe.h"
 
 #include "filebytes.h"
+#include "keptbytes.h"
 #include "naming.h"
 #include "photometadata.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace engine {
@@ -19,6 +21,20 @@ FileStamp fileStamp(const QString &path) {
 PhotoProbe probePhoto(const QString &path) {
     const FileStamp stamp = fileStamp(path);
     return PhotoProbe{true, stamp, readSourceHeader(path), nullptr};
+}
+
+PhotoProbe probePhotoKept(const QString &path) {
+    const FileStamp stamp = fileStamp(path);
+    if (!sourceFileProblem(path).isEmpty() || !KeptBytes::hasRoom(stamp.size))
+        return probePhoto(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return probePhoto(path);
+    const QByteArray bytes = file.readAll();
+    const PhotoProbe probe{true, stamp, readSourceHeader(bytes), nullptr};
+    if (probe.header.problem.isEmpty())
+        KeptBytes::keep(path, bytes);
+    return probe;
 }
 
 PhotoProbe probedPhoto(const QString &path, const SourceHeader &header) {

@@ -39,6 +39,10 @@ struct PhotoProbe {
 // The header alone: one open, and only what the format's header needs read.
 PhotoProbe probePhoto(const QString &path);
 
+// The same, reading the whole file when it is small enough to keep for its
+// decode (keptbytes.h): in a run, the one open of the photo.
+PhotoProbe probePhotoKept(const QString &path);
+
 // A header read otherwise (a folder walk's), stamped now.
 PhotoProbe probedPhoto(const QString &path, const SourceHeader &header);
 

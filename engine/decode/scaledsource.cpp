@@ -2,6 +2,7 @@
 
 #include "jpegdecoder.h"
 #include "lanczos.h"
+#include "readformats.h"
 #include "sourcedecoder.h"
 
 #include <QtMath>
@@ -23,11 +24,14 @@ qreal margin(const QSize &scaled, ResizeFilter filter) {
 }
 
 // The part of a JPEG decoded at eighths/8 that shows the stored image: libjpeg
-// rounds the sides up, so the last column and row may reach past it.
-QRectF decodedArea(const QImage &image, const QSize &stored, int eighths) {
+// rounds the sides up, so the last column and row may reach past it. Other
+// formats' reduced decodes show the whole image in every pixel.
+QRectF decodedArea(const QImage &image, const SourceHeader &header, int eighths) {
+    const QSize stored = header.storedSize;
     const QRectF area(0, 0, stored.width() * eighths / 8.0, stored.height() * eighths / 8.0);
-    const bool reduced =
-        image.width() == qCeil(area.width()) && image.height() == qCeil(area.height());
+    const bool reduced = header.format == jpegReadFormat() &&
+                         image.width() == qCeil(area.width()) &&
+                         image.height() == qCeil(area.height());
     return reduced ? area : QRectF(image.rect());
 }
 
@@ -43,9 +47,13 @@ QImage uprightAt(const DecodedSource &decoded, const QSize &stored, const QRectF
 
 } // namespace
 
-int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter) {
+QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter) {
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    return coveringEighths(header.storedSize, stored * margin(stored, filter));
+    return stored * margin(stored, filter);
+}
+
+int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter) {
+    return coveringEighths(header.storedSize, decodeCover(header, scaled, filter));
 }
 
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
@@ -56,14 +64,14 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     if (!header.problem.isEmpty())
         return source;
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    const QSize cover = stored * margin(stored, filter);
+    const QSize cover = decodeCover(header, scaled, filter);
     const int eighths = decodeEighths(header, scaled, filter);
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.
     const DecodedSource decoded =
         decodeSourceFile(path, header, DecodeRequest{eighths, qtStored, withMetadata, cover});
-    const QRectF area = decodedArea(decoded.stored, header.storedSize, eighths);
+    const QRectF area = decodedArea(decoded.stored, header, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
     source.metadata = decoded.metadata;
     noteDecodeOutcome(source, decoded.damage, header);

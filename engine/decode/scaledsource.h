@@ -16,11 +16,16 @@ namespace engine {
 // renders it; DCT scaling alone renders it differently (measured: under 40 dB
 // PSNR for a canvas texture at exactly the covering scale, over 40 dB with this
 // margin). Lanczos gets at least two and a half times the size, so its wide
-// kernel has the detail that the DCT scaling would cut off or render otherwise. Other formats go
-// through Qt's reader. header is readSourceHeader(path); a header with a problem loads nothing.
-// withMetadata parses the metadata from the same read (SourceImage::metadata).
+// kernel has the detail that the DCT scaling would cut off or render otherwise. Other formats
+// decode as their format can: WebP reduced by libwebp to the same cover, HEIF from a thumbnail
+// that covers it, the rest whole by Qt's reader. header is readSourceHeader(path); a header with a
+// problem loads nothing. withMetadata parses the metadata from the same read
+// (SourceImage::metadata).
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false);
+
+// The stored size that loadScaledSource's decode must cover for a result at scaled.
+QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
 
 // The n/8 (1 to 8) that loadScaledSource decodes a JPEG at.
 int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// WebP by Qt's plug-in: whole, or scaled by the plug-in to a size asked for.
+// WebP: reduced by libwebp's own rescaler while it decodes, to what the result
+// needs; whole (and animations) by Qt's plug-in.
 class WebpReadFormat : public QtReadFormat {
   public:
     WebpReadFormat() : QtReadFormat("webp") {}
@@ -12,6 +13,10 @@ class WebpReadFormat : public QtReadFormat {
     QString name() const override { return QStringLiteral("WebP"); }
     QStringList suffixes() const override { return {"webp"}; }
     bool recognises(const QByteArray &head) const override;
+    DecodedSource decode(const QByteArray &bytes, const SourceHeader &header,
+                         const DecodeRequest &request) const override;
+    qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+                     bool fullDecode) const override;
 };
 
 } // namespace engine

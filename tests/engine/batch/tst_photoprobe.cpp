@@ -2,6 +2,7 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "heifdecoder.h"
+#include "keptbytes.h"
 #include "photoprobe.h"
 #include "pipelineruns.h"
 #include "randomsource.h"
@@ -69,6 +70,8 @@ class TestPhotoProbe : public QObject {
     void changedSinceListed();
     void unreadableNamesItsFormat_data();
     void unreadableNamesItsFormat();
+    void keptForItsDecode_data();
+    void keptForItsDecode();
 
   private:
     QTemporaryDir dir;
@@ -181,6 +184,37 @@ void TestPhotoProbe::unreadableNamesItsFormat() {
         QCOMPARE(report.failures.size(), 1);
         QCOMPARE(report.failures.first().reason, problem);
     }
+}
+
+// A probe that read the whole file keeps it for the decode, which then opens
+// nothing: the photo removed in between is still decoded, once. What is kept
+// stays within its limit: a file that does not fit is read again.
+void TestPhotoProbe::keptForItsDecode_data() {
+    QTest::addColumn<qint64>("keptBefore"); // by other photos waiting
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("room") << qint64(0) << true;
+    QTest::newRow("limit reached") << KeptBytes::mostLimit - 1000 << false;
+}
+
+void TestPhotoProbe::keptForItsDecode() {
+    QFETCH(qint64, keptBefore);
+    QFETCH(bool, kept);
+    KeptBytes::release();
+    KeptBytes::setLimit(KeptBytes::mostLimit);
+    const qint64 most = KeptBytes::mostLimit / 4;
+    for (qint64 other = 0; other < keptBefore; other += most)
+        QVERIFY(KeptBytes::keep(QString::number(other),
+                                QByteArray(qMin(most, keptBefore - other), 'x')));
+    const QString path = dir.filePath("kept.jpg");
+    QVERIFY(fixtures::writeJpeg(path, fixtures::marked(QSize(160, 120))));
+    const PhotoProbe probe = probePhotoKept(path);
+    QCOMPARE(probe.header.fullSize, QSize(160, 120));
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(loadSource(path, probe.header, false).image.isNull(), !kept);
+    QVERIFY(loadSource(path, probe.header, false).image.isNull()); // taken once
+    QVERIFY(!KeptBytes::keep(QStringLiteral("too large"), QByteArray(most + 1, 'x')));
+    KeptBytes::release();
+    QCOMPARE(KeptBytes::keptBytes(), 0);
 }
 
 QTEST_MAIN(TestPhotoProbe)

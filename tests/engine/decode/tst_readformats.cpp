@@ -3,6 +3,7 @@
 #include "imagesource.h"
 #include "readformats.h"
 #include "scaledsource.h"
+#include "webpscaled.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -38,6 +39,22 @@ bool showsFixture(const QImage &image) {
     return near(0.25, 0.6, Qt::red) && near(0.75, 0.6, Qt::blue) && near(0.5, 0.1, Qt::white);
 }
 
+// The fixture's picture as a WebP of size, opaque or with a transparent corner.
+QByteArray fixtureWebp(const QSize &size, bool alpha) {
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int top = size.height() / 4;
+    for (int y = top; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, x < size.width() / 2 ? Qt::red : Qt::blue);
+    if (alpha)
+        image.setPixelColor(0, 0, Qt::transparent);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "WEBP", 90);
+    return buffer.data();
+}
+
 } // namespace
 
 class TestReadFormats : public QObject {
@@ -48,6 +65,8 @@ class TestReadFormats : public QObject {
     void recognisedByContent();
     void heifReducedThroughItsThumbnail_data();
     void heifReducedThroughItsThumbnail();
+    void webpReducedWhileDecoded_data();
+    void webpReducedWhileDecoded();
 };
 
 // The content alone names the format; what no entry reads is no format.
@@ -104,6 +123,38 @@ void TestReadFormats::heifReducedThroughItsThumbnail() {
     QCOMPARE(row.fullSize, QSize(800, 600));
     QCOMPARE(row.decoded.size(), QSize(160, 120));
     QVERIFY(showsFixture(row.decoded));
+}
+
+// A WebP is decoded by libwebp straight to the size that covers the result, and
+// the budget counts that size; a result larger than the photo takes it whole.
+void TestReadFormats::webpReducedWhileDecoded_data() {
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QSize>("scaled");
+    QTest::addColumn<QSize>("decoded");
+    QTest::newRow("small result") << false << QSize(40, 30) << QSize(120, 90);
+    QTest::newRow("small result, alpha") << true << QSize(40, 30) << QSize(120, 90);
+    QTest::newRow("larger than the photo") << false << QSize(1000, 750) << QSize(800, 600);
+}
+
+void TestReadFormats::webpReducedWhileDecoded() {
+    if (!reads("webp") || engine::webpDecodeSize(QSize(8, 8), QSize(1, 1)) == QSize(8, 8))
+        QSKIP("This build decodes no WebP reduced");
+    QFETCH(bool, alpha);
+    QFETCH(QSize, scaled);
+    QFETCH(QSize, decoded);
+    const QByteArray bytes = fixtureWebp(QSize(800, 600), alpha);
+    const engine::SourceHeader header = engine::readSourceHeader(bytes);
+    QCOMPARE(header.format->name(), QStringLiteral("WebP"));
+    const engine::DecodedSource reduced =
+        header.format->decode(bytes, header, engine::DecodeRequest{8, {}, false, scaled * 3});
+    QCOMPARE(reduced.stored.size(), decoded);
+    QCOMPARE(reduced.stored.hasAlphaChannel(), alpha);
+    QVERIFY(showsFixture(reduced.stored));
+    const auto lanczos = engine::ResizeFilter::Lanczos;
+    const qint64 peak = header.format->peakBytes(header, scaled, lanczos, false);
+    const qint64 whole = header.format->peakBytes(header, scaled, lanczos, true);
+    QCOMPARE(peak < whole, decoded != header.storedSize);
+    QVERIFY(peak >= qint64(4) * decoded.width() * decoded.height());
 }
 
 QTEST_MAIN(TestReadFormats)
