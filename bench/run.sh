@@ -12,19 +12,20 @@
 # photos through resizer-cli; how much of an off-centre subject --cut Smart keeps against
 # Middle and vipsthumbnail's attention crop, and Smart's time against Middle's; the peak
 # memory of eight 48 MP HEIC photos at -j 8 against the 1 GiB memory budget;
+# resizer-cli against sharp (Node.js), one size and six results per photo;
 # and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
 #   BENCH_FORMATS="webp avif"  the formats of the formats block
 #   BENCH_CASES="resize sharpness ..."  only those blocks (resize, sharpness, windows, small,
 #                             max-size, formats, adding, list, missing-list, smart,
-#                             heic-memory); all by default
+#                             heic-memory, sharp, six-results); all by default
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=${BENCH_DIR:-$top/build-bench}
 rounds=${1:-5}
-cases=" ${BENCH_CASES:-resize sharpness windows small max-size formats adding list missing-list smart heic-memory} "
+cases=" ${BENCH_CASES:-resize sharpness windows small max-size formats adding list missing-list smart heic-memory sharp six-results} "
 wanted() { [[ $cases == *" $1 "* ]]; }
 corpus=$work/corpus
 
@@ -514,7 +515,83 @@ heic_memory_case() { # width height
   done
 }
 
+# sharp (libvips in Node.js, bench/sharp-resize.js) making what resizer-cli makes: the
+# middle of each photo at WxH, quality 85, upright, metadata kept, two photos at a time.
+sharp="env SHARP_PREFIX=$work/sharp node $top/bench/sharp-resize.js"
+sharp_case() { # width height
+  local w=$1 h=$2 out=$work/out/sharp
+  rm -rf "$out" && mkdir -p "$out"/{cli,sharp,vips}
+  local ours="$cli -j 2 --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/cli $quoted"
+  local peer="$sharp --out $out/sharp --cover ${w}x$h -q 85 -j 2 $quoted"
+  local vips="vipsthumbnail -s ${w}x$h -c -o '$out/vips/%s.jpg[Q=85]' $quoted"
+  local load_before
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+  time_rounds "$out" resizer-cli "$ours" sharp "$peer" vipsthumbnail "$vips"
+  local t_cli t_sharp t_vips c_cli c_sharp
+  t_cli=$(seconds "$out" resizer-cli) t_sharp=$(seconds "$out" sharp) t_vips=$(seconds "$out" vipsthumbnail)
+  c_cli=$(seconds "$out" resizer-cli cpu) c_sharp=$(seconds "$out" sharp cpu)
+  echo
+  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos, two at a time, against sharp" \
+    "$(node -p "require('$work/sharp/node_modules/sharp/package.json').version"):" \
+    "median of $rounds alternating rounds"
+  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak\n' \
+    "resizer-cli -j 2" "$t_cli" "$c_cli" "$(peak_mb "$ours")" \
+    "sharp (concurrency 1, two photos)" "$t_sharp" "$c_sharp" "$(peak_mb "$peer")" \
+    vipsthumbnail "$t_vips" "$(seconds "$out" vipsthumbnail cpu)" "$(peak_mb "$vips")"
+  local r_sharp
+  r_sharp=$(ratio "$t_cli" "$t_sharp")
+  echo "  resizer-cli / sharp          $r_sharp (goal <= 0.8: $(verdict "$r_sharp" 0.8 le))," \
+    "cpu $(ratio "$c_cli" "$c_sharp")"
+  echo "  resizer-cli / vipsthumbnail  $(ratio "$t_cli" "$t_vips")," \
+    "cpu $(ratio "$c_cli" "$(seconds "$out" vipsthumbnail cpu)");" \
+    "load average before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
+# Six results per photo: long edges 320, 640 and 1280, each as WebP and JPEG at quality 85,
+# by resizer-cli's lists against sharp making the same; and against resizer-cli's own run
+# of the 1280 JPEG alone. Skipped while resizer-cli takes no lists: a dry run of one photo
+# must give its four results.
+six_results_case() {
+  local out=$work/out/six-results
+  rm -rf "$out" && mkdir -p "$out"/{probe,cli,sharp,single}
+  echo
+  if ! "$cli" --long-edge 320,640 --output-format webp,jpeg -q 85 --overwrite all \
+    --dir "$out/probe" "${photos[0]}" >/dev/null 2>&1 ||
+    (($(find "$out/probe" -type f | wc -l) != 4)); then
+    echo "Six results per photo: skipped: resizer-cli has no list options (--long-edge 320,640)"
+    return
+  fi
+  local ours="$cli --long-edge 320,640,1280 --output-format webp,jpeg -q 85 -j 2 --overwrite all --dir $out/cli $quoted"
+  local peer="$sharp --out $out/sharp --long-edges 320,640,1280 --formats webp,jpeg -q 85 -j 2 $quoted"
+  local single="$cli --long-edge 1280 -q 85 -j 2 --overwrite all --dir $out/single $quoted"
+  local load_before
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+  time_rounds "$out" resizer-cli "$ours" sharp "$peer" "resizer-cli 1280" "$single"
+  local t_cli t_sharp t_single m_cli m_sharp
+  t_cli=$(seconds "$out" resizer-cli) t_sharp=$(seconds "$out" sharp)
+  t_single=$(seconds "$out" "resizer-cli 1280")
+  m_cli=$(peak_mb "$ours") m_sharp=$(peak_mb "$peer")
+  echo "Long edges 320, 640, 1280 x WebP, JPEG at quality 85, ${#photos[@]} photos, two at a time:" \
+    "median of $rounds alternating rounds"
+  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak  %4d results\n' \
+    "resizer-cli (six results)" "$t_cli" "$(seconds "$out" resizer-cli cpu)" "$m_cli" \
+    "$(find "$out/cli" -type f | wc -l)" \
+    "sharp (six results)" "$t_sharp" "$(seconds "$out" sharp cpu)" "$m_sharp" \
+    "$(find "$out/sharp" -type f | wc -l)" \
+    "resizer-cli --long-edge 1280, JPEG" "$t_single" "$(seconds "$out" "resizer-cli 1280" cpu)" \
+    "$(peak_mb "$single")" "$(find "$out/single" -type f | wc -l)"
+  local r_sharp r_single
+  r_sharp=$(ratio "$t_cli" "$t_sharp") r_single=$(ratio "$t_cli" "$t_single")
+  echo "  six results / sharp's        $r_sharp (goal <= 0.6: $(verdict "$r_sharp" 0.6 le))"
+  echo "  six results / 1280 JPEG      $r_single (goal <= 2: $(verdict "$r_single" 2 le))"
+  echo "  peak memory resizer-cli $m_cli MB, sharp $m_sharp MB (goal: not higher:" \
+    "$(verdict "$m_cli" "$m_sharp" le)); load average before $load_before," \
+    "after $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
 if wanted resize; then resize_case 1024 768 0.55 1.25; fi
+if wanted sharp; then sharp_case 1024 768; fi
+if wanted six-results; then six_results_case; fi
 if wanted sharpness; then sharpness_case 1024 768; fi
 windows_cli=${RESIZER_WINDOWS_CLI:-$top/build/windows/bin/resizer-cli.exe}
 if ! wanted windows; then

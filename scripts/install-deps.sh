@@ -3,7 +3,9 @@
 #   run   what building and starting resizer needs
 #   test  everything: the native build, the Windows extension under Wine, the tests
 #   windows  what the Windows build of build-windows.sh needs besides its dependency cache
-#   bench what bench/run.sh needs: the peers it times, their tools and the photo corpus
+#   bench what bench/run.sh needs: the peers it times, their tools and the photo corpus;
+#         sharp from the npm registry, at the version bench/sharp/package-lock.json pins,
+#         into $BENCH_DIR/sharp (build-bench/sharp by default)
 set -euo pipefail
 
 sudo=()
@@ -30,8 +32,10 @@ test_packages=(
 bench_packages=(
   "${run_packages[@]}"
   hyperfine time libvips-tools imagemagick libjpeg-turbo-progs libbenchmark-dev mate-backgrounds
-  webp libheif-examples $(known libheif-plugin-dav1d)
+  webp libheif-examples $(known libheif-plugin-dav1d) nodejs
 )
+# Debian's npm; a Node.js that brings its own npm (NodeSource's) conflicts with it.
+command -v npm >/dev/null 2>&1 || bench_packages+=(npm)
 
 case "${1:-run}" in
   run) wanted=("${run_packages[@]}") ;;
@@ -44,10 +48,26 @@ esac
 missing=()
 for p in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  # NodeSource's nodejs stands in for Debian's.
+  [[ $p == nodejs ]] && command -v node >/dev/null 2>&1 && status="install ok installed"
   [[ $status == "install ok installed" ]] || missing+=("$p")
 done
-((${#missing[@]})) || exit 0
 
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# sharp, at the pinned version, in the benchmark's own folder; again only when that changed.
+# sharp 0.35 needs Node.js 20.9 or later (Debian 13's; Debian 12 has 18).
+if [[ ${1:-run} == bench ]]; then
+  top=$(cd "$(dirname "$0")/.." && pwd)
+  sharp=${BENCH_DIR:-$top/build-bench}/sharp
+  if ! cmp -s "$top/bench/sharp/package-lock.json" "$sharp/package-lock.json" ||
+    [[ ! -d $sharp/node_modules/sharp ]]; then
+    mkdir -p "$sharp"
+    cp "$top/bench/sharp/package.json" "$top/bench/sharp/package-lock.json" "$sharp/"
+    npm ci --prefix "$sharp" --no-audit --no-fund >/dev/null
+  fi
+fi

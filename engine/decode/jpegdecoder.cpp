@@ -3,6 +3,8 @@
 #include "blockcache.h"
 #include "cmykconversion.h"
 #include "imagesource.h"
+#include "jpegscanfilter.h"
+#include "jpegspansource.h"
 
 #include <QTransform>
 
@@ -64,26 +66,90 @@ struct CmykSource {
     unsigned int profileSize;
 };
 
-bool prepare(jpeg_decompress_struct &info, const uchar *data, qint64 size, int eighths,
-             CmykSource &cmyk) {
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+// Where libjpeg reads the stream: the whole bytes, or the spans of those scans a
+// reduced decode reads. Plain data only, as CmykSource.
+struct Input {
+    const uchar *data;
+    qint64 size;
+    const JpegSpan *spans; // null: the whole bytes
+    int spanCount;
+    bool blockSmoothing;
+};
+
+bool isCmyk(const jpeg_decompress_struct &info) {
+    return info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+}
+
+void setOutput(jpeg_decompress_struct &info, int eighths) {
+    const bool grey = info.num_components == 1;
+    info.out_color_space = grey ? JCS_GRAYSCALE : isCmyk(info) ? JCS_CMYK : JCS_EXT_BGRA;
+    info.scale_num = unsigned(eighths);
+    info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&info);
+}
+
+bool prepare(jpeg_decompress_struct &info, const Input &input, int eighths, CmykSource &cmyk) {
+    if (input.spans)
+        jpegSpanSource(&info, input.data, input.spans, input.spanCount);
+    else
+        jpeg_mem_src(&info, input.data, static_cast<unsigned long>(input.size));
     jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF); // the ICC profile
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
+    if (!input.blockSmoothing)
+        info.do_block_smoothing = FALSE;
     // The frame may claim another size than the header read before.
     if (qint64(info.image_width) * info.image_height > maxSourcePixels)
         return false;
-    cmyk.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    cmyk.cmyk = isCmyk(info);
     // Adobe's programs write CMYK counting down, and mark it with their APP14 segment.
     cmyk.inverted = info.saw_Adobe_marker;
     if (cmyk.cmyk && !jpeg_read_icc_profile(&info, &cmyk.profile, &cmyk.profileSize))
         cmyk.profile = nullptr;
-    const bool grey = info.num_components == 1;
-    info.out_color_space = grey ? JCS_GRAYSCALE : cmyk.cmyk ? JCS_CMYK : JCS_EXT_BGRA;
-    info.scale_num = unsigned(eighths);
-    info.scale_denom = 8;
-    jpeg_calc_output_dimensions(&info);
+    setOutput(info, eighths);
     return true;
+}
+
+// A progressive stream's components with the inverse DCT sizes libjpeg picks for
+// the scale; none for any other stream. Plain data only, as CmykSource.
+struct ComponentScales {
+    int count;
+    JpegComponentScale components[MAX_COMPONENTS];
+};
+
+bool readScales(jpeg_decompress_struct &info, ErrorManager &errors, const uchar *data, qint64 size,
+                int eighths, ComponentScales &scales) {
+    if (setjmp(errors.escape))
+        return false;
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !info.progressive_mode)
+        return false;
+    setOutput(info, eighths);
+    scales.count = qMin(info.num_components, MAX_COMPONENTS);
+    for (int i = 0; i < scales.count; ++i)
+        scales.components[i] = {info.comp_info[i].component_id, info.comp_info[i].DCT_scaled_size};
+    return true;
+}
+
+// The input a decode at eighths reads: without the scans it does not need.
+Input reducedInput(jpeg_decompress_struct &info, ErrorManager &errors, const uchar *data,
+                   qint64 size, int eighths, QList<JpegSpan> &spans) {
+    Input input{data, size, nullptr, 0, true};
+    ComponentScales scales{};
+    if (eighths < 8 && readScales(info, errors, data, size, eighths, scales)) {
+        const JpegScanFilter filter(
+            data, size,
+            QList<JpegComponentScale>(scales.components, scales.components + scales.count));
+        if (filter.dropsAny()) {
+            spans = filter.spans();
+            input =
+                Input{data, size, spans.constData(), int(spans.size()), !filter.noBlockSmoothing()};
+        }
+    }
+    jpeg_abort_decompress(&info);
+    errors.base.num_warnings = 0;
+    errors.corrupt = false;
+    return input;
 }
 
 // The scanlines go into the image directly; jmp_buf forbids objects with destructors here.
@@ -102,11 +168,11 @@ bool readInto(jpeg_decompress_struct &info, QImage &image) {
 }
 
 // Holds no object with a destructor: libjpeg's errors leave it by longjmp.
-bool decode(jpeg_decompress_struct &info, ErrorManager &errors, const uchar *data, qint64 size,
-            int eighths, QImage *image, CmykSource &cmyk) {
+bool decode(jpeg_decompress_struct &info, ErrorManager &errors, const Input &input, int eighths,
+            QImage *image, CmykSource &cmyk) {
     if (setjmp(errors.escape))
         return false;
-    if (!prepare(info, data, size, eighths, cmyk))
+    if (!prepare(info, input, eighths, cmyk))
         return false;
     const QImage::Format format =
         info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
@@ -127,7 +193,10 @@ QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corru
     jpeg_create_decompress(&info);
     QImage image;
     CmykSource cmyk{false, false, nullptr, 0};
-    const bool ok = decode(info, errors, data, size, qBound(1, eighths, 8), &image, cmyk);
+    const int scale = qBound(1, eighths, 8);
+    QList<JpegSpan> spans; // read by libjpeg until it is destroyed
+    const Input input = reducedInput(info, errors, data, size, scale, spans);
+    const bool ok = decode(info, errors, input, scale, &image, cmyk);
     jpeg_destroy_decompress(&info);
     if (corrupt)
         *corrupt = errors.corrupt;
