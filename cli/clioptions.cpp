@@ -4,7 +4,9 @@
 #include "listfile.h"
 #include "outputfolder.h"
 #include "photofolder.h"
+#include "resultlistoptions.h"
 #include "sizeruleoptions.h"
+#include "webresultoptions.h"
 #include "writeformats.h"
 
 #include <QCommandLineParser>
@@ -41,11 +43,15 @@ void addResultOptions(QCommandLineParser &parser) {
         {QStringLiteral("shrink-only"),
          QStringLiteral("Never scale a photo up: one that fits inside the target size keeps its "
                         "own size; one larger on either side is resized as usual, its scale "
-                        "capped at 1.")},
+                        "capped at 1. With several sizes it applies to each. Two sizes that "
+                        "then come to one result of the same name (--scale or --long-edge "
+                        "sizes the photo already fits) are written once, and the manifest "
+                        "names that file for each size; box sizes keep their own names.")},
         {QStringLiteral("max-size"),
          QStringLiteral("Each result, metadata included, at most this size: 250k, 1.5M or bytes "
                         "(k = 1000). Written at the highest quality up to --quality that fits; "
-                        "a photo that does not fit even at quality 1 is not written."),
+                        "a result that does not fit even at quality 1 is not written. With several "
+                        "sizes or formats it applies to each result."),
          QStringLiteral("size")},
         {QStringLiteral("keep-date"),
          QStringLiteral("Give each result its photo's modification time.")},
@@ -59,7 +65,8 @@ void addResultOptions(QCommandLineParser &parser) {
                         "preset) for webp, libheif's AV1 quality for avif, 4:2:0 below 90 and "
                         "4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is "
                         "not, neither format has a place for it. avif needs libheif with an AV1 "
-                        "encoder."),
+                        "encoder. A list such as webp,jpeg writes every size in each format, "
+                        "scaled once."),
          QStringLiteral("format")},
     });
 }
@@ -72,10 +79,11 @@ void addOptions(QCommandLineParser &parser) {
     parser.addVersionOption();
     parser.addOptions({
         {{QStringLiteral("W"), QStringLiteral("width")},
-         QStringLiteral("Target width, 1 to 32000 (150)."),
+         QStringLiteral("Target width, 1 to 32000 (150). A list such as 800,400 makes a result "
+                        "of each size from one decode, paired by position with --height's."),
          QStringLiteral("px")},
         {{QStringLiteral("H"), QStringLiteral("height")},
-         QStringLiteral("Target height, 1 to 32000 (150)."),
+         QStringLiteral("Target height, 1 to 32000 (150), or a list as long as --width's."),
          QStringLiteral("px")},
         {QStringLiteral("keep-aspect"), QStringLiteral("Keep the aspect ratio (the default).")},
         {QStringLiteral("no-keep-aspect"),
@@ -129,6 +137,7 @@ void addOptions(QCommandLineParser &parser) {
     });
     addResultOptions(parser);
     addSizeRuleOptions(parser);
+    addWebOptions(parser);
     parser.addPositionalArgument(QStringLiteral("photos"),
                                  QStringLiteral("The JPEG photos to resize, or folders with -r."),
                                  QStringLiteral("[photos...]"));
@@ -165,10 +174,9 @@ bool readNumber(const QCommandLineParser &parser, const QString &name, int min, 
 }
 
 QString numbersProblem(const QCommandLineParser &parser, CliOptions *options) {
-    if (!readNumber(parser, QStringLiteral("width"), 1, 32000, &options->width))
-        return QStringLiteral("--width must be a whole number from 1 to 32000");
-    if (!readNumber(parser, QStringLiteral("height"), 1, 32000, &options->height))
-        return QStringLiteral("--height must be a whole number from 1 to 32000");
+    const QString sides = sideListProblem(parser, options);
+    if (!sides.isEmpty())
+        return sides;
     if (!readNumber(parser, QStringLiteral("quality"), 1, 100, &options->quality))
         return QStringLiteral("--quality must be a whole number from 1 to 100");
     if (!readNumber(parser, QStringLiteral("jobs"), 1, 256, &options->jobs))
@@ -243,22 +251,9 @@ bool readList(const QString &path, QStringList *photos) {
     return true;
 }
 
-// A format this build or machine cannot write is refused before anything is.
-QString formatProblem(const QCommandLineParser &parser, CliOptions *options) {
-    const QString format = parser.value(QStringLiteral("output-format"));
-    const engine::WriteFormat *named = engine::writeFormatNamed(format);
-    if (named)
-        options->format = named->id();
-    else if (parser.isSet(QStringLiteral("output-format")))
-        return QStringLiteral("--output-format must be jpeg, webp or avif");
-    const QString unavailable = engine::formatUnavailable(options->format);
-    if (!unavailable.isEmpty())
-        return QStringLiteral("--output-format %1: %2").arg(format, unavailable);
-    return QString();
-}
-
 QString resultProblem(const QCommandLineParser &parser, CliOptions *options) {
-    const QString problem = formatProblem(parser, options);
+    options->formats = {options->format};
+    const QString problem = formatListProblem(parser, options);
     if (!problem.isEmpty())
         return problem;
     options->shrinkOnly = parser.isSet(QStringLiteral("shrink-only"));
@@ -361,12 +356,19 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     QString problem = numbersProblem(parser, &options);
     if (problem.isEmpty())
         problem = choicesProblem(parser, &options);
+    QList<double> ruleValues;
     if (problem.isEmpty())
-        problem = sizeRuleProblem(parser, &options.sizeRule, &options.sizeValue);
+        problem = sizeRuleProblem(parser, &options.sizeRule, &ruleValues);
+    if (!ruleValues.isEmpty())
+        setRuleSizes(ruleValues, &options);
     if (problem.isEmpty())
         problem = overwriteProblem(parser, stdinIsTerminal, &options);
     if (problem.isEmpty())
         problem = resultProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = webProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = nameClashProblem(options);
     if (problem.isEmpty())
         problem = photosProblem(parser, &options);
     return problem.isEmpty() ? options : bad(problem);

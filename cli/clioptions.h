@@ -1,11 +1,14 @@
 #pragma once
 
+#include "batchsettings.h"
 #include "imagesource.h"
 #include "outputformat.h"
 #include "resize.h"
 #include "sizerule.h"
 
+#include <QColor>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +39,13 @@ struct CliOptions {
     bool keepDate = false;
     bool stripLocation = false;
     engine::OutputFormat format = engine::OutputFormat::Jpeg;
+    // Every result size (the box, or the rule's value) and format, in order:
+    // each photo makes every size in every format from one decode.
+    QList<engine::ResultSize> sizes;
+    QList<engine::OutputFormat> formats;
+    QString manifest; // the JSON of what was written; - is standard output
+    QColor pad;       // valid: a box result is exactly the box, the photo centred on it
+    int density = 0;  // dpi recorded in each result; 0 records none
     QStringList photos;
     // One per photo: the folder its result goes to, or empty for directory.
     // Set for the photos found in a folder given with -r.

@@ -3,6 +3,7 @@
 #include "console.h"
 #include "consoledevice.h"
 #include "initialise.h"
+#include "manifest.h"
 #include "naming.h"
 #include "overwritequestion.h"
 #include "pexuraversion.h"
@@ -59,6 +60,13 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
     settings.stripLocation = options.stripLocation;
     settings.filter = options.filter;
     settings.format = options.format;
+    // One size and one format are the settings' own, as before lists.
+    if (options.sizes.size() > 1)
+        settings.sizes = options.sizes;
+    if (options.formats.size() > 1)
+        settings.formats = options.formats;
+    settings.pad = options.pad;
+    settings.density = options.density;
     return settings;
 }
 
@@ -123,7 +131,14 @@ int run(const CliOptions &options) {
     if (showBar && !result.cancelled)
         bar.show(int(options.photos.size()));
     bar.breakLine();
-    return report(result, err);
+    const int status = report(result, err);
+    const QString unwritten =
+        options.manifest.isEmpty() ? QString() : writeManifest(options.manifest, result);
+    if (unwritten.isEmpty())
+        return status;
+    err << "resizer-cli: the manifest " << options.manifest << " was not written: " << unwritten
+        << '\n';
+    return status == 0 ? 1 : status;
 }
 
 // Help, the version or a usage error, then the status to end with.

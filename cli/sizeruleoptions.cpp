@@ -23,13 +23,21 @@ bool readEdge(const QString &text, double *edge) {
     return true;
 }
 
-QString valueProblem(const QCommandLineParser &parser, engine::SizeRule rule, double *value) {
-    if (rule == engine::SizeRule::Percent) {
-        if (!readPercent(parser.value(QStringLiteral("scale")), value))
+// A comma-separated list, one result size each.
+QString valueProblem(const QCommandLineParser &parser, engine::SizeRule rule,
+                     QList<double> *values) {
+    const bool percent = rule == engine::SizeRule::Percent;
+    const QString text =
+        parser.value(percent ? QStringLiteral("scale") : QStringLiteral("long-edge"));
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        double value = 0;
+        if (percent && !readPercent(item.trimmed(), &value))
             return QStringLiteral("--scale must be a percentage above 0 and at most 1000, "
-                                  "such as 50 or 12.5");
-    } else if (!readEdge(parser.value(QStringLiteral("long-edge")), value)) {
-        return QStringLiteral("--long-edge must be a whole number from 1 to 32000");
+                                  "such as 50 or 12.5, or a list of them such as 25,50");
+        if (!percent && !readEdge(item.trimmed(), &value))
+            return QStringLiteral("--long-edge must be a whole number from 1 to 32000, or a "
+                                  "list of them such as 320,640,1280");
+        *values << value;
     }
     return QString();
 }
@@ -42,19 +50,22 @@ void addSizeRuleOptions(QCommandLineParser &parser) {
          QStringLiteral("Scale each photo to this percentage of its own upright size, above 0 up "
                         "to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is "
                         "rounded to the nearest pixel, halves up, and keeps at least 1; "
-                        "%width% and %height% name the result's own size. Not with --width, "
+                        "%width% and %height% name the result's own size. A list such as 25,50 "
+                        "makes a result of each size from one decode. Not with --width, "
                         "--height, --no-keep-aspect, --cut or --long-edge."),
          QStringLiteral("percent")},
         {QStringLiteral("long-edge"),
          QStringLiteral("Scale each photo so that its longer side is this many pixels, 1 to "
-                        "32000; the other side follows, rounded as with --scale. Not with "
+                        "32000; the other side follows, rounded as with --scale. A list such as "
+                        "320,640,1280 makes a result of each size from one decode. Not with "
                         "--width, --height, --no-keep-aspect, --cut or --scale."),
          QStringLiteral("px")},
     });
 }
 
 // A size from the photo leaves no box to fit, stretch to or cut.
-QString sizeRuleProblem(const QCommandLineParser &parser, engine::SizeRule *rule, double *value) {
+QString sizeRuleProblem(const QCommandLineParser &parser, engine::SizeRule *rule,
+                        QList<double> *values) {
     const bool scale = parser.isSet(QStringLiteral("scale"));
     if (!scale && !parser.isSet(QStringLiteral("long-edge")))
         return QString();
@@ -65,5 +76,5 @@ QString sizeRuleProblem(const QCommandLineParser &parser, engine::SizeRule *rule
             return QStringLiteral("%1 and --%2 exclude each other").arg(name, QLatin1String(other));
     }
     *rule = scale ? engine::SizeRule::Percent : engine::SizeRule::LongEdge;
-    return valueProblem(parser, *rule, value);
+    return valueProblem(parser, *rule, values);
 }

@@ -6,8 +6,9 @@
 #include "naming.h"
 #include "orderedwork.h"
 #include "photometadata.h"
-#include "qualitysearch.h"
 #include "readformat.h"
+#include "resultencoding.h"
+#include "resultset.h"
 #include "resultwriter.h"
 #include "scaledsource.h"
 #include "translation.h"
@@ -33,22 +34,6 @@ QString resultProblem(const ResizePlan &plan) {
     return noMemory();
 }
 
-QString tooLarge(qint64 limit, qint64 reached, int quality) {
-    return tr("does not fit in %1 bytes: %2 bytes at quality %3")
-        .arg(limit)
-        .arg(reached)
-        .arg(quality);
-}
-
-// The pixels' encoder, as the result's format has it for the filter.
-ImageEncoder encoderFor(const BatchSettings &settings) {
-    return writeFormat(settings.format).encoder(settings.filter);
-}
-
-QString notEncoded(OutputFormat format) {
-    return tr("the result could not be encoded as %1").arg(formatName(format));
-}
-
 // An absurd target is left to the whole decode; its result is then refused as too large.
 bool reducible(const QSize &scaled) {
     return scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
@@ -62,6 +47,13 @@ qint64 peakOf(const SourceHeader &header, const QSize &scaled, ResizeFilter filt
     return header.format->peakBytes(header, scaled, filter, fullDecode || !reducible(scaled));
 }
 
+QList<ResizePlan> sizePlans(const QSize &fullSize, const QList<BatchSettings> &sized) {
+    QList<ResizePlan> plans;
+    for (const BatchSettings &size : sized)
+        plans << batchPlan(fullSize, size);
+    return plans;
+}
+
 } // namespace
 
 QStringList sourcePaths(const QList<BatchEntry> &entries) {
@@ -72,7 +64,7 @@ QStringList sourcePaths(const QList<BatchEntry> &entries) {
 }
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
-    return batchPlan(fullSize, settings).scaled;
+    return decodeSize(sizePlans(fullSize, sizeSettings(settings)), fullSize);
 }
 
 BatchPipeline::BatchPipeline(const QList<BatchEntry> &entries, const BatchSettings &settings,
@@ -85,7 +77,9 @@ void BatchPipeline::start() {
     const int count = int(entries.size());
     outcomes.assign(count, Outcome());
     headers.assign(count, SourceHeader());
-    plans.assign(count, ResizePlan());
+    plans.assign(count, QList<ResizePlan>());
+    sized = sizeSettings(settings);
+    formats = resultFormats(settings);
     listed.assign(count, false);
     cancelRequested = cancelled = false;
     work = std::make_unique<OrderedWork<SourceImage>>(
@@ -120,7 +114,10 @@ void BatchPipeline::ended() {
 
 qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings &settings,
                                  bool fullDecode) {
-    return peakOf(header, plannedScale(header.fullSize, settings), settings.filter, fullDecode);
+    const QList<BatchSettings> sized = sizeSettings(settings);
+    const QList<ResizePlan> plans = sizePlans(header.fullSize, sized);
+    return peakOf(header, decodeSize(plans, header.fullSize), settings.filter, fullDecode) +
+           resultsBytes(plans, sized, int(resultFormats(settings).size()));
 }
 
 // On a pool thread, before the entry is decoded: the header the photo was listed
@@ -132,15 +129,16 @@ qint64 BatchPipeline::bytesOf(int index) {
     listed[index] = stillAsProbed(entry.path, entry.probe);
     headers[index] = listed[index] ? entry.probe.header : probePhotoKept(entry.path).header;
     const SourceHeader &header = headers[index];
-    plans[index] = batchPlan(header.fullSize, settings);
-    return peakOf(header, plans[index].scaled, settings.filter, fullDecode);
+    plans[index] = sizePlans(header.fullSize, sized);
+    return peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode) +
+           resultsBytes(plans[index], sized, formatCount());
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
 SourceImage BatchPipeline::decode(int index) {
     const BatchEntry &entry = entries.at(index);
     const SourceHeader header = std::move(headers[index]);
-    const QSize scaled = plans[index].scaled;
+    const QSize scaled = decodeSize(plans[index], header.fullSize);
     if (!header.problem.isEmpty()) {
         SourceImage failed; // as loadSource() gives it, without reading the header again
         failed.fullSize = header.fullSize;
@@ -164,43 +162,81 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     }
     if (source.damaged)
         outcome.damage = source.problem;
-    ResizePlan plan = plans[index];
-    drawRandomOffset(plan, settings);
-    const BatchEntry &entry = entries.at(index);
-    const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
-    // A rule's names tell the result's own size; the box's tell the box.
-    const bool box = settings.sizeRule == SizeRule::Box;
-    const QSize named = box ? QSize(settings.width, settings.height) : resultSize(plan);
-    outcome.output =
-        outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
-                       named.width(), named.height(), entry.hash, settings.format);
-    outcome.outputKey = folderCase.key(outcome.output);
-    // Checked before the question: no answer may let a source be replaced.
-    if (guard.namesSource(outcome.output)) {
-        outcome.failure = tr("would replace a source");
-        return;
-    }
-    const auto metadata = source.metadata ? source.metadata : entry.probe.metadata;
-    pending = Pending{index, source.image, plan, false, metadata};
+    QList<ResizePlan> sizePlans = plans[index];
+    for (int size = 0; size < sizePlans.size(); ++size)
+        drawRandomOffset(sizePlans[size], sized.at(size));
+    nameResults(index, sizePlans);
+    const auto metadata = source.metadata ? source.metadata : entries.at(index).probe.metadata;
+    pending = Pending{index, source.image, sizePlans, 0, false, {}, metadata};
     work->hold();
     decide();
 }
 
+// A rule's names tell the result's own size; the box's tell the box.
+QString BatchPipeline::resultName(int index, int result, const QList<ResizePlan> &plans) const {
+    const BatchSettings &size = sized.at(result / formatCount());
+    const BatchEntry &entry = entries.at(index);
+    const QString directory = entry.directory.isEmpty() ? settings.directory : entry.directory;
+    const bool box = settings.sizeRule == SizeRule::Box;
+    const QSize named =
+        box ? QSize(size.width, size.height) : resultSize(plans.at(result / formatCount()));
+    return outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
+                          named.width(), named.height(), entry.hash,
+                          formats.at(result % formatCount()));
+}
+
+// Two results of one photo that come to the same name (two rule sizes that
+// shrink-only made equal) are the same file: written once, named for both.
+void BatchPipeline::nameResults(int index, const QList<ResizePlan> &plans) {
+    std::vector<ResultOutcome> &results = outcomes[index].results;
+    results.assign(size_t(plans.size()) * formatCount(), ResultOutcome());
+    for (int r = 0; r < int(results.size()); ++r) {
+        ResultOutcome &result = results[r];
+        result.output = resultName(index, r, plans);
+        result.outputKey = folderCase.key(result.output);
+        for (int earlier = 0; earlier < r && result.sameAs < 0; ++earlier) {
+            if (results[earlier].outputKey == result.outputKey)
+                result.sameAs = earlier;
+        }
+        // Checked before the question: no answer may let a source be replaced.
+        if (result.sameAs < 0 && guard.namesSource(result.output))
+            result.failure = tr("would replace a source");
+        if (result.sameAs >= 0 && resultSize(plans.at(r / formatCount())) !=
+                                      resultSize(plans.at(result.sameAs / formatCount()))) {
+            result.failure = tr("another result of the photo, of another size, has its name");
+            result.sameAs = -1;
+        }
+    }
+}
+
 // Later entries wait while an earlier result is on its way to the same name,
-// and while the question about this one is open.
+// and while the question about one of this entry's results is open.
 void BatchPipeline::decide() {
-    const QString &output = outcomes[pending.index].output;
-    if (writing.contains(outcomes[pending.index].outputKey))
-        return; // written() comes back here
-    if (QFile::exists(output)) {
-        pending.asking = true;
-        // From an event of its own: the answer's dialog runs nothing inside take().
-        QMetaObject::invokeMethod(
-            this, [this, output] { emit overwriteAsked(output); }, Qt::QueuedConnection);
-        return;
+    const std::vector<ResultOutcome> &results = outcomes[pending.index].results;
+    while (pending.next < int(results.size())) {
+        const ResultOutcome &result = results[pending.next];
+        if (!result.failure.isEmpty() || result.sameAs >= 0) {
+            ++pending.next;
+            continue;
+        }
+        if (writing.contains(result.outputKey))
+            return; // written() comes back here
+        if (QFile::exists(result.output)) {
+            pending.asking = true;
+            // From an event of its own: the answer's dialog runs nothing inside take().
+            QMetaObject::invokeMethod(
+                this, [this, output = result.output] { emit overwriteAsked(output); },
+                Qt::QueuedConnection);
+            return;
+        }
+        approve();
     }
     write();
     settle();
+}
+
+void BatchPipeline::approve() {
+    pending.approved << pending.next++;
 }
 
 void BatchPipeline::answerOverwrite(bool replace) {
@@ -208,10 +244,10 @@ void BatchPipeline::answerOverwrite(bool replace) {
         return;
     pending.asking = false;
     if (replace)
-        write();
+        approve();
     else
-        outcomes[pending.index].declined = true;
-    settle();
+        outcomes[pending.index].results[pending.next++].declined = true;
+    decide();
 }
 
 void BatchPipeline::settle() {
@@ -219,43 +255,70 @@ void BatchPipeline::settle() {
     work->resume();
 }
 
+// One job per size: its image is scaled once for all of its formats.
 void BatchPipeline::write() {
     const int index = pending.index;
-    const QString key = outcomes[index].outputKey;
-    ++writing[key];
-    work->runBeside(
-        [this, index, made = Made{pending.image, pending.plan, pending.metadata}] {
-            finish(index, made);
-        },
-        [this, key] { written(key); });
+    for (int size = 0; size < pending.plans.size(); ++size) {
+        Made made{pending.image, pending.plans.at(size), pending.metadata, size, {}};
+        QStringList keys;
+        for (int result : std::as_const(pending.approved)) {
+            if (result / formatCount() != size)
+                continue;
+            made.results << result;
+            keys << outcomes[index].results[result].outputKey;
+            ++writing[keys.last()];
+        }
+        if (made.results.isEmpty())
+            continue;
+        work->runBeside([this, index, made] { finish(index, made); },
+                        [this, keys] { written(keys); });
+    }
 }
 
-void BatchPipeline::written(const QString &outputKey) {
-    if (--writing[outputKey] > 0)
-        return;
-    writing.remove(outputKey);
-    if (pending.index >= 0 && !pending.asking && outcomes[pending.index].outputKey == outputKey)
+void BatchPipeline::written(const QStringList &outputKeys) {
+    for (const QString &key : outputKeys) {
+        if (--writing[key] <= 0)
+            writing.remove(key);
+    }
+    if (pending.index >= 0 && !pending.asking)
         decide();
 }
 
-// On a pool thread: crop, encode and write one result.
+// On a pool thread: one size's results, each encoded and written.
 void BatchPipeline::finish(int index, const Made &made) {
     try {
-        writeResult(index, made);
+        writeResults(index, made);
     } catch (const std::bad_alloc &) {
-        outcomes[index].failure = noMemory();
+        for (int result : made.results) {
+            ResultOutcome &outcome = outcomes[index].results[result];
+            if (!outcome.written && outcome.failure.isEmpty())
+                outcome.failure = noMemory();
+        }
     }
 }
 
-void BatchPipeline::writeResult(int index, const Made &made) {
-    Outcome &outcome = outcomes[index];
-    const QImage result = batchResult(made.image, made.plan, settings);
-    if (result.isNull()) {
-        outcome.failure = resultProblem(made.plan);
-        return;
+void BatchPipeline::writeResults(int index, const Made &made) {
+    QImage image = batchResult(made.image, made.plan, sized.at(made.size));
+    // JPEG's writers put the image's own density into the JFIF header.
+    if (settings.density > 0 && !image.isNull()) {
+        const int perMetre = qRound(settings.density / 0.0254);
+        image.setDotsPerMeterX(perMetre);
+        image.setDotsPerMeterY(perMetre);
     }
+    for (int result : made.results) {
+        if (image.isNull())
+            outcomes[index].results[result].failure = resultProblem(made.plan);
+        else
+            writeResult(index, result, image, made);
+    }
+}
+
+void BatchPipeline::writeResult(int index, int result, const QImage &image, const Made &made) {
+    ResultOutcome &outcome = outcomes[index].results[result];
+    BatchSettings encoding = sized.at(made.size);
+    encoding.format = formats.at(result % formatCount());
     CarriedResult carried;
-    outcome.failure = encodeResult(made, result, &carried);
+    outcome.failure = ResultEncoding(encoding).encode(image, made.metadata, &carried);
     if (!outcome.failure.isEmpty())
         return;
     const QString &directory = entries.at(index).directory;
@@ -266,8 +329,11 @@ void BatchPipeline::writeResult(int index, const Made &made) {
     const WriteResult written = writeResultFile(outcome.output, carried.bytes, resultDate(index));
     outcome.written = written.ok;
     outcome.failure = written.reason;
-    if (written.ok)
-        outcome.leftOut = carried.leftOut;
+    if (!written.ok)
+        return;
+    outcome.leftOut = carried.leftOut;
+    outcome.size = image.size();
+    outcome.bytes = carried.bytes.size();
 }
 
 // The photo's modification time when the result is to keep it, else none.
@@ -277,78 +343,52 @@ QDateTime BatchPipeline::resultDate(int index) const {
     return QFileInfo(entries.at(index).path).fileTime(QFileDevice::FileModificationTime);
 }
 
-// The finished file's bytes, metadata included; a reason when there are none. The
-// metadata is adjusted once, for every encode the quality search makes.
-QString BatchPipeline::encodeResult(const Made &made, const QImage &result,
-                                    CarriedResult *carried) const {
-    const ResultMetadata blocks = blocksFor(made, result.size());
-    QByteArray plain;
-    const CarriedResult whole = encodeWhole(blocks, result, settings.quality, &plain);
-    if (whole.bytes.isEmpty())
-        return notEncoded(settings.format);
-    *carried = whole;
-    if (settings.maxBytes <= 0 || whole.bytes.size() <= settings.maxBytes)
-        return QString();
-    // AVIF's metadata went in with its pixels: what they take alone needs an encode without.
-    if (plain.isEmpty())
-        plain = encoderFor(settings)(result, settings.quality);
-    if (plain.isEmpty())
-        return notEncoded(settings.format);
-    return fitResult(blocks, result, plain, whole.bytes.size() - plain.size(), carried);
+// A result that took an earlier one's name is reported as that one.
+PhotoResults BatchPipeline::photoResults(int index) const {
+    const Outcome &outcome = outcomes.at(index);
+    PhotoResults photo{entries.at(index).path, {}, {}, {}};
+    if (!outcome.failure.isEmpty())
+        photo.problems << outcome.failure;
+    for (int r = 0; r < int(outcome.results.size()); ++r) {
+        const ResultOutcome &own = outcome.results.at(r);
+        const ResultOutcome &result = own.sameAs >= 0 ? outcome.results.at(own.sameAs) : own;
+        if (result.written)
+            photo.results << ResultFile{result.output, result.size, formats.at(r % formatCount()),
+                                        result.bytes};
+        else if (own.sameAs < 0 && !result.failure.isEmpty())
+            photo.problems << result.failure + QLatin1String(" (") + result.output +
+                                  QLatin1Char(')');
+        else if (own.sameAs < 0 && result.declined)
+            photo.kept << result.output;
+    }
+    return photo;
 }
 
-// Searches the qualities below the one asked for. The metadata takes the same
-// room at every quality, so the search sizes the pixels against what it leaves.
-QString BatchPipeline::fitResult(const ResultMetadata &blocks, const QImage &result,
-                                 const QByteArray &plain, qint64 overhead,
-                                 CarriedResult *carried) const {
-    const int lowest = writeFormat(settings.format).qualityScale().lowest;
-    if (settings.quality <= lowest)
-        return tooLarge(settings.maxBytes, plain.size() + overhead, settings.quality);
-    const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
-                                             overhead, encoderFor(settings));
-    if (found.quality == 0 && found.smallest == 0)
-        return notEncoded(settings.format);
-    if (found.quality == 0)
-        return tooLarge(settings.maxBytes, found.smallest, 1);
-    QByteArray fitted = found.bytes;
-    *carried = encodeWhole(blocks, result, found.quality, &fitted);
-    if (carried->bytes.isEmpty())
-        return notEncoded(settings.format);
-    if (carried->bytes.size() > settings.maxBytes)
-        return tooLarge(settings.maxBytes, carried->bytes.size(), found.quality);
-    return QString();
-}
-
-// The result's file at quality, metadata included, as its format puts it in.
-CarriedResult BatchPipeline::encodeWhole(const ResultMetadata &blocks, const QImage &result,
-                                         int quality, QByteArray *plain) const {
-    return writeFormat(settings.format)
-        .encodeWhole(result, quality, blocks, settings.filter, plain);
-}
-
-ResultMetadata BatchPipeline::blocksFor(const Made &made, const QSize &size) const {
-    if (!settings.keepMetadata || !made.metadata)
-        return ResultMetadata();
-    return made.metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep);
+void BatchPipeline::addOutcome(int index, BatchReport &report) const {
+    const Outcome &outcome = outcomes.at(index);
+    const QString &path = entries.at(index).path;
+    report.processed += outcome.taken;
+    if (outcome.taken)
+        report.photos << photoResults(index);
+    if (!outcome.damage.isEmpty())
+        report.damaged << BatchProblem{path, QString(), outcome.damage};
+    if (!outcome.failure.isEmpty())
+        report.failures << BatchProblem{path, QString(), outcome.failure};
+    for (const ResultOutcome &result : outcome.results) {
+        report.written += result.written;
+        report.declined += result.declined;
+        if (!result.failure.isEmpty())
+            report.failures << BatchProblem{path, result.output, result.failure};
+        if (!result.leftOut.isEmpty())
+            report.incomplete << BatchProblem{path, result.output, result.leftOut.join("; ")};
+    }
 }
 
 BatchReport BatchPipeline::report() const {
     BatchReport report;
     report.cancelled = cancelled;
-    for (int i = 0; i < int(outcomes.size()); ++i) {
-        const Outcome &outcome = outcomes.at(i);
-        const QString &path = entries.at(i).path;
-        report.processed += outcome.taken;
-        report.written += outcome.written;
-        report.declined += outcome.declined;
-        if (!outcome.damage.isEmpty())
-            report.damaged << BatchProblem{path, QString(), outcome.damage};
-        if (!outcome.failure.isEmpty())
-            report.failures << BatchProblem{path, outcome.output, outcome.failure};
-        if (!outcome.leftOut.isEmpty())
-            report.incomplete << BatchProblem{path, outcome.output, outcome.leftOut.join("; ")};
-    }
+    for (int i = 0; i < int(outcomes.size()); ++i)
+        addOutcome(i, report);
     return report;
 }
 

@@ -79,50 +79,65 @@ class BatchPipeline : public QObject {
     void finished();
 
   private:
-    struct Outcome {
-        bool taken = false;
+    // One result of an entry: a size in a format.
+    struct ResultOutcome {
         bool written = false;
         bool declined = false;
-        QString damage;
         QString output;
         QString outputKey; // output as its folder compares names
         QString failure;
         QStringList leftOut; // of the photo's metadata, in the result written
+        QSize size;
+        qint64 bytes = 0;
+        int sameAs = -1; // an earlier result of the photo that took the same name
     };
 
-    // The entry taken and waiting for its write to be decided.
+    struct Outcome {
+        bool taken = false;
+        QString damage;
+        QString failure; // the photo's own: nothing was made of it
+        std::vector<ResultOutcome> results;
+    };
+
+    // The entry taken and its results waiting for their writes to be decided,
+    // one after the other.
     struct Pending {
         int index = -1;
         QImage image;
-        ResizePlan plan;
+        QList<ResizePlan> plans; // one per size
+        int next = 0;            // the result being decided
         bool asking = false;
+        QList<int> approved;
         std::shared_ptr<const PhotoMetadata> metadata;
     };
 
-    // What a result is made from, on the pool thread that makes it.
+    // What one size's results are made from, on the pool thread that makes them.
     struct Made {
         QImage image;
         ResizePlan plan;
         std::shared_ptr<const PhotoMetadata> metadata;
+        int size = 0;
+        QList<int> results;
     };
 
     qint64 bytesOf(int index);
     SourceImage decode(int index);
     void takeUp(int index, const SourceImage &source);
+    void nameResults(int index, const QList<ResizePlan> &plans);
     void decide();
+    void approve();
     void write();
     void settle();
-    void written(const QString &outputKey);
+    void written(const QStringList &outputKeys);
     void ended();
     void finish(int index, const Made &made);
-    void writeResult(int index, const Made &made);
-    QString encodeResult(const Made &made, const QImage &result, CarriedResult *carried) const;
-    QString fitResult(const ResultMetadata &blocks, const QImage &result, const QByteArray &plain,
-                      qint64 overhead, CarriedResult *carried) const;
+    void writeResults(int index, const Made &made);
+    void writeResult(int index, int result, const QImage &image, const Made &made);
     QDateTime resultDate(int index) const;
-    CarriedResult encodeWhole(const ResultMetadata &blocks, const QImage &result, int quality,
-                              QByteArray *plain) const;
-    ResultMetadata blocksFor(const Made &made, const QSize &size) const;
+    QString resultName(int index, int result, const QList<ResizePlan> &plans) const;
+    PhotoResults photoResults(int index) const;
+    void addOutcome(int index, BatchReport &report) const;
+    int formatCount() const { return int(formats.size()); }
 
     QList<BatchEntry> entries;
     BatchSettings settings;
@@ -135,10 +150,12 @@ class BatchPipeline : public QObject {
     std::function<bool()> cancelCheck;
     bool eventPerEntry = true;
     bool cancelled = false;
-    std::vector<Outcome> outcomes;     // one per entry; pool jobs write only their own
-    std::vector<SourceHeader> headers; // the entry's probe, or read before the decode by its job
-    std::vector<ResizePlan> plans;     // made once, with the header
-    std::vector<char> listed;          // the entry's probe still holds
+    std::vector<Outcome> outcomes;        // one per entry; pool jobs write only their own
+    std::vector<SourceHeader> headers;    // the entry's probe, or read before the decode by its job
+    std::vector<QList<ResizePlan>> plans; // one per size, made once with the header
+    QList<BatchSettings> sized;           // the settings of each size
+    QList<OutputFormat> formats;          // each size's formats
+    std::vector<char> listed;             // the entry's probe still holds
     FolderCase folderCase;
     QHash<QString, int> writing; // output key -> its writes in progress
     Pending pending;

@@ -4,6 +4,8 @@
 #include "sizerule.h"
 #include "smartcrop.h"
 
+#include <QPainter>
+
 namespace engine {
 
 ResizePlan batchPlan(const QSize &fullSize, const BatchSettings &settings) {
@@ -34,7 +36,24 @@ QSize resultSize(const ResizePlan &plan) {
     return plan.crop.isNull() ? plan.scaled : plan.crop.size();
 }
 
-QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings) {
+namespace {
+
+// The result centred on the box filled with color; transparent margins need an
+// alpha channel, which only such a result has (RGBA8888 tells the encoders).
+QImage padded(const QImage &result, const QSize &box, const QColor &color) {
+    if (result.isNull() || result.size() == box)
+        return result;
+    QImage canvas(box, color.alpha() < 255 ? QImage::Format_RGBA8888 : QImage::Format_RGB32);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(color);
+    QPainter painter(&canvas);
+    painter.drawImage(
+        QPoint((box.width() - result.width()) / 2, (box.height() - result.height()) / 2), result);
+    return canvas;
+}
+
+QImage unpadded(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings) {
     if (exceedsSideLimit(resultSize(plan)))
         return QImage();
     const bool smart = settings.cutMethod == CutMethod::Smart && !plan.crop.isNull();
@@ -43,6 +62,15 @@ QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSet
     // Looked at once scaled: fewer pixels than the decode, and exactly those kept.
     const QImage whole = scaledBy(decoded, plan.scaled, settings.filter);
     return applyResizePlan(whole, smartPlaced(whole, plan), settings.filter);
+}
+
+} // namespace
+
+QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings) {
+    const QImage result = unpadded(decoded, plan, settings);
+    if (!settings.pad.isValid() || settings.sizeRule != SizeRule::Box)
+        return result;
+    return padded(result, QSize(settings.width, settings.height), settings.pad);
 }
 
 } // namespace engine

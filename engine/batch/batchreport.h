@@ -1,7 +1,11 @@
 #pragma once
 
+#include "outputformat.h"
+
 #include <QList>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace engine {
 
@@ -9,6 +13,23 @@ struct BatchProblem {
     QString source; // the source's path
     QString output; // the result's path; empty when the source did not load
     QString reason; // plain words
+};
+
+// One result file written, as a site generator needs it for srcset.
+struct ResultFile {
+    QString path;
+    QSize size;
+    OutputFormat format = OutputFormat::Jpeg;
+    qint64 bytes = 0;
+};
+
+// A photo and what became of it, in list order: its results written, and why
+// others (or all) were not.
+struct PhotoResults {
+    QString source;
+    QList<ResultFile> results;
+    QStringList problems;
+    QStringList kept; // existing results left as they were, by path
 };
 
 // The outcome of one batch run.
@@ -22,6 +43,7 @@ class BatchReport {
     QList<BatchProblem> damaged;  // written as far as the source could be read
     // Written, but without some of the photo's metadata; the reason names what.
     QList<BatchProblem> incomplete;
+    QList<PhotoResults> photos; // every photo taken up
 
     bool hasProblems() const { return !failures.isEmpty() || !damaged.isEmpty(); }
     // Warnings alone: every result was written.

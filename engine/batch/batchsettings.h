@@ -5,11 +5,19 @@
 #include "resize.h"
 #include "sizerule.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace engine {
+
+// One size of a photo's several results: a box, or the rule's value.
+struct ResultSize {
+    int width = 0;
+    int height = 0;
+    double value = 0;
+};
 
 struct BatchSettings {
     int width = 0;
@@ -29,6 +37,12 @@ struct BatchSettings {
     SizeRule sizeRule = SizeRule::Box;
     double sizeValue = 0; // the percent, or the long edge in pixels
     OutputFormat format = OutputFormat::Jpeg;
+    // Several results of one decode: every size in every format, sizes first.
+    // Empty: the one size above, the one format.
+    QList<ResultSize> sizes;
+    QList<OutputFormat> formats;
+    QColor pad;      // valid: a box result is exactly the box, the photo centred on it
+    int density = 0; // above 0: the resolution recorded in each result, in dpi
 };
 
 struct BatchEntry {

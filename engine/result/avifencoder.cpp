@@ -42,13 +42,17 @@ Encoder av1Encoder(heif_context *context, int quality) {
     return encoder;
 }
 
-// Interleaved 8-bit RGB, copied row by row into libheif's own plane.
+// Interleaved 8-bit RGB, copied row by row into libheif's own plane; RGBA for a
+// padded result with transparent margins, the only one that comes as RGBA.
 Image imageOf(const QImage &source) {
-    const QImage rows = source.convertToFormat(QImage::Format_RGB888);
+    const bool alpha = source.format() == QImage::Format_RGBA8888;
+    const QImage rows = alpha ? source : source.convertToFormat(QImage::Format_RGB888);
+    const int channels = alpha ? 4 : 3;
     heif_image *raw = nullptr;
-    if (rows.isNull() || heif_image_create(rows.width(), rows.height(), heif_colorspace_RGB,
-                                           heif_chroma_interleaved_RGB, &raw)
-                                 .code != heif_error_Ok)
+    if (rows.isNull() ||
+        heif_image_create(rows.width(), rows.height(), heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &raw)
+                .code != heif_error_Ok)
         return Image();
     Image image(raw);
     if (heif_image_add_plane(raw, heif_channel_interleaved, rows.width(), rows.height(), 8).code !=
@@ -59,7 +63,8 @@ Image imageOf(const QImage &source) {
     if (!plane)
         return Image();
     for (int y = 0; y < rows.height(); ++y)
-        std::memcpy(plane + qsizetype(y) * stride, rows.constScanLine(y), size_t(rows.width()) * 3);
+        std::memcpy(plane + qsizetype(y) * stride, rows.constScanLine(y),
+                    size_t(rows.width()) * channels);
     return image;
 }
 

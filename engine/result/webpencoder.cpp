@@ -68,14 +68,18 @@ QByteArray encodeWebp(const QImage &image, int quality) {
     WebPConfig config;
     if (image.isNull() || !configure(config, quality))
         return QByteArray();
-    const QImage rows = rowsFor(image);
+    // Only a padded result with transparent margins comes as RGBA.
+    const bool alpha = image.format() == QImage::Format_RGBA8888;
+    const QImage rows = alpha ? image : rowsFor(image);
     if (rows.isNull())
         return QByteArray();
     Picture out;
     out.picture.width = rows.width();
     out.picture.height = rows.height();
-    if (!WebPPictureImportBGRX(&out.picture, rows.constBits(), int(rows.bytesPerLine())) ||
-        !WebPEncode(&config, &out.picture))
+    const int stride = int(rows.bytesPerLine());
+    const int imported = alpha ? WebPPictureImportRGBA(&out.picture, rows.constBits(), stride)
+                               : WebPPictureImportBGRX(&out.picture, rows.constBits(), stride);
+    if (!imported || !WebPEncode(&config, &out.picture))
         return QByteArray();
     return QByteArray(reinterpret_cast<const char *>(out.writer.mem), qsizetype(out.writer.size));
 }

@@ -18,8 +18,10 @@ inline QString avifDecoder() {
     return dec.isEmpty() ? QStringLiteral("heif-convert") : dec;
 }
 
-// The file decoded to PNG beside it and read; null when the reader refuses it.
-inline QImage decoded(const QString &path, engine::OutputFormat format) {
+// The file decoded to PNG beside it and read, as RGB32 or as pixelFormat; null
+// when the reader refuses it.
+inline QImage decoded(const QString &path, engine::OutputFormat format,
+                      QImage::Format pixelFormat = QImage::Format_RGB32) {
     const QString png = path + QStringLiteral(".png");
     QProcess reader;
     if (format == engine::OutputFormat::WebP)
@@ -29,7 +31,7 @@ inline QImage decoded(const QString &path, engine::OutputFormat format) {
     if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
         reader.exitCode() != 0)
         return QImage();
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
+    return QImage(png).convertToFormat(pixelFormat);
 }
 
 // PSNR over the three colour channels, in dB; 0 when the sizes differ.

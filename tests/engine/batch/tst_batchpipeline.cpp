@@ -7,6 +7,7 @@
 #include "randomsource.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +101,7 @@ class TestBatchPipeline : public QObject {
     void questionSeesEarlierResult_data();
     void questionSeesEarlierResult();
     void memoryBudgetKeepsResults();
+    void severalResultsOfOneDecode();
     void unwrittenEntryLetsGoOfItsBytes_data();
     void unwrittenEntryLetsGoOfItsBytes();
     void budgetCountsWholeDecodes_data();
@@ -254,6 +256,42 @@ void TestBatchPipeline::memoryBudgetKeepsResults() {
     for (const QString &file : QDir(dir.filePath("free")).entryList(QDir::Files))
         QCOMPARE(contentOf(dir.filePath("bounded/" + file)),
                  contentOf(dir.filePath("free/" + file)));
+}
+
+// Every size in every format from one decode, as large as the largest result
+// needs: the budget counts all the results a photo holds at once, and the
+// report has each, in order.
+void TestBatchPipeline::severalResultsOfOneDecode() {
+    QTemporaryDir dir;
+    const QStringList paths{dir.filePath("a.jpg"), dir.filePath("b.jpg")};
+    for (const QString &path : paths)
+        QVERIFY(fixtures::writeJpeg(path, fixtures::marked(QSize(2400, 1800))));
+    BatchSettings one = settingsFor(dir.path(), "%filename%_%width%");
+    one.width = one.height = 800;
+    BatchSettings several = one;
+    several.sizes = {{200, 200, 0}, {800, 800, 0}, {400, 400, 0}};
+    several.formats = {OutputFormat::Jpeg, OutputFormat::WebP};
+    const SourceHeader header = readSourceHeader(paths.first());
+    QCOMPARE(plannedScale(header.fullSize, several), QSize(800, 600));
+    const qint64 alone = BatchPipeline::entryBytes(header, one, false);
+    const qint64 all = BatchPipeline::entryBytes(header, several, false);
+    // Each result's pixels and its encoded file, at the least.
+    QVERIFY(all - alone >= qint64(200 * 150 + 800 * 600 + 400 * 300) * 4 * 2);
+    BatchPipeline pipeline(entriesFor(paths), several);
+    pipeline.setJobs(2);
+    pipeline.setMemoryBudget(all + alone);
+    const BatchReport report = pipelineruns::runToEnd(pipeline);
+    QCOMPARE(report.written, 12);
+    QCOMPARE(pipeline.mostBytesInFlight(), all);
+    QCOMPARE(report.photos.size(), 2);
+    const QList<ResultFile> &results = report.photos.first().results;
+    QCOMPARE(results.size(), 6);
+    const QList<QSize> sizes{{200, 150}, {800, 600}, {400, 300}};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(results.at(i).size, sizes.at(i / 2));
+        QCOMPARE(results.at(i).format, i % 2 ? OutputFormat::WebP : OutputFormat::Jpeg);
+        QCOMPARE(results.at(i).bytes, QFileInfo(results.at(i).path).size());
+    }
 }
 
 // A photo that fills the budget and whose result is not written (declined,

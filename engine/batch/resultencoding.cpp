@@ -1,0 +1,92 @@
+#include "resultencoding.h"
+
+#include "qualitysearch.h"
+#include "resolutionexif.h"
+#include "translation.h"
+#include "writeformats.h"
+
+namespace engine {
+
+namespace {
+
+QString tooLarge(qint64 limit, qint64 reached, int quality) {
+    return tr("does not fit in %1 bytes: %2 bytes at quality %3")
+        .arg(limit)
+        .arg(reached)
+        .arg(quality);
+}
+
+// The pixels' encoder, as the result's format has it for the filter.
+ImageEncoder encoderFor(const BatchSettings &settings) {
+    return writeFormat(settings.format).encoder(settings.filter);
+}
+
+QString notEncoded(OutputFormat format) {
+    return tr("the result could not be encoded as %1").arg(formatName(format));
+}
+
+} // namespace
+
+// The metadata is adjusted once, for every encode the quality search makes.
+QString ResultEncoding::encode(const QImage &result,
+                               const std::shared_ptr<const PhotoMetadata> &metadata,
+                               CarriedResult *carried) const {
+    const ResultMetadata blocks = blocksFor(metadata, result.size());
+    QByteArray plain;
+    const CarriedResult encoded = whole(blocks, result, settings.quality, &plain);
+    if (encoded.bytes.isEmpty())
+        return notEncoded(settings.format);
+    *carried = encoded;
+    if (settings.maxBytes <= 0 || encoded.bytes.size() <= settings.maxBytes)
+        return QString();
+    // AVIF's metadata went in with its pixels: what they take alone needs an encode without.
+    if (plain.isEmpty())
+        plain = encoderFor(settings)(result, settings.quality);
+    if (plain.isEmpty())
+        return notEncoded(settings.format);
+    return fit(blocks, result, plain, encoded.bytes.size() - plain.size(), carried);
+}
+
+// Searches the qualities below the one asked for. The metadata takes the same
+// room at every quality, so the search sizes the pixels against what it leaves.
+QString ResultEncoding::fit(const ResultMetadata &blocks, const QImage &result,
+                            const QByteArray &plain, qint64 overhead,
+                            CarriedResult *carried) const {
+    const int lowest = writeFormat(settings.format).qualityScale().lowest;
+    if (settings.quality <= lowest)
+        return tooLarge(settings.maxBytes, plain.size() + overhead, settings.quality);
+    const QualitySearch found = encodeWithin(result, settings.quality - 1, settings.maxBytes,
+                                             overhead, encoderFor(settings));
+    if (found.quality == 0 && found.smallest == 0)
+        return notEncoded(settings.format);
+    if (found.quality == 0)
+        return tooLarge(settings.maxBytes, found.smallest, 1);
+    QByteArray fitted = found.bytes;
+    *carried = whole(blocks, result, found.quality, &fitted);
+    if (carried->bytes.isEmpty())
+        return notEncoded(settings.format);
+    if (carried->bytes.size() > settings.maxBytes)
+        return tooLarge(settings.maxBytes, carried->bytes.size(), found.quality);
+    return QString();
+}
+
+// The result's file at quality, metadata included, as its format puts it in.
+CarriedResult ResultEncoding::whole(const ResultMetadata &blocks, const QImage &result, int quality,
+                                    QByteArray *plain) const {
+    return writeFormat(settings.format)
+        .encodeWhole(result, quality, blocks, settings.filter, plain);
+}
+
+// A density asked for is recorded even in a result without the photo's metadata.
+ResultMetadata ResultEncoding::blocksFor(const std::shared_ptr<const PhotoMetadata> &metadata,
+                                         const QSize &size) const {
+    ResultMetadata blocks;
+    if (settings.keepMetadata && metadata)
+        blocks =
+            metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep);
+    if (settings.density > 0)
+        blocks.exif = exifWithResolution(blocks.exif, settings.density);
+    return blocks;
+}
+
+} // namespace engine
