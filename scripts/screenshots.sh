@@ -134,7 +134,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 
 # The main window again in German, as LANG chooses it (no generated locale needed).
-LC_ALL= LC_MESSAGES= LANGUAGE= LANG=de_DE.UTF-8 "$build/bin/resizer" "$photos"/*.jpg &
+LC_ALL='' LC_MESSAGES='' LANGUAGE='' LANG=de_DE.UTF-8 "$build/bin/resizer" "$photos"/*.jpg &
 pid=$!
 main=$(wait_window '^Pexura') || { echo "the German window did not appear" >&2; exit 1; }
 xdotool windowfocus --sync "$main"

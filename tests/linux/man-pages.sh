@@ -9,7 +9,7 @@ build=$1 pages=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # --help in English, whatever the caller's language.
-help=$(LC_ALL=C LANGUAGE= LANG=C "$build/bin/resizer-cli" --help)
+help=$(LC_ALL=C LANGUAGE='' LANG=C "$build/bin/resizer-cli" --help)
 # "  -W, --width <px>   Target..." and "  -f <list>  Read...": the names before the text.
 from_help=$(sed -n 's/^  \(-[^ ,<]*\(, --[^ <]*\)\{0,1\}\).*/\1/p' <<<"$help" | tr ',' '\n' |
   tr -d ' ' | sort -u)
@@ -22,9 +22,9 @@ from_page=$(options_of "$pages/resizer-cli.1")
 [[ -n $from_help && -n $from_page ]] || fail "no options read: help '$from_help', page '$from_page'"
 
 missing=$(comm -23 <(echo "$from_help") <(echo "$from_page"))
-[[ -z $missing ]] || fail "resizer-cli --help lists options resizer-cli.1 does not describe:" $missing
+[[ -z $missing ]] || fail "resizer-cli --help lists options resizer-cli.1 does not describe: $(tr "\n" " " <<<"$missing")"
 extra=$(comm -13 <(echo "$from_help") <(echo "$from_page"))
-[[ -z $extra ]] || fail "resizer-cli.1 describes options resizer-cli --help does not list:" $extra
+[[ -z $extra ]] || fail "resizer-cli.1 describes options resizer-cli --help does not list: $(tr "\n" " " <<<"$extra")"
 
 # resizer has no --help: its one option is the list file that startlist.cpp reads.
 [[ $(options_of "$pages/resizer.1") == "-f" ]] || fail "resizer.1 describes $(options_of "$pages/resizer.1")"

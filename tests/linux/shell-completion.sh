@@ -51,7 +51,7 @@ for case in "${cases[@]}"; do
 done
 
 # Every option of --help, in English whatever the caller's language.
-options=$(LC_ALL=C LANGUAGE= LANG=C "$build/bin/resizer-cli" --help |
+options=$(LC_ALL=C LANGUAGE='' LANG=C "$build/bin/resizer-cli" --help |
   sed -n 's/^  \(-[^ ,<]*\(, --[^ <]*\)\{0,1\}\).*/\1/p' | tr ',' '\n' | tr -d ' ' | sort -u)
 all=" $(offered_words resizer-cli -) "
 for option in $options; do
@@ -59,10 +59,10 @@ for option in $options; do
   name=${option#-}
   name=${name#-}
   if [[ $option == --* ]]; then
-    grep -q -- "--$name[=[}]" "$completions/_resizer-cli" || fail "zsh does not know $option"
+    grep -q -- "--${name}[=[}]" "$completions/_resizer-cli" || fail "zsh does not know $option"
     grep -q -- "-l $name " "$completions/resizer-cli.fish" || fail "fish does not know $option"
   else
-    grep -q -- "-$name[+[]\|{-$name[+,]" "$completions/_resizer-cli" || fail "zsh does not know $option"
+    grep -q -- "-${name}[+[]\|{-${name}[+,]" "$completions/_resizer-cli" || fail "zsh does not know $option"
     grep -q -- "-s $name " "$completions/resizer-cli.fish" || fail "fish does not know $option"
   fi
 done
