@@ -112,9 +112,10 @@ class TestTranslations : public QObject {
                   {QStringLiteral("--help")});
         QVERIFY(cli.waitForFinished());
         const QString help = QString::fromUtf8(cli.readAllStandardOutput());
-        QVERIFY2(help.contains(
-                     QStringLiteral("-W, --width <px>          Zielbreite, 1 bis 32000 (150).")),
-                 qPrintable(help));
+        // The column of the texts follows the longest option: any width of spaces.
+        static const QRegularExpression width(
+            QStringLiteral("\n  -W, --width <px> +Zielbreite, 1 bis 32000 \\(150\\)\\.\n"));
+        QVERIFY2(help.contains(width), qPrintable(help));
         QVERIFY2(help.contains(QStringLiteral("\nOptionen:\n")), qPrintable(help)); // Qt's own
         cli.start(QCoreApplication::applicationDirPath() + QLatin1String("/resizer-cli"),
                   {QStringLiteral("--quality"), QStringLiteral("0"), QStringLiteral("x.jpg")});
