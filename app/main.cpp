@@ -1,4 +1,5 @@
 #include "initialise.h"
+#include "installtranslations.h"
 #include "randomsource.h"
 #include "startlist.h"
 #include "tcmaindialog.h"
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     engine::initialise();
+    engine::installTranslations();
     const QStringList sources = startList(QCoreApplication::arguments());
     seedRandom(QTime::currentTime().msec());
     // The image plug-ins are taken from beside the program only; the main

@@ -1,6 +1,7 @@
 #include "clioptions.h"
 
 #include "bytesize.h"
+#include "clitranslation.h"
 #include "listfile.h"
 #include "outputfolder.h"
 #include "photofolder.h"
@@ -41,105 +42,104 @@ bool readCutMethod(const QString &value, engine::CutMethod *method) {
 void addResultOptions(QCommandLineParser &parser) {
     parser.addOptions({
         {QStringLiteral("shrink-only"),
-         QStringLiteral("Never scale a photo up: one that fits inside the target size keeps its "
-                        "own size; one larger on either side is resized as usual, its scale "
-                        "capped at 1. With several sizes it applies to each. Two sizes that "
-                        "then come to one result of the same name (--scale or --long-edge "
-                        "sizes the photo already fits) are written once, and the manifest "
-                        "names that file for each size; box sizes keep their own names.")},
+         cli::tr("Never scale a photo up: one that fits inside the target size keeps its "
+                 "own size; one larger on either side is resized as usual, its scale "
+                 "capped at 1. With several sizes it applies to each. Two sizes that "
+                 "then come to one result of the same name (--scale or --long-edge "
+                 "sizes the photo already fits) are written once, and the manifest "
+                 "names that file for each size; box sizes keep their own names.")},
         {QStringLiteral("max-size"),
-         QStringLiteral("Each result, metadata included, at most this size: 250k, 1.5M or bytes "
-                        "(k = 1000). Written at the highest quality up to --quality that fits; "
-                        "a result that does not fit even at quality 1 is not written. With several "
-                        "sizes or formats it applies to each result."),
+         cli::tr("Each result, metadata included, at most this size: 250k, 1.5M or bytes "
+                 "(k = 1000). Written at the highest quality up to --quality that fits; "
+                 "a result that does not fit even at quality 1 is not written. With several "
+                 "sizes or formats it applies to each result."),
          QStringLiteral("size")},
-        {QStringLiteral("keep-date"),
-         QStringLiteral("Give each result its photo's modification time.")},
+        {QStringLiteral("keep-date"), cli::tr("Give each result its photo's modification time.")},
         {QStringLiteral("strip-location"),
-         QStringLiteral("Carry the metadata without where the photo was taken (GPS tags and place "
-                        "names). Results keep the position by default.")},
+         cli::tr("Carry the metadata without where the photo was taken (GPS tags and place "
+                 "names). Results keep the position by default.")},
         {QStringLiteral("output-format"),
-         QStringLiteral("jpeg, webp or avif: the format results are written in (jpeg), named "
-                        ".webp or .avif in place of the source's extension. --quality is then "
-                        "the encoder's own quality, the same number: libwebp's (lossy, default "
-                        "preset) for webp, libheif's AV1 quality for avif, 4:2:0 below 90 and "
-                        "4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is "
-                        "not, neither format has a place for it. avif needs libheif with an AV1 "
-                        "encoder. A list such as webp,jpeg writes every size in each format, "
-                        "scaled once."),
+         cli::tr("jpeg, webp or avif: the format results are written in (jpeg), named "
+                 ".webp or .avif in place of the source's extension. --quality is then "
+                 "the encoder's own quality, the same number: libwebp's (lossy, default "
+                 "preset) for webp, libheif's AV1 quality for avif, 4:2:0 below 90 and "
+                 "4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is "
+                 "not, neither format has a place for it. avif needs libheif with an AV1 "
+                 "encoder. A list such as webp,jpeg writes every size in each format, "
+                 "scaled once."),
          QStringLiteral("format")},
     });
 }
 
 void addOptions(QCommandLineParser &parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Writes a resized copy of every JPEG photo given, as the resizer window "
-                       "does, without a window."));
+        cli::tr("Writes a resized copy of every JPEG photo given, as the resizer window "
+                "does, without a window."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
         {{QStringLiteral("W"), QStringLiteral("width")},
-         QStringLiteral("Target width, 1 to 32000 (150). A list such as 800,400 makes a result "
-                        "of each size from one decode, paired by position with --height's."),
+         cli::tr("Target width, 1 to 32000 (150). A list such as 800,400 makes a result "
+                 "of each size from one decode, paired by position with --height's."),
          QStringLiteral("px")},
         {{QStringLiteral("H"), QStringLiteral("height")},
-         QStringLiteral("Target height, 1 to 32000 (150), or a list as long as --width's."),
+         cli::tr("Target height, 1 to 32000 (150), or a list as long as --width's."),
          QStringLiteral("px")},
-        {QStringLiteral("keep-aspect"), QStringLiteral("Keep the aspect ratio (the default).")},
+        {QStringLiteral("keep-aspect"), cli::tr("Keep the aspect ratio (the default).")},
         {QStringLiteral("no-keep-aspect"),
-         QStringLiteral("Stretch to the target size when --cut is Without.")},
+         cli::tr("Stretch to the target size when --cut is Without.")},
         {QStringLiteral("cut"),
-         QStringLiteral("Without, Begin, Middle, End, Random or Smart (Without). Smart keeps the "
-                        "part that draws the eye: edges, colour and skin, rather than plain or "
-                        "blurred background."),
+         cli::tr("Without, Begin, Middle, End, Random or Smart (Without). Smart keeps the "
+                 "part that draws the eye: edges, colour and skin, rather than plain or "
+                 "blurred background."),
          QStringLiteral("method")},
         {{QStringLiteral("q"), QStringLiteral("quality")},
-         QStringLiteral("JPEG quality, 1 to 100 (75)."),
+         cli::tr("JPEG quality, 1 to 100 (75)."),
          QStringLiteral("n")},
         {{QStringLiteral("d"), QStringLiteral("dir")},
-         QStringLiteral("Output folder (the photos' common folder, else home)."),
+         cli::tr("Output folder (the photos' common folder, else home)."),
          QStringLiteral("folder")},
         {QStringLiteral("format"),
-         QStringLiteral("Name template (%filename%_%width%x%height%). Placeholders: %filename%, "
-                        "%width%, %height%, %date%, %time%, %count%, %hash%. The source's "
-                        ".jpg or .jpeg extension follows; any other is replaced by .jpg (by "
-                        ".webp or .avif with --output-format)."),
+         cli::tr("Name template (%filename%_%width%x%height%). Placeholders: %filename%, "
+                 "%width%, %height%, %date%, %time%, %count%, %hash%. The source's "
+                 ".jpg or .jpeg extension follows; any other is replaced by .jpg (by "
+                 ".webp or .avif with --output-format)."),
          QStringLiteral("template")},
         {QStringLiteral("overwrite"),
-         QStringLiteral("ask, all or none: what to do with existing results. The default is ask "
-                        "when standard input is a terminal, else none; every result kept is "
-                        "named on standard error."),
+         cli::tr("ask, all or none: what to do with existing results. The default is ask "
+                 "when standard input is a terminal, else none; every result kept is "
+                 "named on standard error."),
          QStringLiteral("answer")},
         {QStringLiteral("f"),
-         QStringLiteral("Read the photos from a list file, one path a line; - reads standard "
-                        "input."),
+         cli::tr("Read the photos from a list file, one path a line; - reads standard "
+                 "input."),
          QStringLiteral("list")},
         {{QStringLiteral("j"), QStringLiteral("jobs")},
-         QStringLiteral("Photos worked on at once (one per core)."),
+         cli::tr("Photos worked on at once (one per core)."),
          QStringLiteral("n")},
         {QStringLiteral("strip-metadata"),
-         QStringLiteral("Do not carry EXIF, IPTC, XMP and the colour profile over.")},
+         cli::tr("Do not carry EXIF, IPTC, XMP and the colour profile over.")},
         {{QStringLiteral("r"), QStringLiteral("recursive")},
-         QStringLiteral("Take folders too: every photo inside and in its sub-folders, sorted by "
-                        "path, leaving out hidden folders and links to folders. Each result keeps "
-                        "its photo's place under the output folder, the folder itself without "
-                        "--dir, so results land beside their photos.")},
+         cli::tr("Take folders too: every photo inside and in its sub-folders, sorted by "
+                 "path, leaving out hidden folders and links to folders. Each result keeps "
+                 "its photo's place under the output folder, the folder itself without "
+                 "--dir, so results land beside their photos.")},
         {QStringLiteral("full-decode"),
-         QStringLiteral("Decode every photo whole (slower; for comparisons).")},
+         cli::tr("Decode every photo whole (slower; for comparisons).")},
         {QStringLiteral("filter"),
-         QStringLiteral("lanczos or smooth: how the pixels are scaled and written. The default "
-                        "is lanczos, a Lanczos-3 filter: as sharp as the best resizers, without "
-                        "aliasing; from quality 90 up its JPEG keeps the colour at full "
-                        "resolution (4:4:4), below it halves it (4:2:0). smooth is the window's "
-                        "smooth scaling and JPEG writer, the same "
-                        "pixels as the window makes."),
+         cli::tr("lanczos or smooth: how the pixels are scaled and written. The default "
+                 "is lanczos, a Lanczos-3 filter: as sharp as the best resizers, without "
+                 "aliasing; from quality 90 up its JPEG keeps the colour at full "
+                 "resolution (4:4:4), below it halves it (4:2:0). smooth is the window's "
+                 "smooth scaling and JPEG writer, the same "
+                 "pixels as the window makes."),
          QStringLiteral("name")},
     });
     addResultOptions(parser);
     addSizeRuleOptions(parser);
     addWebOptions(parser);
     parser.addPositionalArgument(QStringLiteral("photos"),
-                                 QStringLiteral("The JPEG photos to resize, or folders with -r."),
+                                 cli::tr("The JPEG photos to resize, or folders with -r."),
                                  QStringLiteral("[photos...]"));
 }
 
@@ -178,9 +178,9 @@ QString numbersProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (!sides.isEmpty())
         return sides;
     if (!readNumber(parser, QStringLiteral("quality"), 1, 100, &options->quality))
-        return QStringLiteral("--quality must be a whole number from 1 to 100");
+        return cli::tr("--quality must be a whole number from 1 to 100");
     if (!readNumber(parser, QStringLiteral("jobs"), 1, 256, &options->jobs))
-        return QStringLiteral("--jobs must be a whole number from 1 to 256");
+        return cli::tr("--jobs must be a whole number from 1 to 256");
     return QString();
 }
 
@@ -202,9 +202,9 @@ QString overwriteProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
     else if (answer == QLatin1String("none"))
         options->overwrite = CliOptions::None;
     else if (answer != QLatin1String("ask"))
-        return QStringLiteral("--overwrite must be ask, all or none");
+        return cli::tr("--overwrite must be ask, all or none");
     else if (!askable)
-        return QStringLiteral("--overwrite ask needs a terminal on standard input");
+        return cli::tr("--overwrite ask needs a terminal on standard input");
     else
         options->overwrite = CliOptions::Ask;
     return QString();
@@ -215,18 +215,18 @@ QString filterProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (filter == QLatin1String("smooth"))
         options->filter = engine::ResizeFilter::Smooth;
     else if (parser.isSet(QStringLiteral("filter")) && filter != QLatin1String("lanczos"))
-        return QStringLiteral("--filter must be lanczos or smooth");
+        return cli::tr("--filter must be lanczos or smooth");
     return QString();
 }
 
 QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (parser.isSet(QStringLiteral("keep-aspect")) &&
         parser.isSet(QStringLiteral("no-keep-aspect")))
-        return QStringLiteral("--keep-aspect and --no-keep-aspect exclude each other");
+        return cli::tr("--keep-aspect and --no-keep-aspect exclude each other");
     options->keepAspect = !parser.isSet(QStringLiteral("no-keep-aspect"));
     if (parser.isSet(QStringLiteral("cut")) &&
         !readCutMethod(parser.value(QStringLiteral("cut")), &options->cutMethod))
-        return QStringLiteral("--cut must be one of Without, Begin, Middle, End, Random, Smart");
+        return cli::tr("--cut must be one of Without, Begin, Middle, End, Random, Smart");
     if (parser.isSet(QStringLiteral("format")))
         options->nameTemplate = parser.value(QStringLiteral("format"));
     options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));
@@ -263,7 +263,7 @@ QString resultProblem(const QCommandLineParser &parser, CliOptions *options) {
         return QString();
     options->maxBytes = parseByteSize(parser.value(QStringLiteral("max-size")));
     if (options->maxBytes <= 0)
-        return QStringLiteral("--max-size must be a size such as 250k, 1.5M or 80000 (bytes)");
+        return cli::tr("--max-size must be a size such as 250k, 1.5M or 80000 (bytes)");
     return QString();
 }
 
@@ -283,7 +283,7 @@ QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found
     for (const QString &path : given) {
         const bool folder = QFileInfo(path).isDir();
         if (folder && !recursive)
-            return QStringLiteral("%1 is a folder; -r takes the photos inside folders").arg(path);
+            return cli::tr("%1 is a folder; -r takes the photos inside folders").arg(path);
         const QStringList photos =
             folder ? engine::photosInFolder(path, headers) : QStringList{path};
         for (const QString &photo : photos) {
@@ -309,7 +309,7 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
     QStringList given = parser.positionalArguments();
     for (const QString &list : parser.values(QStringLiteral("f"))) {
         if (!readList(list, &given))
-            return QStringLiteral("cannot read the list file %1").arg(list);
+            return cli::tr("cannot read the list file %1").arg(list);
     }
     QList<Found> found;
     const QString problem =
@@ -317,7 +317,7 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (!problem.isEmpty())
         return problem;
     if (found.isEmpty())
-        return QStringLiteral("no photos given, or found in the folders given");
+        return cli::tr("no photos given, or found in the folders given");
     QStringList single; // the photos given themselves, for the default output folder
     for (const Found &photo : found) {
         options->photos << photo.photo;
@@ -328,7 +328,7 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
     options->directory =
         parser.isSet(QStringLiteral("dir")) ? dir : engine::defaultOutputFolder(single);
     if (!QFileInfo(options->directory).isDir())
-        return QStringLiteral("the output folder %1 does not exist").arg(options->directory);
+        return cli::tr("the output folder %1 does not exist").arg(options->directory);
     for (const Found &photo : found)
         options->outputFolders << outputFolder(photo, dir);
     return QString();

@@ -1,8 +1,10 @@
 #include "batchpipeline.h"
 #include "clioptions.h"
+#include "clitranslation.h"
 #include "console.h"
 #include "consoledevice.h"
 #include "initialise.h"
+#include "installtranslations.h"
 #include "manifest.h"
 #include "naming.h"
 #include "overwritequestion.h"
@@ -72,7 +74,8 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
 
 int report(const engine::BatchReport &report, QTextStream &err) {
     for (const engine::BatchProblem &problem : report.damaged)
-        err << "resizer-cli: " << problem.source << ": damaged: " << problem.reason << '\n';
+        err << "resizer-cli: " << cli::tr("%1: damaged: %2").arg(problem.source, problem.reason)
+            << '\n';
     for (const engine::BatchProblem &problem : report.failures) {
         err << "resizer-cli: " << problem.source << ": " << problem.reason;
         if (!problem.output.isEmpty())
@@ -81,10 +84,14 @@ int report(const engine::BatchReport &report, QTextStream &err) {
     }
     // Warnings only: the result was written, so the status stays 0.
     for (const engine::BatchProblem &problem : report.incomplete)
-        err << "resizer-cli: " << problem.source << ": warning: written without " << problem.reason
-            << " (" << problem.output << ")\n";
+        err << "resizer-cli: "
+            << cli::tr("%1: warning: written without %2 (%3)")
+                   .arg(problem.source, problem.reason, problem.output)
+            << '\n';
     if (interrupted()) {
-        err << "resizer-cli: interrupted; the photos after the last one started were left alone\n";
+        err << "resizer-cli: "
+            << cli::tr("interrupted; the photos after the last one started were left alone")
+            << '\n';
         return interruptedStatus();
     }
     return report.hasProblems() || report.cancelled ? 1 : 0;
@@ -99,7 +106,7 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     }
     if (!replace) {
         bar.breakLine();
-        err << "resizer-cli: kept existing " << path << '\n';
+        err << "resizer-cli: " << cli::tr("kept existing %1").arg(path) << '\n';
         err.flush();
     }
     return replace;
@@ -157,6 +164,7 @@ int main(int argc, char *argv[]) {
     // As the window does: the image plug-ins come from beside the program only.
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
     engine::initialise();
+    engine::installTranslations();
     seedRandom(QTime::currentTime().msec());
     const CliOptions options = parseCliOptions(QCoreApplication::arguments(), stdinIsTerminal());
     switch (options.request) {
@@ -164,10 +172,11 @@ int main(int argc, char *argv[]) {
     case CliOptions::ShowVersion:
         return print(stdout, options.message, 0);
     case CliOptions::BadUsage:
-        return print(stderr,
-                     QStringLiteral("resizer-cli: %1\nTry 'resizer-cli --help' for the options.\n")
-                         .arg(options.message),
-                     2);
+        return print(
+            stderr,
+            QStringLiteral("resizer-cli: %1\n%2\n")
+                .arg(options.message, cli::tr("Try 'resizer-cli --help' for the options.")),
+            2);
     case CliOptions::Run:
         break;
     }

@@ -1,5 +1,6 @@
 #include "manifest.h"
 
+#include "clitranslation.h"
 #include "writeformats.h"
 
 #include <QFile>
@@ -49,7 +50,7 @@ QString writeManifest(const QString &path, const engine::BatchReport &report) {
     if (path == QLatin1String("-")) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(json) != json.size())
-            return QStringLiteral("standard output could not be written");
+            return cli::tr("standard output could not be written");
         return QString();
     }
     QSaveFile file(path);

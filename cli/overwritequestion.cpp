@@ -1,5 +1,7 @@
 #include "overwritequestion.h"
 
+#include "clitranslation.h"
+
 #include <QFileInfo>
 
 bool OverwriteQuestion::confirmWrite(const QString &path) {
@@ -10,8 +12,9 @@ bool OverwriteQuestion::confirmWrite(const QString &path) {
 
 OverwriteQuestion::Answer OverwriteQuestion::ask(const QString &path) {
     for (;;) {
-        out << QStringLiteral("File '%1' already exists.\nOwerwrite? "
-                              "[y]es, yes to [a]ll, [n]o, no to a[l]l: ")
+        // The answers' letters stay English: they are what is read back.
+        out << cli::tr("File '%1' already exists.\nOwerwrite? "
+                       "[y]es, yes to [a]ll, [n]o, no to a[l]l: ")
                    .arg(QFileInfo(path).fileName());
         out.flush();
         QString line;

@@ -1,5 +1,7 @@
 #include "resultlistoptions.h"
 
+#include "clitranslation.h"
+
 #include "writeformats.h"
 
 #include <QHash>
@@ -39,8 +41,8 @@ QString sidesProblem(const QCommandLineParser &parser, const QString &name, QLis
         return QString();
     sides->clear();
     if (!readSides(parser.value(name), sides))
-        return QStringLiteral("--%1 must be a whole number from 1 to 32000, or a list of them "
-                              "such as 800,400")
+        return cli::tr("--%1 must be a whole number from 1 to 32000, or a list of them "
+                       "such as 800,400")
             .arg(name);
     return QString();
 }
@@ -60,7 +62,7 @@ QString sideListProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (!parser.isSet(QStringLiteral("width")))
         widths = QList<int>(heights.size(), widths.first());
     if (widths.size() != heights.size())
-        return QStringLiteral("--width has %1 sizes and --height %2; they pair up by position")
+        return cli::tr("--width has %1 sizes and --height %2; they pair up by position")
             .arg(widths.size())
             .arg(heights.size());
     options->width = widths.first();
@@ -86,13 +88,13 @@ QString formatListProblem(const QCommandLineParser &parser, CliOptions *options)
     for (const QString &item : parser.value(QStringLiteral("output-format")).split(',')) {
         const engine::WriteFormat *named = engine::writeFormatNamed(item.trimmed());
         if (!named)
-            return QStringLiteral("--output-format must be jpeg, webp or avif, or a list of "
-                                  "them such as webp,jpeg");
+            return cli::tr("--output-format must be jpeg, webp or avif, or a list of "
+                           "them such as webp,jpeg");
         const QString unavailable = engine::formatUnavailable(named->id());
         if (!unavailable.isEmpty())
-            return QStringLiteral("--output-format %1: %2").arg(item.trimmed(), unavailable);
+            return cli::tr("--output-format %1: %2").arg(item.trimmed(), unavailable);
         if (options->formats.contains(named->id()))
-            return QStringLiteral("--output-format names %1 twice").arg(item.trimmed());
+            return cli::tr("--output-format names %1 twice").arg(item.trimmed());
         options->formats << named->id();
     }
     options->format = options->formats.first();
@@ -106,10 +108,10 @@ QString nameClashProblem(const CliOptions &options) {
         for (engine::OutputFormat format : options.formats) {
             const QString key = nameKey(options, size, result++, format);
             const QString which =
-                QStringLiteral("size %1 as %2").arg(size + 1).arg(engine::formatSuffix(format));
+                cli::tr("size %1 as %2").arg(size + 1).arg(engine::formatSuffix(format));
             if (taken.contains(key))
-                return QStringLiteral("--format %1 gives two results of a photo the same name "
-                                      "(%2 and %3); add %width% or %height%")
+                return cli::tr("--format %1 gives two results of a photo the same name "
+                               "(%2 and %3); add %width% or %height%")
                     .arg(options.nameTemplate, taken.value(key), which);
             taken.insert(key, which);
         }

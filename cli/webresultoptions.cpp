@@ -1,5 +1,7 @@
 #include "webresultoptions.h"
 
+#include "clitranslation.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,10 +12,10 @@ QString padUseProblem(const QCommandLineParser &parser, const CliOptions &option
     const char *const others[] = {"scale", "long-edge", "no-keep-aspect"};
     for (const char *other : others) {
         if (parser.isSet(QLatin1String(other)))
-            return QStringLiteral("--pad and --%1 exclude each other").arg(QLatin1String(other));
+            return cli::tr("--pad and --%1 exclude each other").arg(QLatin1String(other));
     }
     if (options.cutMethod != engine::CutMethod::Without)
-        return QStringLiteral("--pad needs --cut Without: the photo is fitted inside the box");
+        return cli::tr("--pad needs --cut Without: the photo is fitted inside the box");
     return QString();
 }
 
@@ -23,13 +25,13 @@ QString padProblem(const QCommandLineParser &parser, CliOptions *options) {
     const QString name = parser.value(QStringLiteral("pad"));
     const QColor color(name);
     if (!color.isValid())
-        return QStringLiteral("--pad must be a colour such as white or #rrggbb, or transparent");
+        return cli::tr("--pad must be a colour such as white or #rrggbb, or transparent");
     // Half transparency would only blend the margins differently in every viewer.
     if (color.alpha() != 0 && color.alpha() != 255)
-        return QStringLiteral("--pad must be an opaque colour or transparent");
+        return cli::tr("--pad must be an opaque colour or transparent");
     if (color.alpha() == 0 && options->formats.contains(engine::OutputFormat::Jpeg))
-        return QStringLiteral("--pad transparent needs --output-format webp or avif: JPEG has "
-                              "no transparency");
+        return cli::tr("--pad transparent needs --output-format webp or avif: JPEG has "
+                       "no transparency");
     options->pad = color.alpha() == 0 ? QColor(Qt::transparent) : color;
     return padUseProblem(parser, *options);
 }
@@ -41,7 +43,7 @@ QString densityProblem(const QCommandLineParser &parser, CliOptions *options) {
     const int dpi = parser.value(QStringLiteral("density")).toInt(&ok);
     // JFIF keeps the density in 16 bits.
     if (!ok || dpi < 1 || dpi > 65535)
-        return QStringLiteral("--density must be a whole number of dots per inch from 1 to 65535");
+        return cli::tr("--density must be a whole number of dots per inch from 1 to 65535");
     options->density = dpi;
     return QString();
 }
@@ -51,22 +53,22 @@ QString densityProblem(const QCommandLineParser &parser, CliOptions *options) {
 void addWebOptions(QCommandLineParser &parser) {
     parser.addOptions({
         {QStringLiteral("manifest"),
-         QStringLiteral("Write what became of every photo as JSON to this file (- for standard "
-                        "output), in list order: its source and each result's path, width, "
-                        "height, format and bytes, or why it failed; existing results left "
-                        "alone are listed as kept. Written whole or not at all."),
+         cli::tr("Write what became of every photo as JSON to this file (- for standard "
+                 "output), in list order: its source and each result's path, width, "
+                 "height, format and bytes, or why it failed; existing results left "
+                 "alone are listed as kept. Written whole or not at all."),
          QStringLiteral("file")},
         {QStringLiteral("pad"),
-         QStringLiteral("Make each result exactly --width x --height: the photo is fitted inside "
-                        "and centred on this colour (white, #rrggbb, any name Qt knows). "
-                        "transparent leaves the margins transparent, for webp and avif only. "
-                        "Not with --scale, --long-edge, --no-keep-aspect or a --cut other than "
-                        "Without."),
+         cli::tr("Make each result exactly --width x --height: the photo is fitted inside "
+                 "and centred on this colour (white, #rrggbb, any name Qt knows). "
+                 "transparent leaves the margins transparent, for webp and avif only. "
+                 "Not with --scale, --long-edge, --no-keep-aspect or a --cut other than "
+                 "Without."),
          QStringLiteral("color")},
         {QStringLiteral("density"),
-         QStringLiteral("Record this resolution in every result, in dots per inch: the JFIF "
-                        "density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, "
-                        "EXIF in webp and avif. The pixels are the same."),
+         cli::tr("Record this resolution in every result, in dots per inch: the JFIF "
+                 "density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, "
+                 "EXIF in webp and avif. The pixels are the same."),
          QStringLiteral("dpi")},
     });
 }
@@ -74,12 +76,11 @@ void addWebOptions(QCommandLineParser &parser) {
 QString webProblem(const QCommandLineParser &parser, CliOptions *options) {
     options->manifest = parser.value(QStringLiteral("manifest"));
     if (parser.isSet(QStringLiteral("manifest")) && options->manifest.isEmpty())
-        return QStringLiteral("--manifest needs a file name, or - for standard output");
+        return cli::tr("--manifest needs a file name, or - for standard output");
     // Found out before the results are written, not after.
     if (!options->manifest.isEmpty() && options->manifest != QLatin1String("-") &&
         !QFileInfo(options->manifest).absoluteDir().exists())
-        return QStringLiteral("the folder of the manifest %1 does not exist")
-            .arg(options->manifest);
+        return cli::tr("the folder of the manifest %1 does not exist").arg(options->manifest);
     const QString problem = padProblem(parser, options);
     return problem.isEmpty() ? densityProblem(parser, options) : problem;
 }

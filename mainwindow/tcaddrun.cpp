@@ -1,23 +1,16 @@
 #include "tcaddrun.h"
 
 #include "photofolder.h"
+#include "tcmaindialog.h"
 #include "tcrunprogress.h"
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-
-QString text(const char *source) {
-    return QCoreApplication::translate("TcMainDialog", source);
-}
-
-} // namespace
-
 TcAddRun::TcAddRun(const QStringList &paths, QWidget *window, Folders folders)
-    : TcRun(text("Addind JPEG file(s)..."), int(paths.size()), window), paths(paths),
+    : TcRun(TcMainDialog::tr("Addind JPEG file(s)..."), int(paths.size()), window), paths(paths),
       folders(folders), stopWalk(std::make_shared<std::atomic<bool>>(false)) {
-    progress()->setWindowTitle(text("Adding file(s)"));
+    progress()->setWindowTitle(TcMainDialog::tr("Adding file(s)"));
     connect(&walking, &QFutureWatcherBase::finished, this,
             [this] { add(walking.future().result()); });
 }
@@ -62,5 +55,6 @@ void TcAddRun::add(const QStringList &photos) {
 
 // The counter counts rows added, not paths visited.
 void TcAddRun::pathStarting(int added, int count) {
-    progress()->step(added, text("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
+    progress()->step(added,
+                     TcMainDialog::tr("Addind JPEG file %1 of %2").arg(added + 1).arg(count));
 }

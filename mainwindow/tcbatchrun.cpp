@@ -1,24 +1,17 @@
 #include "tcbatchrun.h"
 
+#include "tcmaindialog.h"
 #include "tcrunprogress.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
-namespace {
-
-QString text(const char *source) {
-    return QCoreApplication::translate("TcMainDialog", source);
-}
-
-} // namespace
-
 TcBatchRun::TcBatchRun(const QList<engine::BatchEntry> &entries,
                        const engine::BatchSettings &settings, QWidget *window)
-    : TcRun(text("Processing JPEG file(s)..."), int(entries.size()), window),
+    : TcRun(TcMainDialog::tr("Processing JPEG file(s)..."), int(entries.size()), window),
       // The question belongs to the progress: the window takes no input during the run.
       question(progress(), this), pipeline(entries, settings) {
-    progress()->setWindowTitle(text("Resizing file(s)"));
+    progress()->setWindowTitle(TcMainDialog::tr("Resizing file(s)"));
     connect(&pipeline, &engine::BatchPipeline::entryStarting, this, &TcBatchRun::entryStarting);
     connect(&pipeline, &engine::BatchPipeline::overwriteAsked, this, &TcBatchRun::ask);
     pipeline.setCancelCheck([this] { return progress()->isCancelled(); });
@@ -33,7 +26,8 @@ void TcBatchRun::start() {
 }
 
 void TcBatchRun::entryStarting(int index, int count) {
-    progress()->step(index + 1, text("Resizing JPEG file %1 of %2").arg(index + 1).arg(count));
+    progress()->step(index + 1,
+                     TcMainDialog::tr("Resizing JPEG file %1 of %2").arg(index + 1).arg(count));
 }
 
 void TcBatchRun::ask(const QString &path) {

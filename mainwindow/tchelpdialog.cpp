@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QTextStream>
 
 TcHelpDialog::TcHelpDialog(QWidget *parent) : QDialog(parent), ui(new Ui_TcHelpDialog) {
@@ -15,14 +17,26 @@ TcHelpDialog::~TcHelpDialog() {
     delete ui;
 }
 
+// The page in the user's language (help/de/, help/pt_BR/ ...), else the English one.
+QString TcHelpDialog::pagePath(const QString &page) {
+    const QDir help(QCoreApplication::applicationDirPath() + QLatin1String("/help"));
+    for (QString language : QLocale().uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (const QString &folder : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+            if (QFileInfo::exists(help.filePath(folder + QLatin1Char('/') + page)))
+                return help.filePath(folder + QLatin1Char('/') + page);
+        }
+    }
+    return help.filePath(page);
+}
+
 void TcHelpDialog::loadPage(const QString &page) {
-    const QString path = QCoreApplication::applicationDirPath() + QDir::separator() +
-                         QLatin1String("help") + QDir::separator() + page;
-    QFile file(path);
+    QFile file(pagePath(page));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return;
+    // UTF-8 on every system: the translated pages are not ASCII.
     QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::System);
+    stream.setEncoding(QStringConverter::Utf8);
     QString html;
     while (!stream.atEnd())
         html += stream.readLine();

@@ -12,6 +12,7 @@ class TcHelpDialog : public QDialog {
     explicit TcHelpDialog(QWidget *parent = nullptr);
     ~TcHelpDialog() override;
 
+    static QString pagePath(const QString &page);
     void loadPage(const QString &page);
     int showPage(const QString &page, int width, int height);
 

@@ -48,8 +48,7 @@ std::optional<engine::CutMethod> cutMethodNamed(const QString &text) {
 TcMainDialog::TcMainDialog(const QStringList &sources, QWidget *parent)
     : QDialog(parent), ui(new Ui_TcMainDialog), outputDirChosen(false) {
     ui->setupUi(this);
-    ui->treeWidget->setHeaderLabels(
-        {QStringLiteral("Width"), QStringLiteral("Height"), QStringLiteral("Filename")});
+    ui->treeWidget->setHeaderLabels({tr("Width"), tr("Height"), tr("Filename")});
     on_treeWidget_currentItemChanged(nullptr, nullptr);
     // Never translated: the static operations take these names as they are.
     for (const char *method : cutMethodTexts)

@@ -1,13 +1,11 @@
 #include "tcmoreoptions.h"
 
+#include "tcmoreoptionsdialog.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace {
-
-QString text(const char *source) {
-    return QCoreApplication::translate("TcMoreOptionsDialog", source);
-}
 
 // Smart places a crop, so it applies only where the cut method crops.
 engine::CutMethod cutWith(engine::CutMethod method, bool smart) {
@@ -16,9 +14,9 @@ engine::CutMethod cutWith(engine::CutMethod method, bool smart) {
 
 QString sizeRuleSummary(engine::SizeRule rule, int value) {
     if (rule == engine::SizeRule::Percent)
-        return text("%1 %").arg(value);
+        return TcMoreOptionsDialog::tr("%1 %").arg(value);
     if (rule == engine::SizeRule::LongEdge)
-        return text("long edge %1 px").arg(value);
+        return TcMoreOptionsDialog::tr("long edge %1 px").arg(value);
     return QString();
 }
 
@@ -47,20 +45,20 @@ QString TcMoreOptions::summary() const {
     if (format != engine::OutputFormat::Jpeg)
         parts << engine::formatName(format);
     if (filter == engine::ResizeFilter::Lanczos)
-        parts << text("Sharp");
+        parts << TcMoreOptionsDialog::tr("Sharp");
     parts << sizeRuleSummary(sizeRule, sizeValue);
     if (smartCut)
-        parts << text("Smart crop");
+        parts << TcMoreOptionsDialog::tr("Smart crop");
     if (maxKiloBytes > 0)
-        parts << text("at most %1 kB").arg(maxKiloBytes);
+        parts << TcMoreOptionsDialog::tr("at most %1 kB").arg(maxKiloBytes);
     if (shrinkOnly)
-        parts << text("shrink only");
+        parts << TcMoreOptionsDialog::tr("shrink only");
     if (stripMetadata)
-        parts << text("no metadata");
+        parts << TcMoreOptionsDialog::tr("no metadata");
     else if (stripLocation)
-        parts << text("no location");
+        parts << TcMoreOptionsDialog::tr("no location");
     if (keepDate)
-        parts << text("date kept");
+        parts << TcMoreOptionsDialog::tr("date kept");
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb: the main window with a list of
 # photos, the preview of a result, the More Options dialog and the window with
-# its choices, and the window after a folder was dropped on it. Draws its own photos, builds resizer, drives it with xdotool (the drop
+# its choices, the window after a folder was dropped on it, and the main
+# window in German. Draws its own photos, builds resizer, drives it with xdotool (the drop
 # is a real one, from the small drag source of scripts/dragsource) and writes
 # docs/screenshots/*.png.
 # RESIZER_BUILD_DIR picks another build folder than build/.
@@ -13,7 +14,7 @@ shots=$top/docs/screenshots
 if [[ -z ${SCREENSHOTS_ON_XVFB:-} ]]; then
   "$top/scripts/install-deps.sh" test
   cmake -S "$top" -B "$build" -G Ninja >/dev/null
-  cmake --build "$build" --target resizer drag-source
+  cmake --build "$build" --target resizer drag-source resizer_translations resizer_help
   SCREENSHOTS_ON_XVFB=1 exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" "$@"
 fi
 
@@ -129,5 +130,18 @@ xdotool mouseup 1
 sleep 2
 grep -q 'dropped: copy' "$work/drag.log" || { echo "the window did not take the drop" >&2; exit 1; }
 import -window "$main" "$shots/folder-dropped.png"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# The main window again in German, as LANG chooses it (no generated locale needed).
+LC_ALL='' LC_MESSAGES='' LANGUAGE='' LANG=de_DE.UTF-8 "$build/bin/resizer" "$photos"/*.jpg &
+pid=$!
+main=$(wait_window '^Pexura') || { echo "the German window did not appear" >&2; exit 1; }
+xdotool windowfocus --sync "$main"
+sleep 1
+# Only the list is clicked: the longer German labels may move the other fields.
+click "$main" 60 98
+sleep 0.5
+import -window "$main" "$shots/main-window-de.png"
 echo "written: $shots/main-window.png $shots/result-preview.png $shots/more-options.png" \
-  "$shots/more-options-chosen.png $shots/folder-dropped.png"
+  "$shots/more-options-chosen.png $shots/folder-dropped.png $shots/main-window-de.png"

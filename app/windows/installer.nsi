@@ -17,14 +17,15 @@
 ; then removes uninstall.exe and the folder itself.
 ;
 ; app/windows/CMakeLists.txt builds it; makensis gets VERSION, BIN_DIR (resizer.exe,
-; resizer-cli.exe, help/), EXT_DLL, SOURCE_DIR (LICENSE, THIRD-PARTY.md) and OUTFILE as
-; -D definitions.
+; resizer-cli.exe, help/, translations/), EXT_DLL, SOURCE_DIR (LICENSE, THIRD-PARTY.md),
+; LANGUAGES_NSH (each language's files, written by CMake) and OUTFILE as -D definitions.
 
 ; 64-bit, as the extension must be for a 64-bit Explorer: regsvr32, Program Files
 ; and the registry are then the native ones.
 Target amd64-unicode
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include "${LANGUAGES_NSH}"
 
 !define PRODUCT "Pexura"
 !define MAKER "Tarvello Software"
@@ -112,6 +113,7 @@ Function ${un}RemoveAll
   ; Only our own pages: the folder may be shared after /D= into another's.
   Delete "$INSTDIR\help\format.htm"
   Delete "$INSTDIR\help\more.htm"
+  !insertmacro RemoveLanguages
   RMDir "$INSTDIR\help"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\THIRD-PARTY.txt"
@@ -231,6 +233,7 @@ Section
   SetOutPath "$INSTDIR\help"
   File "${BIN_DIR}/help/format.htm"
   File "${BIN_DIR}/help/more.htm"
+  !insertmacro InstallLanguages
   SetOutPath "$INSTDIR"
   File /oname=LICENSE.txt "${SOURCE_DIR}/LICENSE"
   File /oname=THIRD-PARTY.txt "${SOURCE_DIR}/THIRD-PARTY.md"

@@ -29,10 +29,10 @@ QStringList section(const QString &heading, const QList<BatchProblem> &problems)
 QString BatchReport::summary() const {
     if (!hasProblems() && !hasWarnings())
         return QString();
-    QStringList lines{tr("%1 of %2 file(s) written.").arg(written).arg(processed)};
-    lines << section(tr("Not written (%1):"), failures);
-    lines << section(tr("Damaged, written as far as they could be read (%1):"), damaged);
-    lines << section(tr("Written without some of their metadata (%1):"), incomplete);
+    QStringList lines{engine::tr("%1 of %2 file(s) written.").arg(written).arg(processed)};
+    lines << section(engine::tr("Not written (%1):"), failures);
+    lines << section(engine::tr("Damaged, written as far as they could be read (%1):"), damaged);
+    lines << section(engine::tr("Written without some of their metadata (%1):"), incomplete);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 QString AvifWriteFormat::unavailable() const {
     if (avifSupported())
         return QString();
-    return tr("no AV1 encoder is available to libheif here, so no AVIF can be written");
+    return engine::tr("no AV1 encoder is available to libheif here, so no AVIF can be written");
 }
 
 ImageEncoder AvifWriteFormat::encoder(ResizeFilter) const {

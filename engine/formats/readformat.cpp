@@ -6,7 +6,7 @@
 namespace engine {
 
 QString ReadFormat::unreadable() const {
-    return tr("not a readable %1").arg(name());
+    return engine::tr("not a readable %1").arg(name());
 }
 
 SourceHeader ReadFormat::sized(const QSize &stored, QImageIOHandler::Transformations turn) const {
@@ -19,8 +19,9 @@ SourceHeader ReadFormat::sized(const QSize &stored, QImageIOHandler::Transformat
     if (!stored.isValid() || stored.isEmpty())
         header.problem = unreadable();
     else if (qint64(stored.width()) * stored.height() > maxSourcePixels)
-        header.problem =
-            tr("the image is too large (%1 x %2 pixels)").arg(stored.width()).arg(stored.height());
+        header.problem = engine::tr("the image is too large (%1 x %2 pixels)")
+                             .arg(stored.width())
+                             .arg(stored.height());
     return header;
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 QString WebpWriteFormat::unavailable() const {
     if (webpSupported())
         return QString();
-    return tr("this build writes no WebP (it was built without libwebp)");
+    return engine::tr("this build writes no WebP (it was built without libwebp)");
 }
 
 ImageEncoder WebpWriteFormat::encoder(ResizeFilter) const {

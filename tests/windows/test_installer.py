@@ -202,8 +202,10 @@ def check_installed(wine, args, mode, after, location, given):
                         ('LICENSE.txt', args.source / 'LICENSE'),
                         ('THIRD-PARTY.txt', args.source / 'THIRD-PARTY.md')]:
         expect((folder / name).read_bytes() == built.read_bytes(), f'{name} is not the built one')
-    for page in (args.bin / 'help').iterdir():
-        expect((folder / 'help' / page.name).is_file(), f'help/{page.name} is missing')
+    # The help pages with their translations, and each language's .qm files (ours and Qt's).
+    for built in [*(args.bin / 'help').rglob('*.htm'), *(args.bin / 'translations').glob('*.qm')]:
+        name = built.relative_to(args.bin).as_posix()
+        expect((folder / name).read_bytes() == built.read_bytes(), f'{name} is missing')
     expect((folder / 'uninstall.exe').is_file(), 'no uninstaller')
     resizer = location + '\\resizer.exe'
     expect(value(after, TOOL_KEY, 'path') == resizer, f'the path value is not {resizer}')

@@ -1,0 +1,651 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TcFileExists</name>
+    <message>
+        <source>File Exists</source>
+        <translation>Datei vorhanden</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; already exists.
+Owerwrite?</source>
+        <translation>Die Datei „%1“ existiert bereits.
+Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>TcHelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TcMainDialog</name>
+    <message>
+        <source>Source JPEG Image(s)</source>
+        <translation>JPEG-Quellbilder</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Resize Options</source>
+        <translation>Größenänderung</translation>
+    </message>
+    <message>
+        <source>New Width</source>
+        <translation>Neue Breite</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>New Height</source>
+        <translation>Neue Höhe</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Cut Method</source>
+        <translation>Zuschnitt</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Mehr …</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select Output Directory</source>
+        <translation>Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <source>Select Image(s)</source>
+        <translation>Bilder auswählen</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
+    </message>
+    <message>
+        <source>Resizing file(s)</source>
+        <translation>Dateien werden verkleinert</translation>
+    </message>
+    <message>
+        <source>Addind JPEG file(s)...</source>
+        <translation>JPEG-Dateien werden hinzugefügt …</translation>
+    </message>
+    <message>
+        <source>Adding file(s)</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Addind JPEG file %1 of %2</source>
+        <translation>JPEG-Datei %1 von %2 wird hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Processing JPEG file(s)...</source>
+        <translation>JPEG-Dateien werden verarbeitet …</translation>
+    </message>
+    <message>
+        <source>Resizing JPEG file %1 of %2</source>
+        <translation>JPEG-Datei %1 von %2 wird verkleinert</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>TcMoreOptionsDialog</name>
+    <message>
+        <source>More Options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message>
+        <source>Format of the results</source>
+        <translation>Format der Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Weich</translation>
+    </message>
+    <message>
+        <source>Sharp (Lanczos)</source>
+        <translation>Scharf (Lanczos)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Width and height</source>
+        <translation>Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Lange Seite</translation>
+    </message>
+    <message>
+        <source>Smart crop: cut where the photo draws the eye</source>
+        <translation>Intelligenter Zuschnitt: dort schneiden, wo das Foto den Blick fängt</translation>
+    </message>
+    <message>
+        <source>Applies when the cut method crops: the crop moves to the subject instead of a fixed place.</source>
+        <translation>Gilt, wenn der Zuschnitt beschneidet: Der Ausschnitt wandert zum Motiv statt an eine feste Stelle.</translation>
+    </message>
+    <message>
+        <source>File size at most</source>
+        <translation>Dateigröße höchstens</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Keine Grenze</translation>
+    </message>
+    <message>
+        <source> kB</source>
+        <translation> kB</translation>
+    </message>
+    <message>
+        <source>Shrink only: never make a photo larger</source>
+        <translation>Nur verkleinern: ein Foto nie vergrößern</translation>
+    </message>
+    <message>
+        <source>A photo already smaller than the new size keeps its size.</source>
+        <translation>Ein Foto, das schon kleiner als die neue Größe ist, behält seine Größe.</translation>
+    </message>
+    <message>
+        <source>Leave out the location</source>
+        <translation>Aufnahmeort weglassen</translation>
+    </message>
+    <message>
+        <source>The GPS position and the place names are not carried into the results.</source>
+        <translation>Die GPS-Position und die Ortsnamen werden nicht in die Ergebnisse übernommen.</translation>
+    </message>
+    <message>
+        <source>Leave out all metadata</source>
+        <translation>Alle Metadaten weglassen</translation>
+    </message>
+    <message>
+        <source>The results carry no EXIF, IPTC, XMP or colour profile.</source>
+        <translation>Die Ergebnisse enthalten kein EXIF, IPTC, XMP und kein Farbprofil.</translation>
+    </message>
+    <message>
+        <source>Give each result its photo&apos;s date</source>
+        <translation>Jedem Ergebnis das Datum seines Fotos geben</translation>
+    </message>
+    <message>
+        <source>The result&apos;s file date is that of its photo instead of now.</source>
+        <translation>Das Dateidatum des Ergebnisses ist das seines Fotos statt des aktuellen.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>long edge %1 px</source>
+        <translation>lange Seite %1 px</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Scharf</translation>
+    </message>
+    <message>
+        <source>Smart crop</source>
+        <translation>Intelligenter Zuschnitt</translation>
+    </message>
+    <message>
+        <source>at most %1 kB</source>
+        <translation>höchstens %1 kB</translation>
+    </message>
+    <message>
+        <source>shrink only</source>
+        <translation>nur verkleinern</translation>
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation>ohne Metadaten</translation>
+    </message>
+    <message>
+        <source>no location</source>
+        <translation>ohne Aufnahmeort</translation>
+    </message>
+    <message>
+        <source>date kept</source>
+        <translation>Datum behalten</translation>
+    </message>
+</context>
+<context>
+    <name>TcPreviewDialog</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Bildvorschau</translation>
+    </message>
+    <message>
+        <source>Image Preview: %1</source>
+        <translation>Bildvorschau: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TcRunProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
+        <translation>Nie vergrößern: Ein Foto, das in die Zielgröße passt, behält seine Größe; eines, das auf einer Seite größer ist, wird wie üblich verkleinert, sein Maßstab höchstens 1.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
+        <translation>Jedes Ergebnis, Metadaten eingeschlossen, höchstens so groß: 250k, 1.5M oder Bytes (k = 1000). Geschrieben mit der höchsten Qualität bis --quality, die passt; ein Foto, das selbst mit Qualität 1 nicht passt, wird nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Give each result its photo&apos;s modification time.</source>
+        <translation>Jedem Ergebnis die Änderungszeit seines Fotos geben.</translation>
+    </message>
+    <message>
+        <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
+        <translation>Die Metadaten ohne den Aufnahmeort übernehmen (GPS-Tags und Ortsnamen). Standardmäßig behalten Ergebnisse die Position.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
+        <translation>jpeg, webp oder avif: das Format der Ergebnisse (jpeg), benannt auf .webp oder .avif statt der Endung der Quelle. --quality ist dann die eigene Qualität des Encoders, dieselbe Zahl: die von libwebp (verlustbehaftet, Standardvorgabe) für webp, die AV1-Qualität von libheif für avif, 4:2:0 unter 90 und 4:4:4 ab 90. EXIF, XMP und das Farbprofil werden übernommen, IPTC nicht: Keines der beiden Formate hat Platz dafür. avif braucht libheif mit einem AV1-Encoder.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
+        <translation>Schreibt von jedem angegebenen JPEG-Foto eine Kopie in neuer Größe, wie es das resizer-Fenster tut, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150).</source>
+        <translation>Zielbreite, 1 bis 32000 (150).</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150).</source>
+        <translation>Zielhöhe, 1 bis 32000 (150).</translation>
+    </message>
+    <message>
+        <source>Keep the aspect ratio (the default).</source>
+        <translation>Seitenverhältnis beibehalten (Standard).</translation>
+    </message>
+    <message>
+        <source>Stretch to the target size when --cut is Without.</source>
+        <translation>Auf die Zielgröße strecken, wenn --cut Without ist.</translation>
+    </message>
+    <message>
+        <source>Without, Begin, Middle, End, Random or Smart (Without). Smart keeps the part that draws the eye: edges, colour and skin, rather than plain or blurred background.</source>
+        <translation>Without, Begin, Middle, End, Random oder Smart (Without). Smart behält den Teil, der den Blick fängt: Kanten, Farbe und Haut statt eines einfarbigen oder unscharfen Hintergrunds.</translation>
+    </message>
+    <message>
+        <source>JPEG quality, 1 to 100 (75).</source>
+        <translation>JPEG-Qualität, 1 bis 100 (75).</translation>
+    </message>
+    <message>
+        <source>Output folder (the photos&apos; common folder, else home).</source>
+        <translation>Ausgabeordner (der gemeinsame Ordner der Fotos, sonst das persönliche Verzeichnis).</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
+        <translation>Namensvorlage (%filename%_%width%x%height%). Platzhalter: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Die Endung .jpg oder .jpeg der Quelle folgt; jede andere wird durch .jpg ersetzt (mit --output-format durch .webp oder .avif).</translation>
+    </message>
+    <message>
+        <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
+        <translation>ask, all oder none: was mit vorhandenen Ergebnissen geschieht. Standard ist ask, wenn die Standardeingabe ein Terminal ist, sonst none; jedes behaltene Ergebnis wird auf der Standardfehlerausgabe genannt.</translation>
+    </message>
+    <message>
+        <source>Read the photos from a list file, one path a line; - reads standard input.</source>
+        <translation>Die Fotos aus einer Listendatei lesen, ein Pfad pro Zeile; - liest die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>Photos worked on at once (one per core).</source>
+        <translation>Gleichzeitig bearbeitete Fotos (eines pro Kern).</translation>
+    </message>
+    <message>
+        <source>Do not carry EXIF, IPTC, XMP and the colour profile over.</source>
+        <translation>EXIF, IPTC, XMP und das Farbprofil nicht übernehmen.</translation>
+    </message>
+    <message>
+        <source>Take folders too: every photo inside and in its sub-folders, sorted by path, leaving out hidden folders and links to folders. Each result keeps its photo&apos;s place under the output folder, the folder itself without --dir, so results land beside their photos.</source>
+        <translation>Auch Ordner nehmen: jedes Foto darin und in seinen Unterordnern, nach Pfad sortiert, ohne versteckte Ordner und Verknüpfungen auf Ordner. Jedes Ergebnis behält den Platz seines Fotos unter dem Ausgabeordner, ohne --dir unter dem Ordner selbst, sodass Ergebnisse neben ihren Fotos landen.</translation>
+    </message>
+    <message>
+        <source>Decode every photo whole (slower; for comparisons).</source>
+        <translation>Jedes Foto vollständig dekodieren (langsamer; für Vergleiche).</translation>
+    </message>
+    <message>
+        <source>lanczos or smooth: how the pixels are scaled and written. The default is lanczos, a Lanczos-3 filter: as sharp as the best resizers, without aliasing; from quality 90 up its JPEG keeps the colour at full resolution (4:4:4), below it halves it (4:2:0). smooth is the window&apos;s smooth scaling and JPEG writer, the same pixels as the window makes.</source>
+        <translation>lanczos oder smooth: wie die Pixel skaliert und geschrieben werden. Standard ist lanczos, ein Lanczos-3-Filter: so scharf wie die besten Skalierer, ohne Aliasing; ab Qualität 90 behält sein JPEG die Farbe in voller Auflösung (4:4:4), darunter halbiert es sie (4:2:0). smooth ist die weiche Skalierung und der JPEG-Schreiber des Fensters, dieselben Pixel, die das Fenster erzeugt.</translation>
+    </message>
+    <message>
+        <source>The JPEG photos to resize, or folders with -r.</source>
+        <translation>Die JPEG-Fotos, deren Größe geändert wird, oder Ordner mit -r.</translation>
+    </message>
+    <message>
+        <source>--width must be a whole number from 1 to 32000</source>
+        <translation>--width muss eine ganze Zahl von 1 bis 32000 sein</translation>
+    </message>
+    <message>
+        <source>--height must be a whole number from 1 to 32000</source>
+        <translation>--height muss eine ganze Zahl von 1 bis 32000 sein</translation>
+    </message>
+    <message>
+        <source>--quality must be a whole number from 1 to 100</source>
+        <translation>--quality muss eine ganze Zahl von 1 bis 100 sein</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 256</source>
+        <translation>--jobs muss eine ganze Zahl von 1 bis 256 sein</translation>
+    </message>
+    <message>
+        <source>--overwrite must be ask, all or none</source>
+        <translation>--overwrite muss ask, all oder none sein</translation>
+    </message>
+    <message>
+        <source>--overwrite ask needs a terminal on standard input</source>
+        <translation>--overwrite ask braucht ein Terminal an der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>--filter must be lanczos or smooth</source>
+        <translation>--filter muss lanczos oder smooth sein</translation>
+    </message>
+    <message>
+        <source>--keep-aspect and --no-keep-aspect exclude each other</source>
+        <translation>--keep-aspect und --no-keep-aspect schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
+        <translation>--cut muss einer von Without, Begin, Middle, End, Random, Smart sein</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif</source>
+        <translation>--output-format muss jpeg, webp oder avif sein</translation>
+    </message>
+    <message>
+        <source>--output-format %1: %2</source>
+        <translation>--output-format %1: %2</translation>
+    </message>
+    <message>
+        <source>--max-size must be a size such as 250k, 1.5M or 80000 (bytes)</source>
+        <translation>--max-size muss eine Größe wie 250k, 1.5M oder 80000 (Bytes) sein</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; -r takes the photos inside folders</source>
+        <translation>%1 ist ein Ordner; -r nimmt die Fotos in Ordnern</translation>
+    </message>
+    <message>
+        <source>cannot read the list file %1</source>
+        <translation>die Listendatei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>no photos given, or found in the folders given</source>
+        <translation>keine Fotos angegeben oder in den angegebenen Ordnern gefunden</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist</source>
+        <translation>der Ausgabeordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1: damaged: %2</source>
+        <translation>%1: beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>%1: warning: written without %2 (%3)</source>
+        <translation>%1: Warnung: geschrieben ohne %2 (%3)</translation>
+    </message>
+    <message>
+        <source>interrupted; the photos after the last one started were left alone</source>
+        <translation>unterbrochen; die Fotos nach dem zuletzt begonnenen blieben unberührt</translation>
+    </message>
+    <message>
+        <source>kept existing %1</source>
+        <translation>vorhandene Datei %1 behalten</translation>
+    </message>
+    <message>
+        <source>Try &apos;resizer-cli --help&apos; for the options.</source>
+        <translation>Die Optionen nennt „resizer-cli --help“.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; already exists.
+Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
+        <translation>Die Datei „%1“ existiert bereits.
+Überschreiben? [y] ja, [a] ja für alle, [n] nein, [l] nein für alle: </translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
+        <translation>--scale muss ein Prozentwert über 0 und höchstens 1000 sein, etwa 50 oder 12.5</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000</source>
+        <translation>--long-edge muss eine ganze Zahl von 1 bis 32000 sein</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Jedes Foto auf diesen Prozentsatz seiner eigenen aufrechten Größe skalieren, über 0 bis 1000, etwa 50 oder 12.5 (auf Hundertstel genau). Jede Seite wird auf den nächsten Pixel gerundet, Hälften aufwärts, und behält mindestens 1; %width% und %height% nennen die eigene Größe des Ergebnisses. Nicht mit --width, --height, --no-keep-aspect, --cut oder --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Jedes Foto so skalieren, dass seine längere Seite so viele Pixel hat, 1 bis 32000; die andere Seite folgt, gerundet wie bei --scale. Nicht mit --width, --height, --no-keep-aspect, --cut oder --scale.</translation>
+    </message>
+    <message>
+        <source>%1 and --%2 exclude each other</source>
+        <translation>%1 und --%2 schließen einander aus</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>the result would be too large</source>
+        <translation>das Ergebnis wäre zu groß</translation>
+    </message>
+    <message>
+        <source>does not fit in %1 bytes: %2 bytes at quality %3</source>
+        <translation>passt nicht in %1 Bytes: %2 Bytes bei Qualität %3</translation>
+    </message>
+    <message>
+        <source>the result could not be encoded as %1</source>
+        <translation>das Ergebnis konnte nicht als %1 kodiert werden</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the path is a folder</source>
+        <translation>der Pfad ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not a readable JPEG</source>
+        <translation>kein lesbares JPEG</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>corrupt data</source>
+        <translation>beschädigte Daten</translation>
+    </message>
+    <message>
+        <source>the %1 (libheif refused it)</source>
+        <translation>das %1 (libheif hat es abgelehnt)</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 kB, more than a JPEG holds)</source>
+        <translation>das %1 (%2 kB, mehr als ein JPEG fasst)</translation>
+    </message>
+    <message>
+        <source>the metadata (the result is no JPEG to put it in)</source>
+        <translation>die Metadaten (das Ergebnis ist kein JPEG, das sie aufnehmen könnte)</translation>
+    </message>
+    <message>
+        <source>the colour profile (it is not for the result&apos;s kind of pixels)</source>
+        <translation>das Farbprofil (es passt nicht zur Pixelart des Ergebnisses)</translation>
+    </message>
+    <message>
+        <source>the %1 (damaged)</source>
+        <translation>das %1 (beschädigt)</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>ein Ordner trägt diesen Namen</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>die Datei konnte nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>the date could not be set (%1)</source>
+        <translation>das Datum konnte nicht gesetzt werden (%1)</translation>
+    </message>
+    <message>
+        <source>the IPTC (%1 has no place for it)</source>
+        <translation>das IPTC (%1 hat keinen Platz dafür)</translation>
+    </message>
+    <message>
+        <source>the grey colour profile (%1 results are in colour)</source>
+        <translation>das Graustufen-Farbprofil (%1-Ergebnisse sind farbig)</translation>
+    </message>
+    <message>
+        <source>the metadata (the WebP file would not take it)</source>
+        <translation>die Metadaten (die WebP-Datei hätte sie nicht aufgenommen)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file(s) written.</source>
+        <translation>%1 von %2 Datei(en) geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not written (%1):</source>
+        <translation>Nicht geschrieben (%1):</translation>
+    </message>
+    <message>
+        <source>Damaged, written as far as they could be read (%1):</source>
+        <translation>Beschädigt, geschrieben, soweit lesbar (%1):</translation>
+    </message>
+    <message>
+        <source>Written without some of their metadata (%1):</source>
+        <translation>Ohne einen Teil ihrer Metadaten geschrieben (%1):</translation>
+    </message>
+    <message>
+        <source>no AV1 encoder is available to libheif here, so no AVIF can be written</source>
+        <translation>libheif steht hier kein AV1-Encoder zur Verfügung, daher kann kein AVIF geschrieben werden</translation>
+    </message>
+    <message>
+        <source>not a readable %1</source>
+        <translation>kein lesbares %1</translation>
+    </message>
+    <message>
+        <source>the image is too large (%1 x %2 pixels)</source>
+        <translation>das Bild ist zu groß (%1 x %2 Pixel)</translation>
+    </message>
+    <message>
+        <source>this build writes no WebP (it was built without libwebp)</source>
+        <translation>dieser Build schreibt kein WebP (er wurde ohne libwebp gebaut)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>würde ein Quellfoto ersetzen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+</TS>

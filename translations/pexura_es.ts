@@ -1,0 +1,651 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TcFileExists</name>
+    <message>
+        <source>File Exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; already exists.
+Owerwrite?</source>
+        <translation>El archivo «%1» ya existe.
+¿Sobrescribirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>TcHelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TcMainDialog</name>
+    <message>
+        <source>Source JPEG Image(s)</source>
+        <translation>Imágenes JPEG de origen</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Resize Options</source>
+        <translation>Opciones de redimensionado</translation>
+    </message>
+    <message>
+        <source>New Width</source>
+        <translation>Nuevo ancho</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>New Height</source>
+        <translation>Nuevo alto</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Mantener la proporción</translation>
+    </message>
+    <message>
+        <source>Cut Method</source>
+        <translation>Recorte</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Más…</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Select Output Directory</source>
+        <translation>Seleccionar la carpeta de salida</translation>
+    </message>
+    <message>
+        <source>Select Image(s)</source>
+        <translation>Seleccionar imágenes</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Archivos de imagen (%1)</translation>
+    </message>
+    <message>
+        <source>Resizing file(s)</source>
+        <translation>Redimensionando archivos</translation>
+    </message>
+    <message>
+        <source>Addind JPEG file(s)...</source>
+        <translation>Añadiendo archivos JPEG…</translation>
+    </message>
+    <message>
+        <source>Adding file(s)</source>
+        <translation>Añadiendo archivos</translation>
+    </message>
+    <message>
+        <source>Addind JPEG file %1 of %2</source>
+        <translation>Añadiendo el archivo JPEG %1 de %2</translation>
+    </message>
+    <message>
+        <source>Processing JPEG file(s)...</source>
+        <translation>Procesando archivos JPEG…</translation>
+    </message>
+    <message>
+        <source>Resizing JPEG file %1 of %2</source>
+        <translation>Redimensionando el archivo JPEG %1 de %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nombre de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TcMoreOptionsDialog</name>
+    <message>
+        <source>More Options</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Format of the results</source>
+        <translation>Formato de los resultados</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Nitidez</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
+        <source>Sharp (Lanczos)</source>
+        <translation>Nítido (Lanczos)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Width and height</source>
+        <translation>Ancho y alto</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Lado largo</translation>
+    </message>
+    <message>
+        <source>Smart crop: cut where the photo draws the eye</source>
+        <translation>Recorte inteligente: recortar donde la foto atrae la mirada</translation>
+    </message>
+    <message>
+        <source>Applies when the cut method crops: the crop moves to the subject instead of a fixed place.</source>
+        <translation>Se aplica cuando el método de recorte recorta: el recorte se desplaza hacia el motivo en lugar de a un lugar fijo.</translation>
+    </message>
+    <message>
+        <source>File size at most</source>
+        <translation>Tamaño de archivo máximo</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source> kB</source>
+        <translation> kB</translation>
+    </message>
+    <message>
+        <source>Shrink only: never make a photo larger</source>
+        <translation>Solo reducir: nunca agrandar una foto</translation>
+    </message>
+    <message>
+        <source>A photo already smaller than the new size keeps its size.</source>
+        <translation>Una foto ya más pequeña que el nuevo tamaño conserva su tamaño.</translation>
+    </message>
+    <message>
+        <source>Leave out the location</source>
+        <translation>Omitir la ubicación</translation>
+    </message>
+    <message>
+        <source>The GPS position and the place names are not carried into the results.</source>
+        <translation>La posición GPS y los nombres de lugares no pasan a los resultados.</translation>
+    </message>
+    <message>
+        <source>Leave out all metadata</source>
+        <translation>Omitir todos los metadatos</translation>
+    </message>
+    <message>
+        <source>The results carry no EXIF, IPTC, XMP or colour profile.</source>
+        <translation>Los resultados no llevan EXIF, IPTC, XMP ni perfil de color.</translation>
+    </message>
+    <message>
+        <source>Give each result its photo&apos;s date</source>
+        <translation>Dar a cada resultado la fecha de su foto</translation>
+    </message>
+    <message>
+        <source>The result&apos;s file date is that of its photo instead of now.</source>
+        <translation>La fecha del archivo resultante es la de su foto en lugar de la actual.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>long edge %1 px</source>
+        <translation>lado largo %1 px</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Nítido</translation>
+    </message>
+    <message>
+        <source>Smart crop</source>
+        <translation>Recorte inteligente</translation>
+    </message>
+    <message>
+        <source>at most %1 kB</source>
+        <translation>como máximo %1 kB</translation>
+    </message>
+    <message>
+        <source>shrink only</source>
+        <translation>solo reducir</translation>
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation>sin metadatos</translation>
+    </message>
+    <message>
+        <source>no location</source>
+        <translation>sin ubicación</translation>
+    </message>
+    <message>
+        <source>date kept</source>
+        <translation>fecha conservada</translation>
+    </message>
+</context>
+<context>
+    <name>TcPreviewDialog</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Vista previa de la imagen</translation>
+    </message>
+    <message>
+        <source>Image Preview: %1</source>
+        <translation>Vista previa de la imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TcRunProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando…</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
+        <translation>No ampliar nunca: una foto que cabe en el tamaño de destino conserva su tamaño; una mayor en algún lado se redimensiona como siempre, con la escala limitada a 1.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
+        <translation>Cada resultado, metadatos incluidos, como máximo de este tamaño: 250k, 1.5M o bytes (k = 1000). Se escribe con la mayor calidad hasta --quality que quepa; una foto que no cabe ni con calidad 1 no se escribe.</translation>
+    </message>
+    <message>
+        <source>Give each result its photo&apos;s modification time.</source>
+        <translation>Dar a cada resultado la hora de modificación de su foto.</translation>
+    </message>
+    <message>
+        <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
+        <translation>Conservar los metadatos sin el lugar donde se tomó la foto (etiquetas GPS y nombres de lugares). Por omisión los resultados conservan la posición.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
+        <translation>jpeg, webp o avif: el formato en que se escriben los resultados (jpeg), con .webp o .avif en lugar de la extensión del original. --quality es entonces la calidad propia del codificador, el mismo número: la de libwebp (con pérdida, ajuste por omisión) para webp, la calidad AV1 de libheif para avif, 4:2:0 por debajo de 90 y 4:4:4 desde 90. Se conservan EXIF, XMP y el perfil de color; IPTC no, ninguno de los dos formatos tiene sitio para él. avif necesita libheif con un codificador AV1.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
+        <translation>Escribe una copia redimensionada de cada foto JPEG indicada, como hace la ventana de resizer, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150).</source>
+        <translation>Ancho de destino, de 1 a 32000 (150).</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150).</source>
+        <translation>Alto de destino, de 1 a 32000 (150).</translation>
+    </message>
+    <message>
+        <source>Keep the aspect ratio (the default).</source>
+        <translation>Mantener la proporción (por omisión).</translation>
+    </message>
+    <message>
+        <source>Stretch to the target size when --cut is Without.</source>
+        <translation>Estirar al tamaño de destino cuando --cut es Without.</translation>
+    </message>
+    <message>
+        <source>Without, Begin, Middle, End, Random or Smart (Without). Smart keeps the part that draws the eye: edges, colour and skin, rather than plain or blurred background.</source>
+        <translation>Without, Begin, Middle, End, Random o Smart (Without). Smart conserva la parte que atrae la mirada: bordes, color y piel, en lugar de un fondo liso o desenfocado.</translation>
+    </message>
+    <message>
+        <source>JPEG quality, 1 to 100 (75).</source>
+        <translation>Calidad JPEG, de 1 a 100 (75).</translation>
+    </message>
+    <message>
+        <source>Output folder (the photos&apos; common folder, else home).</source>
+        <translation>Carpeta de salida (la carpeta común de las fotos; si no, la carpeta personal).</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
+        <translation>Plantilla de nombre (%filename%_%width%x%height%). Marcadores: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Sigue la extensión .jpg o .jpeg del original; cualquier otra se sustituye por .jpg (por .webp o .avif con --output-format).</translation>
+    </message>
+    <message>
+        <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
+        <translation>ask, all o none: qué hacer con los resultados existentes. Por omisión ask si la entrada estándar es un terminal, si no none; cada resultado conservado se nombra en la salida de error estándar.</translation>
+    </message>
+    <message>
+        <source>Read the photos from a list file, one path a line; - reads standard input.</source>
+        <translation>Leer las fotos de un archivo de lista, una ruta por línea; - lee la entrada estándar.</translation>
+    </message>
+    <message>
+        <source>Photos worked on at once (one per core).</source>
+        <translation>Fotos procesadas a la vez (una por núcleo).</translation>
+    </message>
+    <message>
+        <source>Do not carry EXIF, IPTC, XMP and the colour profile over.</source>
+        <translation>No conservar EXIF, IPTC, XMP ni el perfil de color.</translation>
+    </message>
+    <message>
+        <source>Take folders too: every photo inside and in its sub-folders, sorted by path, leaving out hidden folders and links to folders. Each result keeps its photo&apos;s place under the output folder, the folder itself without --dir, so results land beside their photos.</source>
+        <translation>Tomar también carpetas: cada foto que contienen y de sus subcarpetas, ordenadas por ruta, sin carpetas ocultas ni enlaces a carpetas. Cada resultado conserva el lugar de su foto bajo la carpeta de salida, sin --dir la propia carpeta, así que los resultados quedan junto a sus fotos.</translation>
+    </message>
+    <message>
+        <source>Decode every photo whole (slower; for comparisons).</source>
+        <translation>Decodificar cada foto entera (más lento; para comparaciones).</translation>
+    </message>
+    <message>
+        <source>lanczos or smooth: how the pixels are scaled and written. The default is lanczos, a Lanczos-3 filter: as sharp as the best resizers, without aliasing; from quality 90 up its JPEG keeps the colour at full resolution (4:4:4), below it halves it (4:2:0). smooth is the window&apos;s smooth scaling and JPEG writer, the same pixels as the window makes.</source>
+        <translation>lanczos o smooth: cómo se escalan y escriben los píxeles. Por omisión lanczos, un filtro Lanczos-3: tan nítido como los mejores redimensionadores, sin aliasing; desde la calidad 90 su JPEG conserva el color a resolución completa (4:4:4), por debajo la reduce a la mitad (4:2:0). smooth es el escalado suave y el escritor JPEG de la ventana, los mismos píxeles que produce la ventana.</translation>
+    </message>
+    <message>
+        <source>The JPEG photos to resize, or folders with -r.</source>
+        <translation>Las fotos JPEG que redimensionar, o carpetas con -r.</translation>
+    </message>
+    <message>
+        <source>--width must be a whole number from 1 to 32000</source>
+        <translation>--width debe ser un número entero de 1 a 32000</translation>
+    </message>
+    <message>
+        <source>--height must be a whole number from 1 to 32000</source>
+        <translation>--height debe ser un número entero de 1 a 32000</translation>
+    </message>
+    <message>
+        <source>--quality must be a whole number from 1 to 100</source>
+        <translation>--quality debe ser un número entero de 1 a 100</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 256</source>
+        <translation>--jobs debe ser un número entero de 1 a 256</translation>
+    </message>
+    <message>
+        <source>--overwrite must be ask, all or none</source>
+        <translation>--overwrite debe ser ask, all o none</translation>
+    </message>
+    <message>
+        <source>--overwrite ask needs a terminal on standard input</source>
+        <translation>--overwrite ask necesita un terminal en la entrada estándar</translation>
+    </message>
+    <message>
+        <source>--filter must be lanczos or smooth</source>
+        <translation>--filter debe ser lanczos o smooth</translation>
+    </message>
+    <message>
+        <source>--keep-aspect and --no-keep-aspect exclude each other</source>
+        <translation>--keep-aspect y --no-keep-aspect se excluyen mutuamente</translation>
+    </message>
+    <message>
+        <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
+        <translation>--cut debe ser uno de Without, Begin, Middle, End, Random, Smart</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif</source>
+        <translation>--output-format debe ser jpeg, webp o avif</translation>
+    </message>
+    <message>
+        <source>--output-format %1: %2</source>
+        <translation>--output-format %1: %2</translation>
+    </message>
+    <message>
+        <source>--max-size must be a size such as 250k, 1.5M or 80000 (bytes)</source>
+        <translation>--max-size debe ser un tamaño como 250k, 1.5M o 80000 (bytes)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; -r takes the photos inside folders</source>
+        <translation>%1 es una carpeta; -r toma las fotos de dentro de las carpetas</translation>
+    </message>
+    <message>
+        <source>cannot read the list file %1</source>
+        <translation>no se puede leer el archivo de lista %1</translation>
+    </message>
+    <message>
+        <source>no photos given, or found in the folders given</source>
+        <translation>no se indicaron fotos ni se encontraron en las carpetas indicadas</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist</source>
+        <translation>la carpeta de salida %1 no existe</translation>
+    </message>
+    <message>
+        <source>%1: damaged: %2</source>
+        <translation>%1: dañado: %2</translation>
+    </message>
+    <message>
+        <source>%1: warning: written without %2 (%3)</source>
+        <translation>%1: aviso: escrito sin %2 (%3)</translation>
+    </message>
+    <message>
+        <source>interrupted; the photos after the last one started were left alone</source>
+        <translation>interrumpido; las fotos posteriores a la última empezada no se tocaron</translation>
+    </message>
+    <message>
+        <source>kept existing %1</source>
+        <translation>se conservó el archivo existente %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;resizer-cli --help&apos; for the options.</source>
+        <translation>Pruebe «resizer-cli --help» para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; already exists.
+Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
+        <translation>El archivo «%1» ya existe.
+¿Sobrescribirlo? [y] sí, [a] sí a todo, [n] no, [l] no a todo: </translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
+        <translation>--scale debe ser un porcentaje mayor que 0 y como máximo 1000, como 50 o 12.5</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000</source>
+        <translation>--long-edge debe ser un número entero de 1 a 32000</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Escalar cada foto a este porcentaje de su propio tamaño derecho, por encima de 0 hasta 1000, como 50 o 12.5 (contado hasta la centésima). Cada lado se redondea al píxel más cercano, las mitades hacia arriba, y conserva al menos 1; %width% y %height% dan el tamaño propio del resultado. No con --width, --height, --no-keep-aspect, --cut ni --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Escalar cada foto para que su lado más largo tenga estos píxeles, de 1 a 32000; el otro lado sigue, redondeado como con --scale. No con --width, --height, --no-keep-aspect, --cut ni --scale.</translation>
+    </message>
+    <message>
+        <source>%1 and --%2 exclude each other</source>
+        <translation>%1 y --%2 se excluyen mutuamente</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the result would be too large</source>
+        <translation>el resultado sería demasiado grande</translation>
+    </message>
+    <message>
+        <source>does not fit in %1 bytes: %2 bytes at quality %3</source>
+        <translation>no cabe en %1 bytes: %2 bytes con calidad %3</translation>
+    </message>
+    <message>
+        <source>the result could not be encoded as %1</source>
+        <translation>el resultado no se pudo codificar como %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>the path is a folder</source>
+        <translation>la ruta es una carpeta</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not a readable JPEG</source>
+        <translation>no es un JPEG legible</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>el archivo termina antes de tiempo</translation>
+    </message>
+    <message>
+        <source>corrupt data</source>
+        <translation>datos dañados</translation>
+    </message>
+    <message>
+        <source>the %1 (libheif refused it)</source>
+        <translation>los datos %1 (libheif los rechazó)</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 kB, more than a JPEG holds)</source>
+        <translation>los datos %1 (%2 kB, más de lo que admite un JPEG)</translation>
+    </message>
+    <message>
+        <source>the metadata (the result is no JPEG to put it in)</source>
+        <translation>los metadatos (el resultado no es un JPEG donde ponerlos)</translation>
+    </message>
+    <message>
+        <source>the colour profile (it is not for the result&apos;s kind of pixels)</source>
+        <translation>el perfil de color (no corresponde al tipo de píxeles del resultado)</translation>
+    </message>
+    <message>
+        <source>the %1 (damaged)</source>
+        <translation>los datos %1 (dañados)</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>una carpeta tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>no se pudo escribir el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>the date could not be set (%1)</source>
+        <translation>no se pudo fijar la fecha (%1)</translation>
+    </message>
+    <message>
+        <source>the IPTC (%1 has no place for it)</source>
+        <translation>los datos IPTC (%1 no tiene sitio para ellos)</translation>
+    </message>
+    <message>
+        <source>the grey colour profile (%1 results are in colour)</source>
+        <translation>el perfil de color en escala de grises (los resultados %1 son en color)</translation>
+    </message>
+    <message>
+        <source>the metadata (the WebP file would not take it)</source>
+        <translation>los metadatos (el archivo WebP no los habría admitido)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file(s) written.</source>
+        <translation>%1 de %2 archivo(s) escritos.</translation>
+    </message>
+    <message>
+        <source>Not written (%1):</source>
+        <translation>No escritos (%1):</translation>
+    </message>
+    <message>
+        <source>Damaged, written as far as they could be read (%1):</source>
+        <translation>Dañadas, escritas hasta donde se pudieron leer (%1):</translation>
+    </message>
+    <message>
+        <source>Written without some of their metadata (%1):</source>
+        <translation>Escritas sin parte de sus metadatos (%1):</translation>
+    </message>
+    <message>
+        <source>no AV1 encoder is available to libheif here, so no AVIF can be written</source>
+        <translation>libheif no tiene aquí ningún codificador AV1, así que no se puede escribir AVIF</translation>
+    </message>
+    <message>
+        <source>not a readable %1</source>
+        <translation>no es un %1 legible</translation>
+    </message>
+    <message>
+        <source>the image is too large (%1 x %2 pixels)</source>
+        <translation>la imagen es demasiado grande (%1 x %2 píxeles)</translation>
+    </message>
+    <message>
+        <source>this build writes no WebP (it was built without libwebp)</source>
+        <translation>esta compilación no escribe WebP (se compiló sin libwebp)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>reemplazaría un original</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+</TS>

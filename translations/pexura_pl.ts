@@ -1,0 +1,651 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>TcFileExists</name>
+    <message>
+        <source>File Exists</source>
+        <translation>Plik istnieje</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; already exists.
+Owerwrite?</source>
+        <translation>Plik „%1” już istnieje.
+Zastąpić go?</translation>
+    </message>
+</context>
+<context>
+    <name>TcHelpDialog</name>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>TcMainDialog</name>
+    <message>
+        <source>Source JPEG Image(s)</source>
+        <translation>Źródłowe obrazy JPEG</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Wybierz…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Resize Options</source>
+        <translation>Opcje zmiany rozmiaru</translation>
+    </message>
+    <message>
+        <source>New Width</source>
+        <translation>Nowa szerokość</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>New Height</source>
+        <translation>Nowa wysokość</translation>
+    </message>
+    <message>
+        <source>Keep Aspect Ratio</source>
+        <translation>Zachowaj proporcje</translation>
+    </message>
+    <message>
+        <source>Cut Method</source>
+        <translation>Kadrowanie</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Jakość</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Więcej…</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Select Output Directory</source>
+        <translation>Wybierz folder wyników</translation>
+    </message>
+    <message>
+        <source>Select Image(s)</source>
+        <translation>Wybierz obrazy</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Pliki obrazów (%1)</translation>
+    </message>
+    <message>
+        <source>Resizing file(s)</source>
+        <translation>Zmiana rozmiaru plików</translation>
+    </message>
+    <message>
+        <source>Addind JPEG file(s)...</source>
+        <translation>Dodawanie plików JPEG…</translation>
+    </message>
+    <message>
+        <source>Adding file(s)</source>
+        <translation>Dodawanie plików</translation>
+    </message>
+    <message>
+        <source>Addind JPEG file %1 of %2</source>
+        <translation>Dodawanie pliku JPEG %1 z %2</translation>
+    </message>
+    <message>
+        <source>Processing JPEG file(s)...</source>
+        <translation>Przetwarzanie plików JPEG…</translation>
+    </message>
+    <message>
+        <source>Resizing JPEG file %1 of %2</source>
+        <translation>Zmiana rozmiaru pliku JPEG %1 z %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szerokość</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+</context>
+<context>
+    <name>TcMoreOptionsDialog</name>
+    <message>
+        <source>More Options</source>
+        <translation>Więcej opcji</translation>
+    </message>
+    <message>
+        <source>Format of the results</source>
+        <translation>Format wyników</translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation>Ostrość</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Gładko</translation>
+    </message>
+    <message>
+        <source>Sharp (Lanczos)</source>
+        <translation>Ostro (Lanczos)</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Width and height</source>
+        <translation>Szerokość i wysokość</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Long edge</source>
+        <translation>Dłuższy bok</translation>
+    </message>
+    <message>
+        <source>Smart crop: cut where the photo draws the eye</source>
+        <translation>Inteligentne kadrowanie: tnij tam, gdzie zdjęcie przyciąga wzrok</translation>
+    </message>
+    <message>
+        <source>Applies when the cut method crops: the crop moves to the subject instead of a fixed place.</source>
+        <translation>Działa, gdy metoda kadrowania przycina: kadr przesuwa się na motyw zamiast w stałe miejsce.</translation>
+    </message>
+    <message>
+        <source>File size at most</source>
+        <translation>Rozmiar pliku najwyżej</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation>Bez limitu</translation>
+    </message>
+    <message>
+        <source> kB</source>
+        <translation> kB</translation>
+    </message>
+    <message>
+        <source>Shrink only: never make a photo larger</source>
+        <translation>Tylko zmniejszaj: nigdy nie powiększaj zdjęcia</translation>
+    </message>
+    <message>
+        <source>A photo already smaller than the new size keeps its size.</source>
+        <translation>Zdjęcie już mniejsze od nowego rozmiaru zachowuje swój rozmiar.</translation>
+    </message>
+    <message>
+        <source>Leave out the location</source>
+        <translation>Pomiń lokalizację</translation>
+    </message>
+    <message>
+        <source>The GPS position and the place names are not carried into the results.</source>
+        <translation>Pozycja GPS i nazwy miejsc nie trafiają do wyników.</translation>
+    </message>
+    <message>
+        <source>Leave out all metadata</source>
+        <translation>Pomiń wszystkie metadane</translation>
+    </message>
+    <message>
+        <source>The results carry no EXIF, IPTC, XMP or colour profile.</source>
+        <translation>Wyniki nie zawierają EXIF, IPTC, XMP ani profilu kolorów.</translation>
+    </message>
+    <message>
+        <source>Give each result its photo&apos;s date</source>
+        <translation>Nadaj każdemu wynikowi datę jego zdjęcia</translation>
+    </message>
+    <message>
+        <source>The result&apos;s file date is that of its photo instead of now.</source>
+        <translation>Data pliku wyniku to data jego zdjęcia zamiast bieżącej.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>long edge %1 px</source>
+        <translation>dłuższy bok %1 px</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Ostro</translation>
+    </message>
+    <message>
+        <source>Smart crop</source>
+        <translation>Inteligentne kadrowanie</translation>
+    </message>
+    <message>
+        <source>at most %1 kB</source>
+        <translation>najwyżej %1 kB</translation>
+    </message>
+    <message>
+        <source>shrink only</source>
+        <translation>tylko zmniejszanie</translation>
+    </message>
+    <message>
+        <source>no metadata</source>
+        <translation>bez metadanych</translation>
+    </message>
+    <message>
+        <source>no location</source>
+        <translation>bez lokalizacji</translation>
+    </message>
+    <message>
+        <source>date kept</source>
+        <translation>data zachowana</translation>
+    </message>
+</context>
+<context>
+    <name>TcPreviewDialog</name>
+    <message>
+        <source>Image Preview</source>
+        <translation>Podgląd obrazu</translation>
+    </message>
+    <message>
+        <source>Image Preview: %1</source>
+        <translation>Podgląd obrazu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TcRunProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Anulowanie…</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
+        <translation>Nigdy nie powiększaj: zdjęcie mieszczące się w rozmiarze docelowym zachowuje swój rozmiar; większe na którymkolwiek boku jest skalowane jak zwykle, ze skalą najwyżej 1.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
+        <translation>Każdy wynik, razem z metadanymi, najwyżej tej wielkości: 250k, 1.5M lub bajty (k = 1000). Zapisywany w najwyższej jakości do --quality, która się mieści; zdjęcie, które nie mieści się nawet przy jakości 1, nie jest zapisywane.</translation>
+    </message>
+    <message>
+        <source>Give each result its photo&apos;s modification time.</source>
+        <translation>Nadaj każdemu wynikowi czas modyfikacji jego zdjęcia.</translation>
+    </message>
+    <message>
+        <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
+        <translation>Przenieś metadane bez miejsca wykonania zdjęcia (znaczniki GPS i nazwy miejsc). Domyślnie wyniki zachowują pozycję.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
+        <translation>jpeg, webp lub avif: format, w jakim zapisywane są wyniki (jpeg), z rozszerzeniem .webp lub .avif zamiast rozszerzenia źródła. --quality jest wtedy jakością samego kodera, tą samą liczbą: libwebp (stratnie, ustawienie domyślne) dla webp, jakością AV1 libheif dla avif, 4:2:0 poniżej 90 i 4:4:4 od 90. EXIF, XMP i profil kolorów są przenoszone; IPTC nie, żaden z tych formatów nie ma na nie miejsca. avif wymaga libheif z koderem AV1.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
+        <translation>Zapisuje kopię o zmienionym rozmiarze każdego podanego zdjęcia JPEG, tak jak okno resizer, bez okna.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150).</source>
+        <translation>Szerokość docelowa, od 1 do 32000 (150).</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150).</source>
+        <translation>Wysokość docelowa, od 1 do 32000 (150).</translation>
+    </message>
+    <message>
+        <source>Keep the aspect ratio (the default).</source>
+        <translation>Zachowaj proporcje (domyślnie).</translation>
+    </message>
+    <message>
+        <source>Stretch to the target size when --cut is Without.</source>
+        <translation>Rozciągnij do rozmiaru docelowego, gdy --cut to Without.</translation>
+    </message>
+    <message>
+        <source>Without, Begin, Middle, End, Random or Smart (Without). Smart keeps the part that draws the eye: edges, colour and skin, rather than plain or blurred background.</source>
+        <translation>Without, Begin, Middle, End, Random lub Smart (Without). Smart zachowuje część przyciągającą wzrok: krawędzie, kolor i skórę zamiast jednolitego lub rozmytego tła.</translation>
+    </message>
+    <message>
+        <source>JPEG quality, 1 to 100 (75).</source>
+        <translation>Jakość JPEG, od 1 do 100 (75).</translation>
+    </message>
+    <message>
+        <source>Output folder (the photos&apos; common folder, else home).</source>
+        <translation>Folder wyników (wspólny folder zdjęć, w przeciwnym razie katalog domowy).</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
+        <translation>Szablon nazwy (%filename%_%width%x%height%). Symbole: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Następuje rozszerzenie .jpg lub .jpeg źródła; każde inne jest zastępowane przez .jpg (przez .webp lub .avif z --output-format).</translation>
+    </message>
+    <message>
+        <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
+        <translation>ask, all lub none: co zrobić z istniejącymi wynikami. Domyślnie ask, gdy standardowe wejście jest terminalem, w przeciwnym razie none; każdy zachowany wynik jest wymieniany na standardowym wyjściu błędów.</translation>
+    </message>
+    <message>
+        <source>Read the photos from a list file, one path a line; - reads standard input.</source>
+        <translation>Wczytaj zdjęcia z pliku listy, jedna ścieżka w wierszu; - czyta standardowe wejście.</translation>
+    </message>
+    <message>
+        <source>Photos worked on at once (one per core).</source>
+        <translation>Zdjęcia przetwarzane jednocześnie (jedno na rdzeń).</translation>
+    </message>
+    <message>
+        <source>Do not carry EXIF, IPTC, XMP and the colour profile over.</source>
+        <translation>Nie przenoś EXIF, IPTC, XMP ani profilu kolorów.</translation>
+    </message>
+    <message>
+        <source>Take folders too: every photo inside and in its sub-folders, sorted by path, leaving out hidden folders and links to folders. Each result keeps its photo&apos;s place under the output folder, the folder itself without --dir, so results land beside their photos.</source>
+        <translation>Przyjmuj także foldery: każde zdjęcie w nich i w ich podfolderach, posortowane według ścieżki, z pominięciem ukrytych folderów i dowiązań do folderów. Każdy wynik zachowuje miejsce swojego zdjęcia pod folderem wyników, bez --dir pod samym folderem, więc wyniki trafiają obok swoich zdjęć.</translation>
+    </message>
+    <message>
+        <source>Decode every photo whole (slower; for comparisons).</source>
+        <translation>Dekoduj każde zdjęcie w całości (wolniej; do porównań).</translation>
+    </message>
+    <message>
+        <source>lanczos or smooth: how the pixels are scaled and written. The default is lanczos, a Lanczos-3 filter: as sharp as the best resizers, without aliasing; from quality 90 up its JPEG keeps the colour at full resolution (4:4:4), below it halves it (4:2:0). smooth is the window&apos;s smooth scaling and JPEG writer, the same pixels as the window makes.</source>
+        <translation>lanczos lub smooth: jak piksele są skalowane i zapisywane. Domyślnie lanczos, filtr Lanczos-3: ostry jak najlepsze programy do skalowania, bez aliasingu; od jakości 90 jego JPEG zachowuje kolor w pełnej rozdzielczości (4:4:4), poniżej zmniejsza ją o połowę (4:2:0). smooth to gładkie skalowanie i zapis JPEG okna, te same piksele, które tworzy okno.</translation>
+    </message>
+    <message>
+        <source>The JPEG photos to resize, or folders with -r.</source>
+        <translation>Zdjęcia JPEG do przeskalowania lub foldery z -r.</translation>
+    </message>
+    <message>
+        <source>--width must be a whole number from 1 to 32000</source>
+        <translation>--width musi być liczbą całkowitą od 1 do 32000</translation>
+    </message>
+    <message>
+        <source>--height must be a whole number from 1 to 32000</source>
+        <translation>--height musi być liczbą całkowitą od 1 do 32000</translation>
+    </message>
+    <message>
+        <source>--quality must be a whole number from 1 to 100</source>
+        <translation>--quality musi być liczbą całkowitą od 1 do 100</translation>
+    </message>
+    <message>
+        <source>--jobs must be a whole number from 1 to 256</source>
+        <translation>--jobs musi być liczbą całkowitą od 1 do 256</translation>
+    </message>
+    <message>
+        <source>--overwrite must be ask, all or none</source>
+        <translation>--overwrite musi mieć wartość ask, all lub none</translation>
+    </message>
+    <message>
+        <source>--overwrite ask needs a terminal on standard input</source>
+        <translation>--overwrite ask wymaga terminala na standardowym wejściu</translation>
+    </message>
+    <message>
+        <source>--filter must be lanczos or smooth</source>
+        <translation>--filter musi mieć wartość lanczos lub smooth</translation>
+    </message>
+    <message>
+        <source>--keep-aspect and --no-keep-aspect exclude each other</source>
+        <translation>--keep-aspect i --no-keep-aspect wykluczają się wzajemnie</translation>
+    </message>
+    <message>
+        <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
+        <translation>--cut musi mieć jedną z wartości Without, Begin, Middle, End, Random, Smart</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif</source>
+        <translation>--output-format musi mieć wartość jpeg, webp lub avif</translation>
+    </message>
+    <message>
+        <source>--output-format %1: %2</source>
+        <translation>--output-format %1: %2</translation>
+    </message>
+    <message>
+        <source>--max-size must be a size such as 250k, 1.5M or 80000 (bytes)</source>
+        <translation>--max-size musi być rozmiarem, np. 250k, 1.5M lub 80000 (bajtów)</translation>
+    </message>
+    <message>
+        <source>%1 is a folder; -r takes the photos inside folders</source>
+        <translation>%1 jest folderem; -r bierze zdjęcia z wnętrza folderów</translation>
+    </message>
+    <message>
+        <source>cannot read the list file %1</source>
+        <translation>nie można odczytać pliku listy %1</translation>
+    </message>
+    <message>
+        <source>no photos given, or found in the folders given</source>
+        <translation>nie podano zdjęć ani nie znaleziono ich w podanych folderach</translation>
+    </message>
+    <message>
+        <source>the output folder %1 does not exist</source>
+        <translation>folder wyników %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1: damaged: %2</source>
+        <translation>%1: uszkodzony: %2</translation>
+    </message>
+    <message>
+        <source>%1: warning: written without %2 (%3)</source>
+        <translation>%1: ostrzeżenie: zapisano bez %2 (%3)</translation>
+    </message>
+    <message>
+        <source>interrupted; the photos after the last one started were left alone</source>
+        <translation>przerwano; zdjęcia po ostatnim rozpoczętym pozostały nietknięte</translation>
+    </message>
+    <message>
+        <source>kept existing %1</source>
+        <translation>zachowano istniejący plik %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;resizer-cli --help&apos; for the options.</source>
+        <translation>Opcje wyświetla „resizer-cli --help”.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; already exists.
+Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
+        <translation>Plik „%1” już istnieje.
+Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich: </translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
+        <translation>--scale musi być procentem powyżej 0 i najwyżej 1000, np. 50 lub 12.5</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000</source>
+        <translation>--long-edge musi być liczbą całkowitą od 1 do 32000</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Skaluj każde zdjęcie do tego procentu jego własnego rozmiaru w pionie, powyżej 0 do 1000, np. 50 lub 12.5 (liczone do setnych). Każdy bok jest zaokrąglany do najbliższego piksela, połowy w górę, i ma co najmniej 1; %width% i %height% podają własny rozmiar wyniku. Nie z --width, --height, --no-keep-aspect, --cut ani --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Skaluj każde zdjęcie tak, by jego dłuższy bok miał tyle pikseli, od 1 do 32000; drugi bok podąża za nim, zaokrąglony jak przy --scale. Nie z --width, --height, --no-keep-aspect, --cut ani --scale.</translation>
+    </message>
+    <message>
+        <source>%1 and --%2 exclude each other</source>
+        <translation>%1 i --%2 wykluczają się wzajemnie</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>brak wystarczającej ilości pamięci</translation>
+    </message>
+    <message>
+        <source>the result would be too large</source>
+        <translation>wynik byłby zbyt duży</translation>
+    </message>
+    <message>
+        <source>does not fit in %1 bytes: %2 bytes at quality %3</source>
+        <translation>nie mieści się w %1 bajtach: %2 bajtów przy jakości %3</translation>
+    </message>
+    <message>
+        <source>the result could not be encoded as %1</source>
+        <translation>nie udało się zakodować wyniku jako %1</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>the path is a folder</source>
+        <translation>ścieżka jest folderem</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>plik jest pusty</translation>
+    </message>
+    <message>
+        <source>not a readable JPEG</source>
+        <translation>to nie jest czytelny plik JPEG</translation>
+    </message>
+    <message>
+        <source>the file ends early</source>
+        <translation>plik kończy się przedwcześnie</translation>
+    </message>
+    <message>
+        <source>corrupt data</source>
+        <translation>uszkodzone dane</translation>
+    </message>
+    <message>
+        <source>the %1 (libheif refused it)</source>
+        <translation>dane %1 (libheif je odrzucił)</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 kB, more than a JPEG holds)</source>
+        <translation>dane %1 (%2 kB, więcej niż mieści JPEG)</translation>
+    </message>
+    <message>
+        <source>the metadata (the result is no JPEG to put it in)</source>
+        <translation>metadane (wynik nie jest plikiem JPEG, w którym można je umieścić)</translation>
+    </message>
+    <message>
+        <source>the colour profile (it is not for the result&apos;s kind of pixels)</source>
+        <translation>profil kolorów (nie pasuje do rodzaju pikseli wyniku)</translation>
+    </message>
+    <message>
+        <source>the %1 (damaged)</source>
+        <translation>dane %1 (uszkodzone)</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>folder ma taką nazwę</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>do folderu nie można zapisywać</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>nie udało się zapisać pliku (%1)</translation>
+    </message>
+    <message>
+        <source>the date could not be set (%1)</source>
+        <translation>nie udało się ustawić daty (%1)</translation>
+    </message>
+    <message>
+        <source>the IPTC (%1 has no place for it)</source>
+        <translation>dane IPTC (%1 nie ma na nie miejsca)</translation>
+    </message>
+    <message>
+        <source>the grey colour profile (%1 results are in colour)</source>
+        <translation>profil kolorów w skali szarości (wyniki %1 są kolorowe)</translation>
+    </message>
+    <message>
+        <source>the metadata (the WebP file would not take it)</source>
+        <translation>metadane (plik WebP by ich nie przyjął)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 file(s) written.</source>
+        <translation>Zapisano plików: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Not written (%1):</source>
+        <translation>Niezapisane (%1):</translation>
+    </message>
+    <message>
+        <source>Damaged, written as far as they could be read (%1):</source>
+        <translation>Uszkodzone, zapisane w takim zakresie, w jakim dało się je odczytać (%1):</translation>
+    </message>
+    <message>
+        <source>Written without some of their metadata (%1):</source>
+        <translation>Zapisane bez części metadanych (%1):</translation>
+    </message>
+    <message>
+        <source>no AV1 encoder is available to libheif here, so no AVIF can be written</source>
+        <translation>libheif nie ma tu kodera AV1, więc nie można zapisać AVIF</translation>
+    </message>
+    <message>
+        <source>not a readable %1</source>
+        <translation>to nie jest czytelny plik %1</translation>
+    </message>
+    <message>
+        <source>the image is too large (%1 x %2 pixels)</source>
+        <translation>obraz jest zbyt duży (%1 x %2 pikseli)</translation>
+    </message>
+    <message>
+        <source>this build writes no WebP (it was built without libwebp)</source>
+        <translation>ta wersja nie zapisuje WebP (zbudowano ją bez libwebp)</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>zastąpiłby plik źródłowy</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>nie można utworzyć folderu %1</translation>
+    </message>
+</context>
+</TS>
