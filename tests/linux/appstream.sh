@@ -15,7 +15,11 @@ metainfo=$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')
 [[ $(wc -l <<<"$metainfo") == 1 && -n $metainfo ]] || fail "metainfo files: '$metainfo'"
 id=$(basename "$metainfo" .metainfo.xml)
 grep -qF "<id>$id</id>" "$metainfo" || fail "$id.metainfo.xml has another id"
-[[ -f $root/usr/share/applications/$id.desktop ]] || fail "no menu entry $id.desktop"
+# The menu entry keeps its old name (resizer.desktop): users' default
+# applications name it; the launchable says which one it is.
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[[ -n $launchable && -f $root/usr/share/applications/$launchable ]] ||
+  fail "no menu entry '$launchable' as the launchable names"
 appstreamcli validate --no-net "$metainfo"
 appstreamcli validate-tree --no-net "$root"
-echo "appstream: $id valid, with its menu entry"
+echo "appstream: $id valid, with its menu entry $launchable"

@@ -31,7 +31,7 @@ expected=(
   ./usr/lib/resizer/resizer-cli
   ./usr/lib/resizer/help/format.htm
   ./usr/lib/resizer/imageformats/libqjpeg.so
-  ./usr/share/applications/com.tarvello.resizer.desktop
+  ./usr/share/applications/resizer.desktop
   ./usr/share/icons/hicolor/48x48/apps/resizer.png
   ./usr/share/kio/servicemenus/resizer-resize-jpeg.desktop
   ./usr/share/doc/pexura/copyright
@@ -58,8 +58,8 @@ if grep -q 'mimeinfo.cache\|icon-theme.cache' <<<"$files"; then
 fi
 
 dpkg-deb -x "$deb" "$out/root"
-grep -qxF 'Exec="/usr/bin/resizer" %F' "$out/root/usr/share/applications/com.tarvello.resizer.desktop" ||
-  fail "the menu entry names $(grep ^Exec "$out/root/usr/share/applications/com.tarvello.resizer.desktop")"
+grep -qxF 'Exec="/usr/bin/resizer" %F' "$out/root/usr/share/applications/resizer.desktop" ||
+  fail "the menu entry names $(grep ^Exec "$out/root/usr/share/applications/resizer.desktop")"
 if grep -rq "$out\|_CPack_Packages" "$out/root/usr/share"; then
   fail "an installed file names the staging folder"
 fi

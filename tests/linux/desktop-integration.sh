@@ -19,12 +19,12 @@ done
 for size in 16 22 24 32 48 64 128 256; do
   [[ -f $share/icons/hicolor/${size}x${size}/apps/resizer.png ]] || fail "no ${size}px icon"
 done
-for file in applications/com.tarvello.resizer.desktop kio/servicemenus/resizer-resize-jpeg.desktop \
+for file in applications/resizer.desktop kio/servicemenus/resizer-resize-jpeg.desktop \
   nemo/actions/resizer-resize-jpeg.nemo_action resizer/thunar/thunar-uca.xml; do
   grep -qF "\"$prefix/bin/resizer" "$share/$file" || fail "$file does not name the installed program"
 done
 
-desktop-file-validate "$share/applications/com.tarvello.resizer.desktop"
+desktop-file-validate "$share/applications/resizer.desktop"
 # A Dolphin service menu is of KDE's type Service, whose MimeType and Actions the
 # validator knows only for applications; anything else it reports counts.
 errors=$(desktop-file-validate "$share/kio/servicemenus/resizer-resize-jpeg.desktop" |
@@ -35,7 +35,7 @@ mkdir -p "$root/home" "$root/config"
 for type in image/jpeg image/heic image/heif image/png image/webp image/tiff; do
   offered=$(XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$root/home XDG_CONFIG_HOME=$root/config \
     gio mime "$type")
-  grep -q 'com.tarvello.resizer.desktop' <<<"$offered" || fail "gio does not offer resizer for $type: $offered"
+  grep -q 'resizer.desktop' <<<"$offered" || fail "gio does not offer resizer for $type: $offered"
   for file in kio/servicemenus/resizer-resize-jpeg.desktop nemo/actions/resizer-resize-jpeg.nemo_action; do
     grep -q "^Mime[Tt]ypes\?=.*$type;" "$share/$file" || fail "$file does not list $type"
   done

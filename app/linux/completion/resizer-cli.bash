@@ -15,6 +15,12 @@ _resizer_cli() {
         --output-format) values='jpeg webp avif' ;;
         --overwrite) values='ask all none' ;;
         --filter) values='lanczos smooth' ;;
+        --pad) values='white black transparent' ;;
+        --manifest)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+            [[ - == "$cur"* ]] && COMPREPLY+=(-)
+            return ;;
         -d | --dir)
             compopt -o filenames 2>/dev/null
             mapfile -t COMPREPLY < <(compgen -d -- "$cur")
@@ -25,7 +31,7 @@ _resizer_cli() {
             [[ - == "$cur"* ]] && COMPREPLY+=(-)
             return ;;
         -W | --width | -H | --height | -q | --quality | -j | --jobs | --format | --max-size | \
-            --scale | --long-edge)
+            --scale | --long-edge | --density)
             COMPREPLY=()
             return ;;
     esac
@@ -35,7 +41,8 @@ _resizer_cli() {
         mapfile -t COMPREPLY < <(compgen -W '-W --width -H --height --keep-aspect
             --no-keep-aspect --cut -q --quality -d --dir --format --overwrite -f -j --jobs
             --strip-metadata -r --recursive --full-decode --filter --shrink-only --max-size
-            --keep-date --strip-location --output-format --scale --long-edge -h --help
+            --keep-date --strip-location --output-format --scale --long-edge --manifest --pad
+            --density -h --help
             --help-all -v --version' -- "$cur")
     else
         compopt -o filenames 2>/dev/null

@@ -22,6 +22,9 @@ complete -c resizer-cli -l strip-location -d 'Leave out where the photo was take
 complete -c resizer-cli -l output-format -x -a 'jpeg webp avif' -d 'The format results are written in'
 complete -c resizer-cli -l scale -x -d "Percentage of each photo's size"
 complete -c resizer-cli -l long-edge -x -d 'Longer side in pixels'
+complete -c resizer-cli -l manifest -r -F -d 'Write what became of every photo as JSON'
+complete -c resizer-cli -l pad -x -a 'white black transparent' -d 'Make each result exactly the target size on this colour'
+complete -c resizer-cli -l density -x -d 'Record this resolution in dots per inch'
 complete -c resizer-cli -s h -l help -d 'Show the options'
 complete -c resizer-cli -l help-all -d "Show the options with Qt's own"
 complete -c resizer-cli -s v -l version -d 'Show the version'
