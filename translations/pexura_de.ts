@@ -304,14 +304,6 @@ Owerwrite?</source>
 <context>
     <name>cli</name>
     <message>
-        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
-        <translation>Nie vergrößern: Ein Foto, das in die Zielgröße passt, behält seine Größe; eines, das auf einer Seite größer ist, wird wie üblich verkleinert, sein Maßstab höchstens 1.</translation>
-    </message>
-    <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
-        <translation>Jedes Ergebnis, Metadaten eingeschlossen, höchstens so groß: 250k, 1.5M oder Bytes (k = 1000). Geschrieben mit der höchsten Qualität bis --quality, die passt; ein Foto, das selbst mit Qualität 1 nicht passt, wird nicht geschrieben.</translation>
-    </message>
-    <message>
         <source>Give each result its photo&apos;s modification time.</source>
         <translation>Jedem Ergebnis die Änderungszeit seines Fotos geben.</translation>
     </message>
@@ -320,20 +312,8 @@ Owerwrite?</source>
         <translation>Die Metadaten ohne den Aufnahmeort übernehmen (GPS-Tags und Ortsnamen). Standardmäßig behalten Ergebnisse die Position.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
-        <translation>jpeg, webp oder avif: das Format der Ergebnisse (jpeg), benannt auf .webp oder .avif statt der Endung der Quelle. --quality ist dann die eigene Qualität des Encoders, dieselbe Zahl: die von libwebp (verlustbehaftet, Standardvorgabe) für webp, die AV1-Qualität von libheif für avif, 4:2:0 unter 90 und 4:4:4 ab 90. EXIF, XMP und das Farbprofil werden übernommen, IPTC nicht: Keines der beiden Formate hat Platz dafür. avif braucht libheif mit einem AV1-Encoder.</translation>
-    </message>
-    <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
         <translation>Schreibt von jedem angegebenen JPEG-Foto eine Kopie in neuer Größe, wie es das resizer-Fenster tut, ohne Fenster.</translation>
-    </message>
-    <message>
-        <source>Target width, 1 to 32000 (150).</source>
-        <translation>Zielbreite, 1 bis 32000 (150).</translation>
-    </message>
-    <message>
-        <source>Target height, 1 to 32000 (150).</source>
-        <translation>Zielhöhe, 1 bis 32000 (150).</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -392,14 +372,6 @@ Owerwrite?</source>
         <translation>Die JPEG-Fotos, deren Größe geändert wird, oder Ordner mit -r.</translation>
     </message>
     <message>
-        <source>--width must be a whole number from 1 to 32000</source>
-        <translation>--width muss eine ganze Zahl von 1 bis 32000 sein</translation>
-    </message>
-    <message>
-        <source>--height must be a whole number from 1 to 32000</source>
-        <translation>--height muss eine ganze Zahl von 1 bis 32000 sein</translation>
-    </message>
-    <message>
         <source>--quality must be a whole number from 1 to 100</source>
         <translation>--quality muss eine ganze Zahl von 1 bis 100 sein</translation>
     </message>
@@ -426,10 +398,6 @@ Owerwrite?</source>
     <message>
         <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
         <translation>--cut muss einer von Without, Begin, Middle, End, Random, Smart sein</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif</source>
-        <translation>--output-format muss jpeg, webp oder avif sein</translation>
     </message>
     <message>
         <source>--output-format %1: %2</source>
@@ -482,24 +450,116 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
 Überschreiben? [y] ja, [a] ja für alle, [n] nein, [l] nein für alle: </translation>
     </message>
     <message>
-        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
-        <translation>--scale muss ein Prozentwert über 0 und höchstens 1000 sein, etwa 50 oder 12.5</translation>
-    </message>
-    <message>
-        <source>--long-edge must be a whole number from 1 to 32000</source>
-        <translation>--long-edge muss eine ganze Zahl von 1 bis 32000 sein</translation>
-    </message>
-    <message>
-        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
-        <translation>Jedes Foto auf diesen Prozentsatz seiner eigenen aufrechten Größe skalieren, über 0 bis 1000, etwa 50 oder 12.5 (auf Hundertstel genau). Jede Seite wird auf den nächsten Pixel gerundet, Hälften aufwärts, und behält mindestens 1; %width% und %height% nennen die eigene Größe des Ergebnisses. Nicht mit --width, --height, --no-keep-aspect, --cut oder --long-edge.</translation>
-    </message>
-    <message>
-        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
-        <translation>Jedes Foto so skalieren, dass seine längere Seite so viele Pixel hat, 1 bis 32000; die andere Seite folgt, gerundet wie bei --scale. Nicht mit --width, --height, --no-keep-aspect, --cut oder --scale.</translation>
-    </message>
-    <message>
         <source>%1 and --%2 exclude each other</source>
         <translation>%1 und --%2 schließen einander aus</translation>
+    </message>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1. With several sizes it applies to each. Two sizes that then come to one result of the same name (--scale or --long-edge sizes the photo already fits) are written once, and the manifest names that file for each size; box sizes keep their own names.</source>
+        <translation>Nie vergrößern: Ein Foto, das in die Zielgröße passt, behält seine Größe; eines, das auf einer Seite größer ist, wird wie üblich verkleinert, sein Maßstab höchstens 1. Bei mehreren Größen gilt das für jede. Zwei Größen, die dadurch ein Ergebnis mit demselben Namen ergeben (Größen von --scale oder --long-edge, in die das Foto schon passt), werden einmal geschrieben, und das Manifest nennt diese Datei für jede Größe; Größen aus --width und --height behalten ihre eigenen Namen.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Jedes Ergebnis, Metadaten eingeschlossen, höchstens so groß: 250k, 1.5M oder Bytes (k = 1000). Geschrieben mit der höchsten Qualität bis --quality, die passt; ein Ergebnis, das selbst mit Qualität 1 nicht passt, wird nicht geschrieben. Bei mehreren Größen oder Formaten gilt das für jedes Ergebnis.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp oder avif: das Format der Ergebnisse (jpeg), benannt auf .webp oder .avif statt der Endung der Quelle. --quality ist dann die eigene Qualität des Encoders, dieselbe Zahl: die von libwebp (verlustbehaftet, Standardvorgabe) für webp, die AV1-Qualität von libheif für avif, 4:2:0 unter 90 und 4:4:4 ab 90. EXIF, XMP und das Farbprofil werden übernommen, IPTC nicht: Keines der beiden Formate hat Platz dafür. avif braucht libheif mit einem AV1-Encoder. Eine Liste wie webp,jpeg schreibt jede Größe in jedem Format, nur einmal skaliert.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
+        <translation>Zielbreite, 1 bis 32000 (150). Eine Liste wie 800,400 erzeugt aus einem einzigen Dekodieren ein Ergebnis je Größe, nach Position gepaart mit den Werten von --height.</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150), or a list as long as --width&apos;s.</source>
+        <translation>Zielhöhe, 1 bis 32000 (150), oder eine Liste so lang wie die von --width.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>die Standardausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from 1 to 32000, or a list of them such as 800,400</source>
+        <translation>--%1 muss eine ganze Zahl von 1 bis 32000 sein oder eine Liste davon wie 800,400</translation>
+    </message>
+    <message>
+        <source>--width has %1 sizes and --height %2; they pair up by position</source>
+        <translation>--width und --height nennen unterschiedlich viele Größen (%1 und %2); sie werden nach Position gepaart</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
+        <translation>--output-format muss jpeg, webp oder avif sein oder eine Liste davon wie webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--output-format names %1 twice</source>
+        <translation>--output-format nennt %1 zweimal</translation>
+    </message>
+    <message>
+        <source>size %1 as %2</source>
+        <translation>Größe %1 als %2</translation>
+    </message>
+    <message>
+        <source>--format %1 gives two results of a photo the same name (%2 and %3); add %width% or %height%</source>
+        <translation>--format %1 gibt zwei Ergebnissen eines Fotos denselben Namen (%2 und %3); %width% oder %height% ergänzen</translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5, or a list of them such as 25,50</source>
+        <translation>--scale muss ein Prozentwert über 0 und höchstens 1000 sein, etwa 50 oder 12.5, oder eine Liste davon wie 25,50</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000, or a list of them such as 320,640,1280</source>
+        <translation>--long-edge muss eine ganze Zahl von 1 bis 32000 sein oder eine Liste davon wie 320,640,1280</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. A list such as 25,50 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Jedes Foto auf diesen Prozentsatz seiner eigenen aufrechten Größe skalieren, über 0 bis 1000, etwa 50 oder 12.5 (auf Hundertstel genau). Jede Seite wird auf den nächsten Pixel gerundet, Hälften aufwärts, und behält mindestens 1; %width% und %height% nennen die eigene Größe des Ergebnisses. Eine Liste wie 25,50 erzeugt aus einem einzigen Dekodieren ein Ergebnis je Größe. Nicht mit --width, --height, --no-keep-aspect, --cut oder --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. A list such as 320,640,1280 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Jedes Foto so skalieren, dass seine längere Seite so viele Pixel hat, 1 bis 32000; die andere Seite folgt, gerundet wie bei --scale. Eine Liste wie 320,640,1280 erzeugt aus einem einzigen Dekodieren ein Ergebnis je Größe. Nicht mit --width, --height, --no-keep-aspect, --cut oder --scale.</translation>
+    </message>
+    <message>
+        <source>--pad and --%1 exclude each other</source>
+        <translation>--pad und --%1 schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--pad needs --cut Without: the photo is fitted inside the box</source>
+        <translation>--pad braucht --cut Without: Das Foto wird in die Zielgröße eingepasst</translation>
+    </message>
+    <message>
+        <source>--pad must be a colour such as white or #rrggbb, or transparent</source>
+        <translation>--pad muss eine Farbe wie white oder #rrggbb sein oder transparent</translation>
+    </message>
+    <message>
+        <source>--pad must be an opaque colour or transparent</source>
+        <translation>--pad muss eine deckende Farbe sein oder transparent</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
+        <translation>--pad transparent braucht --output-format webp oder avif: JPEG kennt keine Transparenz</translation>
+    </message>
+    <message>
+        <source>--density must be a whole number of dots per inch from 1 to 65535</source>
+        <translation>--density muss eine ganze Zahl von 1 bis 65535 sein (Punkte pro Zoll)</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
+        <translation>Als JSON in diese Datei (- für die Standardausgabe) schreiben, was aus jedem Foto wurde, in der Reihenfolge der Liste: seine Quelle und von jedem Ergebnis Pfad, Breite, Höhe, Format und Bytes, oder warum es fehlschlug; vorhandene Ergebnisse, die unberührt blieben, werden als behalten aufgeführt. Ganz oder gar nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Jedes Ergebnis genau --width x --height groß machen: Das Foto wird eingepasst und auf dieser Farbe zentriert (white, #rrggbb, jeder Name, den Qt kennt). transparent lässt die Ränder durchsichtig, nur für webp und avif. Nicht mit --scale, --long-edge, --no-keep-aspect oder einem anderen --cut als Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
+        <translation>Diese Auflösung in jedem Ergebnis vermerken, in Punkten pro Zoll: die JFIF-Dichte und EXIF XResolution, YResolution und ResolutionUnit in JPEG, EXIF in webp und avif. Die Pixel bleiben dieselben.</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file name, or - for standard output</source>
+        <translation>--manifest braucht einen Dateinamen oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 does not exist</source>
+        <translation>der Ordner des Manifests %1 existiert nicht</translation>
     </message>
 </context>
 <context>
@@ -646,6 +706,10 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>another result of the photo, of another size, has its name</source>
+        <translation>ein anderes Ergebnis des Fotos, in anderer Größe, hat diesen Namen</translation>
     </message>
 </context>
 </TS>

@@ -304,14 +304,6 @@ Owerwrite?</source>
 <context>
     <name>cli</name>
     <message>
-        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
-        <translation>No ampliar nunca: una foto que cabe en el tamaño de destino conserva su tamaño; una mayor en algún lado se redimensiona como siempre, con la escala limitada a 1.</translation>
-    </message>
-    <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
-        <translation>Cada resultado, metadatos incluidos, como máximo de este tamaño: 250k, 1.5M o bytes (k = 1000). Se escribe con la mayor calidad hasta --quality que quepa; una foto que no cabe ni con calidad 1 no se escribe.</translation>
-    </message>
-    <message>
         <source>Give each result its photo&apos;s modification time.</source>
         <translation>Dar a cada resultado la hora de modificación de su foto.</translation>
     </message>
@@ -320,20 +312,8 @@ Owerwrite?</source>
         <translation>Conservar los metadatos sin el lugar donde se tomó la foto (etiquetas GPS y nombres de lugares). Por omisión los resultados conservan la posición.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
-        <translation>jpeg, webp o avif: el formato en que se escriben los resultados (jpeg), con .webp o .avif en lugar de la extensión del original. --quality es entonces la calidad propia del codificador, el mismo número: la de libwebp (con pérdida, ajuste por omisión) para webp, la calidad AV1 de libheif para avif, 4:2:0 por debajo de 90 y 4:4:4 desde 90. Se conservan EXIF, XMP y el perfil de color; IPTC no, ninguno de los dos formatos tiene sitio para él. avif necesita libheif con un codificador AV1.</translation>
-    </message>
-    <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
         <translation>Escribe una copia redimensionada de cada foto JPEG indicada, como hace la ventana de resizer, sin ventana.</translation>
-    </message>
-    <message>
-        <source>Target width, 1 to 32000 (150).</source>
-        <translation>Ancho de destino, de 1 a 32000 (150).</translation>
-    </message>
-    <message>
-        <source>Target height, 1 to 32000 (150).</source>
-        <translation>Alto de destino, de 1 a 32000 (150).</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -392,14 +372,6 @@ Owerwrite?</source>
         <translation>Las fotos JPEG que redimensionar, o carpetas con -r.</translation>
     </message>
     <message>
-        <source>--width must be a whole number from 1 to 32000</source>
-        <translation>--width debe ser un número entero de 1 a 32000</translation>
-    </message>
-    <message>
-        <source>--height must be a whole number from 1 to 32000</source>
-        <translation>--height debe ser un número entero de 1 a 32000</translation>
-    </message>
-    <message>
         <source>--quality must be a whole number from 1 to 100</source>
         <translation>--quality debe ser un número entero de 1 a 100</translation>
     </message>
@@ -426,10 +398,6 @@ Owerwrite?</source>
     <message>
         <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
         <translation>--cut debe ser uno de Without, Begin, Middle, End, Random, Smart</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif</source>
-        <translation>--output-format debe ser jpeg, webp o avif</translation>
     </message>
     <message>
         <source>--output-format %1: %2</source>
@@ -482,24 +450,116 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
 ¿Sobrescribirlo? [y] sí, [a] sí a todo, [n] no, [l] no a todo: </translation>
     </message>
     <message>
-        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
-        <translation>--scale debe ser un porcentaje mayor que 0 y como máximo 1000, como 50 o 12.5</translation>
-    </message>
-    <message>
-        <source>--long-edge must be a whole number from 1 to 32000</source>
-        <translation>--long-edge debe ser un número entero de 1 a 32000</translation>
-    </message>
-    <message>
-        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
-        <translation>Escalar cada foto a este porcentaje de su propio tamaño derecho, por encima de 0 hasta 1000, como 50 o 12.5 (contado hasta la centésima). Cada lado se redondea al píxel más cercano, las mitades hacia arriba, y conserva al menos 1; %width% y %height% dan el tamaño propio del resultado. No con --width, --height, --no-keep-aspect, --cut ni --long-edge.</translation>
-    </message>
-    <message>
-        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
-        <translation>Escalar cada foto para que su lado más largo tenga estos píxeles, de 1 a 32000; el otro lado sigue, redondeado como con --scale. No con --width, --height, --no-keep-aspect, --cut ni --scale.</translation>
-    </message>
-    <message>
         <source>%1 and --%2 exclude each other</source>
         <translation>%1 y --%2 se excluyen mutuamente</translation>
+    </message>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1. With several sizes it applies to each. Two sizes that then come to one result of the same name (--scale or --long-edge sizes the photo already fits) are written once, and the manifest names that file for each size; box sizes keep their own names.</source>
+        <translation>No ampliar nunca: una foto que cabe en el tamaño de destino conserva su tamaño; una mayor en algún lado se redimensiona como siempre, con la escala limitada a 1. Con varios tamaños se aplica a cada uno. Dos tamaños que den entonces un único resultado con el mismo nombre (tamaños de --scale o --long-edge en los que la foto ya cabe) se escriben una sola vez, y el manifiesto nombra ese archivo para cada tamaño; los tamaños de --width y --height conservan sus propios nombres.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Cada resultado, metadatos incluidos, como máximo de este tamaño: 250k, 1.5M o bytes (k = 1000). Se escribe con la mayor calidad hasta --quality que quepa; un resultado que no cabe ni con calidad 1 no se escribe. Con varios tamaños o formatos se aplica a cada resultado.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp o avif: el formato en que se escriben los resultados (jpeg), con .webp o .avif en lugar de la extensión del original. --quality es entonces la calidad propia del codificador, el mismo número: la de libwebp (con pérdida, ajuste por omisión) para webp, la calidad AV1 de libheif para avif, 4:2:0 por debajo de 90 y 4:4:4 desde 90. Se conservan EXIF, XMP y el perfil de color; IPTC no, ninguno de los dos formatos tiene sitio para él. avif necesita libheif con un codificador AV1. Una lista como webp,jpeg escribe cada tamaño en cada formato, escalado una sola vez.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
+        <translation>Ancho de destino, de 1 a 32000 (150). Una lista como 800,400 produce un resultado de cada tamaño con una sola decodificación, emparejado por posición con los valores de --height.</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150), or a list as long as --width&apos;s.</source>
+        <translation>Alto de destino, de 1 a 32000 (150), o una lista tan larga como la de --width.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>no se pudo escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from 1 to 32000, or a list of them such as 800,400</source>
+        <translation>--%1 debe ser un número entero de 1 a 32000, o una lista de ellos como 800,400</translation>
+    </message>
+    <message>
+        <source>--width has %1 sizes and --height %2; they pair up by position</source>
+        <translation>--width y --height dan un número distinto de tamaños (%1 y %2); se emparejan por posición</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
+        <translation>--output-format debe ser jpeg, webp o avif, o una lista de ellos como webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--output-format names %1 twice</source>
+        <translation>--output-format nombra %1 dos veces</translation>
+    </message>
+    <message>
+        <source>size %1 as %2</source>
+        <translation>tamaño %1 como %2</translation>
+    </message>
+    <message>
+        <source>--format %1 gives two results of a photo the same name (%2 and %3); add %width% or %height%</source>
+        <translation>--format %1 da el mismo nombre a dos resultados de una foto (%2 y %3); añada %width% o %height%</translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5, or a list of them such as 25,50</source>
+        <translation>--scale debe ser un porcentaje mayor que 0 y como máximo 1000, como 50 o 12.5, o una lista de ellos como 25,50</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000, or a list of them such as 320,640,1280</source>
+        <translation>--long-edge debe ser un número entero de 1 a 32000, o una lista de ellos como 320,640,1280</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. A list such as 25,50 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Escalar cada foto a este porcentaje de su propio tamaño con la orientación correcta, por encima de 0 hasta 1000, como 50 o 12.5 (contado hasta la centésima). Cada lado se redondea al píxel más cercano, las mitades hacia arriba, y conserva al menos 1; %width% y %height% dan el tamaño propio del resultado. Una lista como 25,50 produce un resultado de cada tamaño con una sola decodificación. No con --width, --height, --no-keep-aspect, --cut ni --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. A list such as 320,640,1280 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Escalar cada foto para que su lado más largo tenga este número de píxeles, de 1 a 32000; el otro lado sigue, redondeado como con --scale. Una lista como 320,640,1280 produce un resultado de cada tamaño con una sola decodificación. No con --width, --height, --no-keep-aspect, --cut ni --scale.</translation>
+    </message>
+    <message>
+        <source>--pad and --%1 exclude each other</source>
+        <translation>--pad y --%1 se excluyen mutuamente</translation>
+    </message>
+    <message>
+        <source>--pad needs --cut Without: the photo is fitted inside the box</source>
+        <translation>--pad necesita --cut Without: la foto se ajusta dentro del tamaño de destino</translation>
+    </message>
+    <message>
+        <source>--pad must be a colour such as white or #rrggbb, or transparent</source>
+        <translation>--pad debe ser un color como white o #rrggbb, o transparent</translation>
+    </message>
+    <message>
+        <source>--pad must be an opaque colour or transparent</source>
+        <translation>--pad debe ser un color opaco o transparent</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
+        <translation>--pad transparent necesita --output-format webp o avif: JPEG no admite transparencia</translation>
+    </message>
+    <message>
+        <source>--density must be a whole number of dots per inch from 1 to 65535</source>
+        <translation>--density debe ser un número entero de puntos por pulgada, de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
+        <translation>Escribir en JSON en este archivo (- para la salida estándar) qué ha sido de cada foto, en el orden de la lista: su original y, de cada resultado, la ruta, el ancho, el alto, el formato y los bytes, o por qué falló; los resultados existentes que se dejan intactos figuran como conservados. Se escribe entero o no se escribe.</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Hacer cada resultado exactamente de --width x --height: la foto se ajusta dentro y se centra sobre este color (white, #rrggbb, cualquier nombre que Qt conozca). transparent deja los márgenes transparentes, solo para webp y avif. No con --scale, --long-edge, --no-keep-aspect ni un --cut distinto de Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
+        <translation>Registrar esta resolución en cada resultado, en puntos por pulgada: la densidad JFIF y EXIF XResolution, YResolution y ResolutionUnit en JPEG, EXIF en webp y avif. Los píxeles son los mismos.</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file name, or - for standard output</source>
+        <translation>--manifest necesita un nombre de archivo, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 does not exist</source>
+        <translation>la carpeta del manifiesto %1 no existe</translation>
     </message>
 </context>
 <context>
@@ -646,6 +706,10 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>another result of the photo, of another size, has its name</source>
+        <translation>otro resultado de la foto, de otro tamaño, tiene ese nombre</translation>
     </message>
 </context>
 </TS>

@@ -304,14 +304,6 @@ L’écraser ?</translation>
 <context>
     <name>cli</name>
     <message>
-        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
-        <translation>Ne jamais agrandir : une photo qui tient dans la taille cible garde sa taille ; une photo plus grande sur un côté est redimensionnée comme d’habitude, son échelle plafonnée à 1.</translation>
-    </message>
-    <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
-        <translation>Chaque résultat, métadonnées comprises, au plus de cette taille : 250k, 1.5M ou en octets (k = 1000). Écrit à la plus haute qualité jusqu’à --quality qui tient ; une photo qui ne tient pas même en qualité 1 n’est pas écrite.</translation>
-    </message>
-    <message>
         <source>Give each result its photo&apos;s modification time.</source>
         <translation>Donner à chaque résultat la date de modification de sa photo.</translation>
     </message>
@@ -320,20 +312,8 @@ L’écraser ?</translation>
         <translation>Reprendre les métadonnées sans le lieu de la prise de vue (balises GPS et noms de lieux). Par défaut, les résultats gardent la position.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
-        <translation>jpeg, webp ou avif : le format d’écriture des résultats (jpeg), nommés .webp ou .avif à la place de l’extension de la source. --quality est alors la qualité propre de l’encodeur, le même nombre : celle de libwebp (avec perte, préréglage par défaut) pour webp, la qualité AV1 de libheif pour avif, 4:2:0 sous 90 et 4:4:4 à partir de 90. EXIF, XMP et le profil de couleurs sont repris ; IPTC ne l’est pas, aucun des deux formats n’a de place pour lui. avif nécessite libheif avec un encodeur AV1.</translation>
-    </message>
-    <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
         <translation>Écrit une copie redimensionnée de chaque photo JPEG donnée, comme le fait la fenêtre de resizer, sans fenêtre.</translation>
-    </message>
-    <message>
-        <source>Target width, 1 to 32000 (150).</source>
-        <translation>Largeur cible, de 1 à 32000 (150).</translation>
-    </message>
-    <message>
-        <source>Target height, 1 to 32000 (150).</source>
-        <translation>Hauteur cible, de 1 à 32000 (150).</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -392,14 +372,6 @@ L’écraser ?</translation>
         <translation>Les photos JPEG à redimensionner, ou des dossiers avec -r.</translation>
     </message>
     <message>
-        <source>--width must be a whole number from 1 to 32000</source>
-        <translation>--width doit être un nombre entier de 1 à 32000</translation>
-    </message>
-    <message>
-        <source>--height must be a whole number from 1 to 32000</source>
-        <translation>--height doit être un nombre entier de 1 à 32000</translation>
-    </message>
-    <message>
         <source>--quality must be a whole number from 1 to 100</source>
         <translation>--quality doit être un nombre entier de 1 à 100</translation>
     </message>
@@ -426,10 +398,6 @@ L’écraser ?</translation>
     <message>
         <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
         <translation>--cut doit valoir Without, Begin, Middle, End, Random ou Smart</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif</source>
-        <translation>--output-format doit valoir jpeg, webp ou avif</translation>
     </message>
     <message>
         <source>--output-format %1: %2</source>
@@ -482,24 +450,116 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
 L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </translation>
     </message>
     <message>
-        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
-        <translation>--scale doit être un pourcentage supérieur à 0 et d’au plus 1000, comme 50 ou 12.5</translation>
-    </message>
-    <message>
-        <source>--long-edge must be a whole number from 1 to 32000</source>
-        <translation>--long-edge doit être un nombre entier de 1 à 32000</translation>
-    </message>
-    <message>
-        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
-        <translation>Mettre chaque photo à ce pourcentage de sa propre taille redressée, au-dessus de 0 jusqu’à 1000, comme 50 ou 12.5 (compté au centième). Chaque côté est arrondi au pixel le plus proche, les moitiés vers le haut, et garde au moins 1 ; %width% et %height% donnent la taille propre du résultat. Pas avec --width, --height, --no-keep-aspect, --cut ni --long-edge.</translation>
-    </message>
-    <message>
-        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
-        <translation>Mettre chaque photo à l’échelle pour que son plus grand côté fasse ce nombre de pixels, de 1 à 32000 ; l’autre côté suit, arrondi comme avec --scale. Pas avec --width, --height, --no-keep-aspect, --cut ni --scale.</translation>
-    </message>
-    <message>
         <source>%1 and --%2 exclude each other</source>
         <translation>%1 et --%2 s’excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1. With several sizes it applies to each. Two sizes that then come to one result of the same name (--scale or --long-edge sizes the photo already fits) are written once, and the manifest names that file for each size; box sizes keep their own names.</source>
+        <translation>Ne jamais agrandir : une photo qui tient dans la taille cible garde sa taille ; une photo plus grande sur un côté est redimensionnée comme d’habitude, son échelle plafonnée à 1. Avec plusieurs tailles, cela vaut pour chacune. Deux tailles qui aboutissent alors à un seul résultat du même nom (des tailles --scale ou --long-edge dans lesquelles la photo tient déjà) sont écrites une seule fois, et le manifeste nomme ce fichier pour chaque taille ; les tailles données par --width et --height gardent leurs propres noms.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Chaque résultat, métadonnées comprises, au plus de cette taille : 250k, 1.5M ou en octets (k = 1000). Écrit à la plus haute qualité jusqu’à --quality qui tient ; un résultat qui ne tient pas même en qualité 1 n’est pas écrit. Avec plusieurs tailles ou formats, cela vaut pour chaque résultat.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp ou avif : le format d’écriture des résultats (jpeg), nommés .webp ou .avif à la place de l’extension de la source. --quality est alors la qualité propre de l’encodeur, le même nombre : celle de libwebp (avec perte, préréglage par défaut) pour webp, la qualité AV1 de libheif pour avif, 4:2:0 sous 90 et 4:4:4 à partir de 90. EXIF, XMP et le profil de couleurs sont repris ; IPTC ne l’est pas, aucun des deux formats n’a de place pour lui. avif nécessite libheif avec un encodeur AV1. Une liste comme webp,jpeg écrit chaque taille dans chaque format, mise à l’échelle une seule fois.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
+        <translation>Largeur cible, de 1 à 32000 (150). Une liste comme 800,400 produit un résultat de chaque taille à partir d’un seul décodage, associée par position aux valeurs de --height.</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150), or a list as long as --width&apos;s.</source>
+        <translation>Hauteur cible, de 1 à 32000 (150), ou une liste aussi longue que celle de --width.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>impossible d’écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from 1 to 32000, or a list of them such as 800,400</source>
+        <translation>--%1 doit être un nombre entier de 1 à 32000, ou une liste de tels nombres comme 800,400</translation>
+    </message>
+    <message>
+        <source>--width has %1 sizes and --height %2; they pair up by position</source>
+        <translation>--width et --height donnent des nombres de tailles différents (%1 et %2) ; elles sont associées par position</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
+        <translation>--output-format doit valoir jpeg, webp ou avif, ou une liste de ces formats comme webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--output-format names %1 twice</source>
+        <translation>--output-format nomme %1 deux fois</translation>
+    </message>
+    <message>
+        <source>size %1 as %2</source>
+        <translation>taille %1 en %2</translation>
+    </message>
+    <message>
+        <source>--format %1 gives two results of a photo the same name (%2 and %3); add %width% or %height%</source>
+        <translation>--format %1 donne le même nom à deux résultats d’une photo (%2 et %3) ; ajoutez %width% ou %height%</translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5, or a list of them such as 25,50</source>
+        <translation>--scale doit être un pourcentage supérieur à 0 et d’au plus 1000, comme 50 ou 12.5, ou une liste de pourcentages comme 25,50</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000, or a list of them such as 320,640,1280</source>
+        <translation>--long-edge doit être un nombre entier de 1 à 32000, ou une liste de tels nombres comme 320,640,1280</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. A list such as 25,50 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Mettre chaque photo à ce pourcentage de sa propre taille redressée, au-dessus de 0 jusqu’à 1000, comme 50 ou 12.5 (compté au centième). Chaque côté est arrondi au pixel le plus proche, les moitiés vers le haut, et garde au moins 1 ; %width% et %height% donnent la taille propre du résultat. Une liste comme 25,50 produit un résultat de chaque taille à partir d’un seul décodage. Pas avec --width, --height, --no-keep-aspect, --cut ni --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. A list such as 320,640,1280 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Mettre chaque photo à l’échelle pour que son plus grand côté fasse ce nombre de pixels, de 1 à 32000 ; l’autre côté suit, arrondi comme avec --scale. Une liste comme 320,640,1280 produit un résultat de chaque taille à partir d’un seul décodage. Pas avec --width, --height, --no-keep-aspect, --cut ni --scale.</translation>
+    </message>
+    <message>
+        <source>--pad and --%1 exclude each other</source>
+        <translation>--pad et --%1 s’excluent mutuellement</translation>
+    </message>
+    <message>
+        <source>--pad needs --cut Without: the photo is fitted inside the box</source>
+        <translation>--pad nécessite --cut Without : la photo est ajustée à l’intérieur de la taille cible</translation>
+    </message>
+    <message>
+        <source>--pad must be a colour such as white or #rrggbb, or transparent</source>
+        <translation>--pad doit être une couleur comme white ou #rrggbb, ou transparent</translation>
+    </message>
+    <message>
+        <source>--pad must be an opaque colour or transparent</source>
+        <translation>--pad doit être une couleur opaque ou transparent</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
+        <translation>--pad transparent nécessite --output-format webp ou avif : JPEG ne gère pas la transparence</translation>
+    </message>
+    <message>
+        <source>--density must be a whole number of dots per inch from 1 to 65535</source>
+        <translation>--density doit être un nombre entier de points par pouce, de 1 à 65535</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
+        <translation>Écrire en JSON dans ce fichier (- pour la sortie standard) ce qu’il est advenu de chaque photo, dans l’ordre de la liste : sa source et, pour chaque résultat, son chemin, sa largeur, sa hauteur, son format et ses octets, ou la raison de l’échec ; les résultats existants laissés intacts sont indiqués comme conservés. Écrit en entier ou pas du tout.</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Donner à chaque résultat exactement la taille --width x --height : la photo est ajustée à l’intérieur et centrée sur cette couleur (white, #rrggbb, tout nom connu de Qt). transparent laisse les marges transparentes, pour webp et avif seulement. Pas avec --scale, --long-edge, --no-keep-aspect ni un --cut autre que Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
+        <translation>Inscrire cette résolution dans chaque résultat, en points par pouce : la densité JFIF et les champs EXIF XResolution, YResolution et ResolutionUnit en JPEG, l’EXIF en webp et avif. Les pixels restent les mêmes.</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file name, or - for standard output</source>
+        <translation>--manifest nécessite un nom de fichier, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 does not exist</source>
+        <translation>le dossier du manifeste %1 n’existe pas</translation>
     </message>
 </context>
 <context>
@@ -646,6 +706,10 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>another result of the photo, of another size, has its name</source>
+        <translation>un autre résultat de la photo, d’une autre taille, porte ce nom</translation>
     </message>
 </context>
 </TS>

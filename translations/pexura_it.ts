@@ -304,14 +304,6 @@ Sovrascriverlo?</translation>
 <context>
     <name>cli</name>
     <message>
-        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
-        <translation>Non ingrandire mai: una foto che rientra nelle dimensioni di destinazione mantiene le sue; una più grande su un lato viene ridimensionata come al solito, con scala al massimo 1.</translation>
-    </message>
-    <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
-        <translation>Ogni risultato, metadati inclusi, al massimo di questa dimensione: 250k, 1.5M o byte (k = 1000). Scritto alla qualità più alta fino a --quality che ci sta; una foto che non ci sta nemmeno con qualità 1 non viene scritta.</translation>
-    </message>
-    <message>
         <source>Give each result its photo&apos;s modification time.</source>
         <translation>Dai a ogni risultato l’ora di modifica della sua foto.</translation>
     </message>
@@ -320,20 +312,8 @@ Sovrascriverlo?</translation>
         <translation>Riporta i metadati senza il luogo dello scatto (tag GPS e nomi dei luoghi). Per impostazione predefinita i risultati mantengono la posizione.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
-        <translation>jpeg, webp o avif: il formato in cui vengono scritti i risultati (jpeg), con .webp o .avif al posto dell’estensione dell’originale. --quality è allora la qualità propria del codificatore, lo stesso numero: quella di libwebp (con perdita, preimpostazione predefinita) per webp, la qualità AV1 di libheif per avif, 4:2:0 sotto 90 e 4:4:4 da 90. EXIF, XMP e il profilo colore vengono riportati; IPTC no, nessuno dei due formati ha posto per esso. avif richiede libheif con un codificatore AV1.</translation>
-    </message>
-    <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
         <translation>Scrive una copia ridimensionata di ogni foto JPEG indicata, come fa la finestra di resizer, senza finestra.</translation>
-    </message>
-    <message>
-        <source>Target width, 1 to 32000 (150).</source>
-        <translation>Larghezza di destinazione, da 1 a 32000 (150).</translation>
-    </message>
-    <message>
-        <source>Target height, 1 to 32000 (150).</source>
-        <translation>Altezza di destinazione, da 1 a 32000 (150).</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -392,14 +372,6 @@ Sovrascriverlo?</translation>
         <translation>Le foto JPEG da ridimensionare, o cartelle con -r.</translation>
     </message>
     <message>
-        <source>--width must be a whole number from 1 to 32000</source>
-        <translation>--width deve essere un numero intero da 1 a 32000</translation>
-    </message>
-    <message>
-        <source>--height must be a whole number from 1 to 32000</source>
-        <translation>--height deve essere un numero intero da 1 a 32000</translation>
-    </message>
-    <message>
         <source>--quality must be a whole number from 1 to 100</source>
         <translation>--quality deve essere un numero intero da 1 a 100</translation>
     </message>
@@ -426,10 +398,6 @@ Sovrascriverlo?</translation>
     <message>
         <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
         <translation>--cut deve essere uno tra Without, Begin, Middle, End, Random, Smart</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif</source>
-        <translation>--output-format deve essere jpeg, webp o avif</translation>
     </message>
     <message>
         <source>--output-format %1: %2</source>
@@ -482,24 +450,116 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
 Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
     </message>
     <message>
-        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
-        <translation>--scale deve essere una percentuale sopra 0 e al massimo 1000, come 50 o 12.5</translation>
-    </message>
-    <message>
-        <source>--long-edge must be a whole number from 1 to 32000</source>
-        <translation>--long-edge deve essere un numero intero da 1 a 32000</translation>
-    </message>
-    <message>
-        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
-        <translation>Scala ogni foto a questa percentuale delle sue dimensioni diritte, sopra 0 fino a 1000, come 50 o 12.5 (contata al centesimo). Ogni lato è arrotondato al pixel più vicino, le metà per eccesso, e mantiene almeno 1; %width% e %height% indicano le dimensioni proprie del risultato. Non con --width, --height, --no-keep-aspect, --cut o --long-edge.</translation>
-    </message>
-    <message>
-        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
-        <translation>Scala ogni foto in modo che il suo lato più lungo abbia questi pixel, da 1 a 32000; l’altro lato segue, arrotondato come con --scale. Non con --width, --height, --no-keep-aspect, --cut o --scale.</translation>
-    </message>
-    <message>
         <source>%1 and --%2 exclude each other</source>
         <translation>%1 e --%2 si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1. With several sizes it applies to each. Two sizes that then come to one result of the same name (--scale or --long-edge sizes the photo already fits) are written once, and the manifest names that file for each size; box sizes keep their own names.</source>
+        <translation>Non ingrandire mai: una foto che rientra nelle dimensioni di destinazione mantiene le sue; una più grande su un lato viene ridimensionata come al solito, con scala al massimo 1. Con più dimensioni vale per ciascuna. Due dimensioni che danno così un unico risultato con lo stesso nome (dimensioni di --scale o --long-edge in cui la foto rientra già) vengono scritte una volta sola, e il manifest indica quel file per ogni dimensione; le dimensioni date da --width e --height mantengono i propri nomi.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Ogni risultato, metadati inclusi, al massimo di questa dimensione: 250k, 1.5M o byte (k = 1000). Scritto alla qualità più alta fino a --quality che ci sta; un risultato che non ci sta nemmeno con qualità 1 non viene scritto. Con più dimensioni o formati vale per ogni risultato.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp o avif: il formato in cui vengono scritti i risultati (jpeg), con .webp o .avif al posto dell’estensione dell’originale. --quality è allora la qualità propria del codificatore, lo stesso numero: quella di libwebp (con perdita, preimpostazione predefinita) per webp, la qualità AV1 di libheif per avif, 4:2:0 sotto 90 e 4:4:4 da 90. EXIF, XMP e il profilo colore vengono riportati; IPTC no, nessuno dei due formati ha posto per esso. avif richiede libheif con un codificatore AV1. Un elenco come webp,jpeg scrive ogni dimensione in ciascun formato, scalando una volta sola.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
+        <translation>Larghezza di destinazione, da 1 a 32000 (150). Un elenco come 800,400 produce un risultato per ogni dimensione da un’unica decodifica, abbinato per posizione ai valori di --height.</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150), or a list as long as --width&apos;s.</source>
+        <translation>Altezza di destinazione, da 1 a 32000 (150), o un elenco lungo quanto quello di --width.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>impossibile scrivere sullo standard output</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from 1 to 32000, or a list of them such as 800,400</source>
+        <translation>--%1 deve essere un numero intero da 1 a 32000, o un elenco di numeri come 800,400</translation>
+    </message>
+    <message>
+        <source>--width has %1 sizes and --height %2; they pair up by position</source>
+        <translation>--width e --height indicano un numero diverso di dimensioni (%1 e %2); si abbinano per posizione</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
+        <translation>--output-format deve essere jpeg, webp o avif, o un elenco di questi come webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--output-format names %1 twice</source>
+        <translation>--output-format indica %1 due volte</translation>
+    </message>
+    <message>
+        <source>size %1 as %2</source>
+        <translation>dimensione %1 come %2</translation>
+    </message>
+    <message>
+        <source>--format %1 gives two results of a photo the same name (%2 and %3); add %width% or %height%</source>
+        <translation>--format %1 dà lo stesso nome a due risultati di una foto (%2 e %3); aggiungi %width% o %height%</translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5, or a list of them such as 25,50</source>
+        <translation>--scale deve essere una percentuale sopra 0 e al massimo 1000, come 50 o 12.5, o un elenco di percentuali come 25,50</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000, or a list of them such as 320,640,1280</source>
+        <translation>--long-edge deve essere un numero intero da 1 a 32000, o un elenco di numeri come 320,640,1280</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. A list such as 25,50 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Scala ogni foto a questa percentuale delle sue dimensioni con l’orientamento corretto, sopra 0 fino a 1000, come 50 o 12.5 (contata al centesimo). Ogni lato è arrotondato al pixel più vicino, le metà per eccesso, e mantiene almeno 1; %width% e %height% indicano le dimensioni proprie del risultato. Un elenco come 25,50 produce un risultato per ogni dimensione da un’unica decodifica. Non con --width, --height, --no-keep-aspect, --cut o --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. A list such as 320,640,1280 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Scala ogni foto in modo che il suo lato più lungo misuri questo numero di pixel, da 1 a 32000; l’altro lato segue, arrotondato come con --scale. Un elenco come 320,640,1280 produce un risultato per ogni dimensione da un’unica decodifica. Non con --width, --height, --no-keep-aspect, --cut o --scale.</translation>
+    </message>
+    <message>
+        <source>--pad and --%1 exclude each other</source>
+        <translation>--pad e --%1 si escludono a vicenda</translation>
+    </message>
+    <message>
+        <source>--pad needs --cut Without: the photo is fitted inside the box</source>
+        <translation>--pad richiede --cut Without: la foto viene adattata all’interno delle dimensioni di destinazione</translation>
+    </message>
+    <message>
+        <source>--pad must be a colour such as white or #rrggbb, or transparent</source>
+        <translation>--pad deve essere un colore come white o #rrggbb, oppure transparent</translation>
+    </message>
+    <message>
+        <source>--pad must be an opaque colour or transparent</source>
+        <translation>--pad deve essere un colore opaco oppure transparent</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
+        <translation>--pad transparent richiede --output-format webp o avif: JPEG non supporta la trasparenza</translation>
+    </message>
+    <message>
+        <source>--density must be a whole number of dots per inch from 1 to 65535</source>
+        <translation>--density deve essere un numero intero di punti per pollice, da 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
+        <translation>Scrivi in JSON in questo file (- per lo standard output) cosa è successo a ogni foto, nell’ordine dell’elenco: il suo originale e, per ogni risultato, percorso, larghezza, altezza, formato e byte, oppure perché non è riuscito; i risultati esistenti lasciati intatti sono elencati come mantenuti. Scritto per intero o per niente.</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Rendi ogni risultato esattamente --width x --height: la foto viene adattata all’interno e centrata su questo colore (white, #rrggbb, qualsiasi nome noto a Qt). transparent lascia i margini trasparenti, solo per webp e avif. Non con --scale, --long-edge, --no-keep-aspect o un --cut diverso da Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
+        <translation>Registra questa risoluzione in ogni risultato, in punti per pollice: la densità JFIF e i campi EXIF XResolution, YResolution e ResolutionUnit in JPEG, l’EXIF in webp e avif. I pixel restano gli stessi.</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file name, or - for standard output</source>
+        <translation>--manifest richiede un nome di file, oppure - per lo standard output</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 does not exist</source>
+        <translation>la cartella del manifest %1 non esiste</translation>
     </message>
 </context>
 <context>
@@ -646,6 +706,10 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>non è possibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>another result of the photo, of another size, has its name</source>
+        <translation>un altro risultato della foto, di un’altra dimensione, ha questo nome</translation>
     </message>
 </context>
 </TS>

@@ -304,14 +304,6 @@ Zastąpić go?</translation>
 <context>
     <name>cli</name>
     <message>
-        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
-        <translation>Nigdy nie powiększaj: zdjęcie mieszczące się w rozmiarze docelowym zachowuje swój rozmiar; większe na którymkolwiek boku jest skalowane jak zwykle, ze skalą najwyżej 1.</translation>
-    </message>
-    <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
-        <translation>Każdy wynik, razem z metadanymi, najwyżej tej wielkości: 250k, 1.5M lub bajty (k = 1000). Zapisywany w najwyższej jakości do --quality, która się mieści; zdjęcie, które nie mieści się nawet przy jakości 1, nie jest zapisywane.</translation>
-    </message>
-    <message>
         <source>Give each result its photo&apos;s modification time.</source>
         <translation>Nadaj każdemu wynikowi czas modyfikacji jego zdjęcia.</translation>
     </message>
@@ -320,20 +312,8 @@ Zastąpić go?</translation>
         <translation>Przenieś metadane bez miejsca wykonania zdjęcia (znaczniki GPS i nazwy miejsc). Domyślnie wyniki zachowują pozycję.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
-        <translation>jpeg, webp lub avif: format, w jakim zapisywane są wyniki (jpeg), z rozszerzeniem .webp lub .avif zamiast rozszerzenia źródła. --quality jest wtedy jakością samego kodera, tą samą liczbą: libwebp (stratnie, ustawienie domyślne) dla webp, jakością AV1 libheif dla avif, 4:2:0 poniżej 90 i 4:4:4 od 90. EXIF, XMP i profil kolorów są przenoszone; IPTC nie, żaden z tych formatów nie ma na nie miejsca. avif wymaga libheif z koderem AV1.</translation>
-    </message>
-    <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
         <translation>Zapisuje kopię o zmienionym rozmiarze każdego podanego zdjęcia JPEG, tak jak okno resizer, bez okna.</translation>
-    </message>
-    <message>
-        <source>Target width, 1 to 32000 (150).</source>
-        <translation>Szerokość docelowa, od 1 do 32000 (150).</translation>
-    </message>
-    <message>
-        <source>Target height, 1 to 32000 (150).</source>
-        <translation>Wysokość docelowa, od 1 do 32000 (150).</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -392,14 +372,6 @@ Zastąpić go?</translation>
         <translation>Zdjęcia JPEG do przeskalowania lub foldery z -r.</translation>
     </message>
     <message>
-        <source>--width must be a whole number from 1 to 32000</source>
-        <translation>--width musi być liczbą całkowitą od 1 do 32000</translation>
-    </message>
-    <message>
-        <source>--height must be a whole number from 1 to 32000</source>
-        <translation>--height musi być liczbą całkowitą od 1 do 32000</translation>
-    </message>
-    <message>
         <source>--quality must be a whole number from 1 to 100</source>
         <translation>--quality musi być liczbą całkowitą od 1 do 100</translation>
     </message>
@@ -426,10 +398,6 @@ Zastąpić go?</translation>
     <message>
         <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
         <translation>--cut musi mieć jedną z wartości Without, Begin, Middle, End, Random, Smart</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif</source>
-        <translation>--output-format musi mieć wartość jpeg, webp lub avif</translation>
     </message>
     <message>
         <source>--output-format %1: %2</source>
@@ -482,24 +450,116 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
 Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich: </translation>
     </message>
     <message>
-        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
-        <translation>--scale musi być procentem powyżej 0 i najwyżej 1000, np. 50 lub 12.5</translation>
-    </message>
-    <message>
-        <source>--long-edge must be a whole number from 1 to 32000</source>
-        <translation>--long-edge musi być liczbą całkowitą od 1 do 32000</translation>
-    </message>
-    <message>
-        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
-        <translation>Skaluj każde zdjęcie do tego procentu jego własnego rozmiaru w pionie, powyżej 0 do 1000, np. 50 lub 12.5 (liczone do setnych). Każdy bok jest zaokrąglany do najbliższego piksela, połowy w górę, i ma co najmniej 1; %width% i %height% podają własny rozmiar wyniku. Nie z --width, --height, --no-keep-aspect, --cut ani --long-edge.</translation>
-    </message>
-    <message>
-        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
-        <translation>Skaluj każde zdjęcie tak, by jego dłuższy bok miał tyle pikseli, od 1 do 32000; drugi bok podąża za nim, zaokrąglony jak przy --scale. Nie z --width, --height, --no-keep-aspect, --cut ani --scale.</translation>
-    </message>
-    <message>
         <source>%1 and --%2 exclude each other</source>
         <translation>%1 i --%2 wykluczają się wzajemnie</translation>
+    </message>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1. With several sizes it applies to each. Two sizes that then come to one result of the same name (--scale or --long-edge sizes the photo already fits) are written once, and the manifest names that file for each size; box sizes keep their own names.</source>
+        <translation>Nigdy nie powiększaj: zdjęcie mieszczące się w rozmiarze docelowym zachowuje swój rozmiar; większe na którymkolwiek boku jest skalowane jak zwykle, ze skalą najwyżej 1. Przy kilku rozmiarach dotyczy to każdego z nich. Dwa rozmiary, które dają wtedy jeden wynik o tej samej nazwie (rozmiary --scale lub --long-edge, w których zdjęcie już się mieści), są zapisywane raz, a manifest podaje ten plik dla każdego rozmiaru; rozmiary z --width i --height zachowują własne nazwy.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Każdy wynik, razem z metadanymi, najwyżej tej wielkości: 250k, 1.5M lub bajty (k = 1000). Zapisywany w najwyższej jakości do --quality, która się mieści; wynik, który nie mieści się nawet przy jakości 1, nie jest zapisywany. Przy kilku rozmiarach lub formatach dotyczy to każdego wyniku.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp lub avif: format, w jakim zapisywane są wyniki (jpeg), z rozszerzeniem .webp lub .avif zamiast rozszerzenia źródła. --quality jest wtedy jakością samego kodera, tą samą liczbą: libwebp (stratnie, ustawienie domyślne) dla webp, jakością AV1 libheif dla avif, 4:2:0 poniżej 90 i 4:4:4 od 90. EXIF, XMP i profil kolorów są przenoszone; IPTC nie, żaden z tych formatów nie ma na nie miejsca. avif wymaga libheif z koderem AV1. Lista, np. webp,jpeg, zapisuje każdy rozmiar w każdym formacie, skalując tylko raz.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
+        <translation>Szerokość docelowa, od 1 do 32000 (150). Lista, np. 800,400, daje z jednego dekodowania wynik w każdym rozmiarze, w parach według pozycji z wartościami --height.</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150), or a list as long as --width&apos;s.</source>
+        <translation>Wysokość docelowa, od 1 do 32000 (150), lub lista tej samej długości co lista --width.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>nie udało się zapisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from 1 to 32000, or a list of them such as 800,400</source>
+        <translation>--%1 musi być liczbą całkowitą od 1 do 32000 lub listą takich liczb, np. 800,400</translation>
+    </message>
+    <message>
+        <source>--width has %1 sizes and --height %2; they pair up by position</source>
+        <translation>--width i --height podają różną liczbę rozmiarów (%1 i %2); łączą się w pary według pozycji</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
+        <translation>--output-format musi mieć wartość jpeg, webp lub avif albo być ich listą, np. webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--output-format names %1 twice</source>
+        <translation>--output-format podaje %1 dwa razy</translation>
+    </message>
+    <message>
+        <source>size %1 as %2</source>
+        <translation>rozmiar %1 jako %2</translation>
+    </message>
+    <message>
+        <source>--format %1 gives two results of a photo the same name (%2 and %3); add %width% or %height%</source>
+        <translation>--format %1 nadaje dwóm wynikom zdjęcia tę samą nazwę (%2 i %3); dodaj %width% lub %height%</translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5, or a list of them such as 25,50</source>
+        <translation>--scale musi być procentem powyżej 0 i najwyżej 1000, np. 50 lub 12.5, albo listą takich wartości, np. 25,50</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000, or a list of them such as 320,640,1280</source>
+        <translation>--long-edge musi być liczbą całkowitą od 1 do 32000 lub listą takich liczb, np. 320,640,1280</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. A list such as 25,50 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Skaluj każde zdjęcie do tego procentu jego własnego rozmiaru w prawidłowej orientacji, powyżej 0 do 1000, np. 50 lub 12.5 (liczone do setnych). Każdy bok jest zaokrąglany do najbliższego piksela, połowy w górę, i ma co najmniej 1; %width% i %height% podają własny rozmiar wyniku. Lista, np. 25,50, daje z jednego dekodowania wynik w każdym rozmiarze. Nie z --width, --height, --no-keep-aspect, --cut ani --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. A list such as 320,640,1280 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Skaluj każde zdjęcie tak, by jego dłuższy bok miał tyle pikseli, od 1 do 32000; drugi bok podąża za nim, zaokrąglony jak przy --scale. Lista, np. 320,640,1280, daje z jednego dekodowania wynik w każdym rozmiarze. Nie z --width, --height, --no-keep-aspect, --cut ani --scale.</translation>
+    </message>
+    <message>
+        <source>--pad and --%1 exclude each other</source>
+        <translation>--pad i --%1 wykluczają się wzajemnie</translation>
+    </message>
+    <message>
+        <source>--pad needs --cut Without: the photo is fitted inside the box</source>
+        <translation>--pad wymaga --cut Without: zdjęcie jest wpasowywane w rozmiar docelowy</translation>
+    </message>
+    <message>
+        <source>--pad must be a colour such as white or #rrggbb, or transparent</source>
+        <translation>--pad musi być kolorem, np. white lub #rrggbb, albo transparent</translation>
+    </message>
+    <message>
+        <source>--pad must be an opaque colour or transparent</source>
+        <translation>--pad musi być kolorem nieprzezroczystym albo transparent</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
+        <translation>--pad transparent wymaga --output-format webp lub avif: JPEG nie obsługuje przezroczystości</translation>
+    </message>
+    <message>
+        <source>--density must be a whole number of dots per inch from 1 to 65535</source>
+        <translation>--density musi być liczbą całkowitą punktów na cal od 1 do 65535</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
+        <translation>Zapisz w tym pliku jako JSON (- dla standardowego wyjścia), co stało się z każdym zdjęciem, w kolejności listy: jego źródło oraz ścieżkę, szerokość, wysokość, format i liczbę bajtów każdego wyniku albo powód niepowodzenia; istniejące wyniki pozostawione bez zmian są wymienione jako zachowane. Zapisywany w całości albo wcale.</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Nadaj każdemu wynikowi dokładnie rozmiar --width x --height: zdjęcie jest wpasowywane i wyśrodkowane na tym kolorze (white, #rrggbb, dowolna nazwa znana Qt). transparent pozostawia przezroczyste marginesy, tylko dla webp i avif. Nie z --scale, --long-edge, --no-keep-aspect ani z --cut innym niż Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
+        <translation>Zapisz tę rozdzielczość w każdym wyniku, w punktach na cal: gęstość JFIF oraz EXIF XResolution, YResolution i ResolutionUnit w JPEG, EXIF w webp i avif. Piksele pozostają te same.</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file name, or - for standard output</source>
+        <translation>--manifest wymaga nazwy pliku lub - dla standardowego wyjścia</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 does not exist</source>
+        <translation>folder manifestu %1 nie istnieje</translation>
     </message>
 </context>
 <context>
@@ -646,6 +706,10 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>another result of the photo, of another size, has its name</source>
+        <translation>inny wynik tego zdjęcia, w innym rozmiarze, ma tę nazwę</translation>
     </message>
 </context>
 </TS>

@@ -304,14 +304,6 @@ Sobrescrever?</translation>
 <context>
     <name>cli</name>
     <message>
-        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1.</source>
-        <translation>Nunca ampliar: uma foto que cabe no tamanho de destino mantém o seu tamanho; uma maior em algum lado é redimensionada como de costume, com escala limitada a 1.</translation>
-    </message>
-    <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a photo that does not fit even at quality 1 is not written.</source>
-        <translation>Cada resultado, com metadados, no máximo deste tamanho: 250k, 1.5M ou bytes (k = 1000). Gravado com a maior qualidade até --quality que caiba; uma foto que não cabe nem com qualidade 1 não é gravada.</translation>
-    </message>
-    <message>
         <source>Give each result its photo&apos;s modification time.</source>
         <translation>Dar a cada resultado a hora de modificação da sua foto.</translation>
     </message>
@@ -320,20 +312,8 @@ Sobrescrever?</translation>
         <translation>Levar os metadados sem o local onde a foto foi tirada (etiquetas GPS e nomes de lugares). Por padrão, os resultados mantêm a posição.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder.</source>
-        <translation>jpeg, webp ou avif: o formato em que os resultados são gravados (jpeg), com .webp ou .avif no lugar da extensão do original. --quality é então a qualidade própria do codificador, o mesmo número: a do libwebp (com perdas, predefinição padrão) para webp, a qualidade AV1 do libheif para avif, 4:2:0 abaixo de 90 e 4:4:4 a partir de 90. EXIF, XMP e o perfil de cor são levados; IPTC não, nenhum dos dois formatos tem lugar para ele. avif precisa do libheif com um codificador AV1.</translation>
-    </message>
-    <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
         <translation>Grava uma cópia redimensionada de cada foto JPEG indicada, como faz a janela do resizer, sem janela.</translation>
-    </message>
-    <message>
-        <source>Target width, 1 to 32000 (150).</source>
-        <translation>Largura de destino, de 1 a 32000 (150).</translation>
-    </message>
-    <message>
-        <source>Target height, 1 to 32000 (150).</source>
-        <translation>Altura de destino, de 1 a 32000 (150).</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -392,14 +372,6 @@ Sobrescrever?</translation>
         <translation>As fotos JPEG a redimensionar, ou pastas com -r.</translation>
     </message>
     <message>
-        <source>--width must be a whole number from 1 to 32000</source>
-        <translation>--width deve ser um número inteiro de 1 a 32000</translation>
-    </message>
-    <message>
-        <source>--height must be a whole number from 1 to 32000</source>
-        <translation>--height deve ser um número inteiro de 1 a 32000</translation>
-    </message>
-    <message>
         <source>--quality must be a whole number from 1 to 100</source>
         <translation>--quality deve ser um número inteiro de 1 a 100</translation>
     </message>
@@ -426,10 +398,6 @@ Sobrescrever?</translation>
     <message>
         <source>--cut must be one of Without, Begin, Middle, End, Random, Smart</source>
         <translation>--cut deve ser um de Without, Begin, Middle, End, Random, Smart</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif</source>
-        <translation>--output-format deve ser jpeg, webp ou avif</translation>
     </message>
     <message>
         <source>--output-format %1: %2</source>
@@ -482,24 +450,116 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
 Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </translation>
     </message>
     <message>
-        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5</source>
-        <translation>--scale deve ser uma porcentagem acima de 0 e no máximo 1000, como 50 ou 12.5</translation>
-    </message>
-    <message>
-        <source>--long-edge must be a whole number from 1 to 32000</source>
-        <translation>--long-edge deve ser um número inteiro de 1 a 32000</translation>
-    </message>
-    <message>
-        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
-        <translation>Escalar cada foto para esta porcentagem do seu próprio tamanho na posição correta, acima de 0 até 1000, como 50 ou 12.5 (contada até o centésimo). Cada lado é arredondado para o pixel mais próximo, metades para cima, e mantém pelo menos 1; %width% e %height% indicam o tamanho do próprio resultado. Não com --width, --height, --no-keep-aspect, --cut ou --long-edge.</translation>
-    </message>
-    <message>
-        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
-        <translation>Escalar cada foto para que o seu lado maior tenha esta quantidade de pixels, de 1 a 32000; o outro lado acompanha, arredondado como com --scale. Não com --width, --height, --no-keep-aspect, --cut ou --scale.</translation>
-    </message>
-    <message>
         <source>%1 and --%2 exclude each other</source>
         <translation>%1 e --%2 excluem-se mutuamente</translation>
+    </message>
+    <message>
+        <source>Never scale a photo up: one that fits inside the target size keeps its own size; one larger on either side is resized as usual, its scale capped at 1. With several sizes it applies to each. Two sizes that then come to one result of the same name (--scale or --long-edge sizes the photo already fits) are written once, and the manifest names that file for each size; box sizes keep their own names.</source>
+        <translation>Nunca ampliar: uma foto que cabe no tamanho de destino mantém o seu tamanho; uma maior em algum lado é redimensionada como de costume, com escala limitada a 1. Com vários tamanhos, vale para cada um. Dois tamanhos que então dão um único resultado com o mesmo nome (tamanhos de --scale ou --long-edge nos quais a foto já cabe) são gravados uma só vez, e o manifesto cita esse arquivo para cada tamanho; os tamanhos de --width e --height mantêm os próprios nomes.</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Cada resultado, com metadados, no máximo deste tamanho: 250k, 1.5M ou bytes (k = 1000). Gravado com a maior qualidade até --quality que caiba; um resultado que não cabe nem com qualidade 1 não é gravado. Com vários tamanhos ou formatos, vale para cada resultado.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp ou avif: o formato em que os resultados são gravados (jpeg), com .webp ou .avif no lugar da extensão do original. --quality é então a qualidade própria do codificador, o mesmo número: a do libwebp (com perdas, predefinição padrão) para webp, a qualidade AV1 do libheif para avif, 4:2:0 abaixo de 90 e 4:4:4 a partir de 90. EXIF, XMP e o perfil de cor são levados; IPTC não, nenhum dos dois formatos tem lugar para ele. avif precisa do libheif com um codificador AV1. Uma lista como webp,jpeg grava cada tamanho em cada formato, escalado uma só vez.</translation>
+    </message>
+    <message>
+        <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
+        <translation>Largura de destino, de 1 a 32000 (150). Uma lista como 800,400 gera um resultado de cada tamanho a partir de uma só decodificação, pareado por posição com os valores de --height.</translation>
+    </message>
+    <message>
+        <source>Target height, 1 to 32000 (150), or a list as long as --width&apos;s.</source>
+        <translation>Altura de destino, de 1 a 32000 (150), ou uma lista com tantos valores quanto a de --width.</translation>
+    </message>
+    <message>
+        <source>standard output could not be written</source>
+        <translation>não foi possível gravar na saída padrão</translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from 1 to 32000, or a list of them such as 800,400</source>
+        <translation>--%1 deve ser um número inteiro de 1 a 32000, ou uma lista deles como 800,400</translation>
+    </message>
+    <message>
+        <source>--width has %1 sizes and --height %2; they pair up by position</source>
+        <translation>--width e --height dão números diferentes de tamanhos (%1 e %2); eles são pareados por posição</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
+        <translation>--output-format deve ser jpeg, webp ou avif, ou uma lista deles como webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--output-format names %1 twice</source>
+        <translation>--output-format cita %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>size %1 as %2</source>
+        <translation>tamanho %1 como %2</translation>
+    </message>
+    <message>
+        <source>--format %1 gives two results of a photo the same name (%2 and %3); add %width% or %height%</source>
+        <translation>--format %1 dá o mesmo nome a dois resultados de uma foto (%2 e %3); adicione %width% ou %height%</translation>
+    </message>
+    <message>
+        <source>--scale must be a percentage above 0 and at most 1000, such as 50 or 12.5, or a list of them such as 25,50</source>
+        <translation>--scale deve ser uma porcentagem acima de 0 e no máximo 1000, como 50 ou 12.5, ou uma lista delas como 25,50</translation>
+    </message>
+    <message>
+        <source>--long-edge must be a whole number from 1 to 32000, or a list of them such as 320,640,1280</source>
+        <translation>--long-edge deve ser um número inteiro de 1 a 32000, ou uma lista deles como 320,640,1280</translation>
+    </message>
+    <message>
+        <source>Scale each photo to this percentage of its own upright size, above 0 up to 1000, such as 50 or 12.5 (counted to a hundredth). Each side is rounded to the nearest pixel, halves up, and keeps at least 1; %width% and %height% name the result&apos;s own size. A list such as 25,50 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --long-edge.</source>
+        <translation>Escalar cada foto para esta porcentagem do seu próprio tamanho na posição correta, acima de 0 até 1000, como 50 ou 12.5 (contada até o centésimo). Cada lado é arredondado para o pixel mais próximo, metades para cima, e mantém pelo menos 1; %width% e %height% indicam o tamanho do próprio resultado. Uma lista como 25,50 gera um resultado de cada tamanho a partir de uma só decodificação. Não com --width, --height, --no-keep-aspect, --cut ou --long-edge.</translation>
+    </message>
+    <message>
+        <source>Scale each photo so that its longer side is this many pixels, 1 to 32000; the other side follows, rounded as with --scale. A list such as 320,640,1280 makes a result of each size from one decode. Not with --width, --height, --no-keep-aspect, --cut or --scale.</source>
+        <translation>Escalar cada foto para que o seu lado maior tenha esta quantidade de pixels, de 1 a 32000; o outro lado acompanha, arredondado como com --scale. Uma lista como 320,640,1280 gera um resultado de cada tamanho a partir de uma só decodificação. Não com --width, --height, --no-keep-aspect, --cut ou --scale.</translation>
+    </message>
+    <message>
+        <source>--pad and --%1 exclude each other</source>
+        <translation>--pad e --%1 excluem-se mutuamente</translation>
+    </message>
+    <message>
+        <source>--pad needs --cut Without: the photo is fitted inside the box</source>
+        <translation>--pad precisa de --cut Without: a foto é encaixada dentro do tamanho de destino</translation>
+    </message>
+    <message>
+        <source>--pad must be a colour such as white or #rrggbb, or transparent</source>
+        <translation>--pad deve ser uma cor como white ou #rrggbb, ou transparent</translation>
+    </message>
+    <message>
+        <source>--pad must be an opaque colour or transparent</source>
+        <translation>--pad deve ser uma cor opaca ou transparent</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
+        <translation>--pad transparent precisa de --output-format webp ou avif: JPEG não tem transparência</translation>
+    </message>
+    <message>
+        <source>--density must be a whole number of dots per inch from 1 to 65535</source>
+        <translation>--density deve ser um número inteiro de pontos por polegada, de 1 a 65535</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
+        <translation>Gravar em JSON neste arquivo (- para a saída padrão) o que aconteceu com cada foto, na ordem da lista: o seu original e, de cada resultado, caminho, largura, altura, formato e bytes, ou por que falhou; resultados existentes deixados intactos aparecem como mantidos. Gravado por inteiro ou não gravado.</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Deixar cada resultado com exatamente --width x --height: a foto é encaixada dentro e centralizada sobre esta cor (white, #rrggbb, qualquer nome que o Qt conheça). transparent deixa as margens transparentes, só para webp e avif. Não com --scale, --long-edge, --no-keep-aspect ou um --cut diferente de Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
+        <translation>Registrar esta resolução em cada resultado, em pontos por polegada: a densidade JFIF e EXIF XResolution, YResolution e ResolutionUnit em JPEG, EXIF em webp e avif. Os pixels continuam os mesmos.</translation>
+    </message>
+    <message>
+        <source>--manifest needs a file name, or - for standard output</source>
+        <translation>--manifest precisa de um nome de arquivo, ou - para a saída padrão</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 does not exist</source>
+        <translation>a pasta do manifesto %1 não existe</translation>
     </message>
 </context>
 <context>
@@ -646,6 +706,10 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>another result of the photo, of another size, has its name</source>
+        <translation>outro resultado da foto, de outro tamanho, tem esse nome</translation>
     </message>
 </context>
 </TS>

@@ -60,7 +60,10 @@ class TestTranslations : public QObject {
         QTranslator ours, qts;
         QVERIFY(ours.load(QStringLiteral("pexura_") + language, builtFolder()));
         QCOMPARE(ours.translate("TcMainDialog", "Keep Aspect Ratio"), keepAspect);
-        QVERIFY(!ours.translate("cli", "Target width, 1 to 32000 (150).").isEmpty());
+        QVERIFY(!ours.translate("cli", "Target width, 1 to 32000 (150). A list such as 800,400 "
+                                       "makes a result of each size from one decode, paired by "
+                                       "position with --height's.")
+                     .isEmpty());
         QVERIFY(!ours.translate("engine", "the disk is full").isEmpty());
         // Qt's standard buttons come from its own catalogue beside ours.
         QVERIFY(qts.load(QStringLiteral("qtbase_") + language, builtFolder()));
@@ -114,7 +117,7 @@ class TestTranslations : public QObject {
         const QString help = QString::fromUtf8(cli.readAllStandardOutput());
         // The column of the texts follows the longest option: any width of spaces.
         static const QRegularExpression width(
-            QStringLiteral("\n  -W, --width <px> +Zielbreite, 1 bis 32000 \\(150\\)\\.\n"));
+            QStringLiteral("\n  -W, --width <px> +Zielbreite, 1 bis 32000 \\(150\\)\\.[ \n]"));
         QVERIFY2(help.contains(width), qPrintable(help));
         QVERIFY2(help.contains(QStringLiteral("\nOptionen:\n")), qPrintable(help)); // Qt's own
         cli.start(QCoreApplication::applicationDirPath() + QLatin1String("/resizer-cli"),

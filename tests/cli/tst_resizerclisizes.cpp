@@ -1,4 +1,5 @@
 #include "../engine/subjectfixtures.h"
+#include "clirun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,10 +10,7 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString err;
-};
+using Outcome = clirun::Outcome;
 
 } // namespace
 
@@ -48,17 +46,7 @@ void TestResizerCliSizes::init() {
 }
 
 Outcome TestResizerCliSizes::run(const QStringList &arguments) {
-    QProcess process;
-    process.setWorkingDirectory(dir->path());
-    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli",
-                  QStringList{"--dir", dir->filePath("out")} + arguments);
-    process.closeWriteChannel();
-    Outcome outcome;
-    if (!process.waitForFinished(60000))
-        return outcome;
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return outcome;
+    return clirun::run(dir->path(), QStringList{"--dir", dir->filePath("out")} + arguments);
 }
 
 QString TestResizerCliSizes::photo(const QString &name, const QImage &image) {

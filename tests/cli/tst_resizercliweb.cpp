@@ -1,3 +1,4 @@
+#include "clirun.h"
 #include "enginefixtures.h"
 #include "otherreaders.h"
 
@@ -17,11 +18,7 @@ using engine::OutputFormat;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString err;
-    QByteArray out;
-};
+using Outcome = clirun::Outcome;
 
 OutputFormat formatOf(const QString &name) {
     if (name.endsWith(".webp"))
@@ -79,18 +76,7 @@ void TestResizerCliWeb::init() {
 }
 
 Outcome TestResizerCliWeb::run(const QStringList &arguments) {
-    QProcess process;
-    process.setWorkingDirectory(dir->path());
-    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli",
-                  QStringList{"--dir", dir->filePath("out")} + arguments);
-    process.closeWriteChannel();
-    Outcome outcome;
-    if (!process.waitForFinished(60000))
-        return outcome;
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
-    outcome.out = process.readAllStandardOutput();
-    return outcome;
+    return clirun::run(dir->path(), QStringList{"--dir", dir->filePath("out")} + arguments);
 }
 
 // A dark green photo; its centre is what a result's centre must show.
