@@ -133,7 +133,8 @@ inline bool writeHeic(const QString &path, const QImage &image, const Blocks &bl
         encoder &&
         heif_context_encode_image(context, pixels, encoder, nullptr, &handle).code == heif_error_Ok;
     Exiv2::Blob exif;
-    Exiv2::ExifParser::encode(exif, Exiv2::littleEndian, blocks.exif);
+    Exiv2::ExifData exifData = blocks.exif; // exiv2 0.28 encodes from a non-const copy
+    Exiv2::ExifParser::encode(exif, Exiv2::littleEndian, exifData);
     std::string xmp;
     Exiv2::XmpParser::encode(xmp, blocks.xmp);
     ok =
