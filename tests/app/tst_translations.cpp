@@ -124,7 +124,9 @@ class TestTranslations : public QObject {
                   {QStringLiteral("--quality"), QStringLiteral("0"), QStringLiteral("x.jpg")});
         QVERIFY(cli.waitForFinished());
         QCOMPARE(cli.exitCode(), 2);
-        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()),
+        // Qt 6.8 may first warn that the locale is not installed: the message follows.
+        const QString err = QString::fromUtf8(cli.readAllStandardError());
+        QCOMPARE(err.mid(err.indexOf(QStringLiteral("resizer-cli: "))),
                  QStringLiteral("resizer-cli: --quality muss eine ganze Zahl von 1 bis 100 sein\n"
                                 "Die Optionen nennt „resizer-cli --help“.\n"));
     }
