@@ -1,5 +1,7 @@
 #include "blockcache.h"
 
+#include "systemblock.h"
+
 #include <climits>
 #include <cstdlib>
 #include <limits>
@@ -64,7 +66,7 @@ void *reuse(State &s, size_t size) {
 void trimTo(State &s, size_t bytes) {
     while (s.bytes > bytes && !s.blocks.empty()) {
         s.bytes -= s.blocks.front().capacity;
-        std::free(s.blocks.front().base);
+        SystemBlock::release(s.blocks.front().base, s.blocks.front().capacity + headerSize);
         s.blocks.pop_front();
     }
 }
@@ -96,7 +98,7 @@ void *BlockCache::take(size_t size) {
     }
     if (!base) {
         const size_t capacity = rounded(size);
-        if (!(base = std::malloc(capacity + headerSize)))
+        if (!(base = SystemBlock::allocate(capacity + headerSize)))
             return nullptr;
         capacityOf(base) = capacity;
     }
@@ -113,7 +115,7 @@ void BlockCache::give(void *block, size_t size) {
     State &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (capacity > s.limit) {
-        std::free(base);
+        SystemBlock::release(base, capacity + headerSize);
         return;
     }
     trimTo(s, s.limit - capacity);

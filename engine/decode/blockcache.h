@@ -9,10 +9,10 @@ namespace engine {
 // block over about half a megabyte back to the system when it is freed, so without
 // it each photo's decode buffers, libjpeg's coefficient arrays and the results are
 // faulted in afresh: a third of the Windows build's time. It keeps up to 192 MiB
-// there, which the scheduler counts as held. glibc keeps freed blocks of up to 32 MB
-// in its own arenas: elsewhere the cache gains no measurable time, and keeps nothing
-// (its limit is 0). Blocks below largeBlock go straight to malloc and free. Any
-// thread may call it.
+// there, which the scheduler counts as held. On Linux the blocks come from huge
+// pages instead (SystemBlock), which are faulted in a few at a time: the cache keeps
+// nothing there (its limit is 0). Blocks below largeBlock go straight to malloc and
+// free. Any thread may call it.
 class BlockCache {
   public:
     static constexpr size_t largeBlock = size_t(256) << 10;

@@ -1,5 +1,7 @@
 #include "blockcache.h"
+#include "enginefixtures.h"
 #include "filebytes.h"
+#include "jpegdecoder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +94,19 @@ class TestBlockCache : public QObject {
         QVERIFY(BlockCache::image(0, 10, QImage::Format_RGB32).isNull());
         QVERIFY(BlockCache::image(INT_MAX, 10, QImage::Format_RGB32).isNull());
         QCOMPARE(BlockCache::image(10, 10, QImage::Format_RGB32).size(), QSize(10, 10));
+    }
+
+    // libjpeg's memory layer is the program's: a progressive photo's coefficient
+    // arrays come from the cache and go back to it. Were the library's own used, every
+    // photo's arrays would be faulted in afresh.
+    void jpegLargeBlocks() {
+        QImage photo(1600, 1200, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        const QByteArray jpeg = fixtures::progressiveJpeg(photo);
+        const QImage decoded =
+            decodeJpegScaled(reinterpret_cast<const uchar *>(jpeg.constData()), jpeg.size(), 2);
+        QCOMPARE(decoded.size(), QSize(400, 300));
+        QVERIFY(BlockCache::cachedBytes() >= size_t(1600) * 1200 * 2);
     }
 
     // A file's bytes, whole, whatever its size; its block comes back after it.

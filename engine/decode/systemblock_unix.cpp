@@ -1,0 +1,69 @@
+#include "systemblock.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sys/mman.h>
+
+namespace engine {
+
+namespace {
+
+#ifdef MADV_HUGEPAGE
+constexpr size_t hugePage = size_t(2) << 20;
+#else
+constexpr size_t hugePage = 0;
+#endif
+
+// Blocks smaller than two huge pages stay with malloc, which reuses them.
+bool mappedOnItsOwn(size_t bytes) {
+    return hugePage != 0 && bytes >= 2 * hugePage;
+}
+
+size_t pageRounded(size_t bytes) {
+    constexpr size_t page = 4096;
+    return (bytes + page - 1) / page * page;
+}
+
+// A mapping that starts on a huge page, so that every whole huge page of it can be
+// one: a huge page more is reserved and what lies outside is given back at once.
+void *hugeAligned(size_t length) {
+    const size_t reserved = length + hugePage;
+    void *area =
+        mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<uintptr_t>(area);
+    const uintptr_t aligned = (start + hugePage - 1) / hugePage * hugePage;
+    if (aligned > start)
+        munmap(area, aligned - start);
+    const uintptr_t end = start + reserved, used = aligned + length;
+    if (end > used)
+        munmap(reinterpret_cast<void *>(used), end - used);
+    return reinterpret_cast<void *>(aligned);
+}
+
+} // namespace
+
+void *SystemBlock::allocate(size_t bytes) {
+    if (!mappedOnItsOwn(bytes))
+        return std::malloc(bytes);
+    const size_t length = pageRounded(bytes);
+    void *block = hugeAligned(length);
+#ifdef MADV_HUGEPAGE
+    // Only a hint: without huge pages the block is mapped all the same.
+    if (block)
+        madvise(block, length, MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void SystemBlock::release(void *block, size_t bytes) {
+    if (!block)
+        return;
+    if (!mappedOnItsOwn(bytes))
+        std::free(block);
+    else
+        munmap(block, pageRounded(bytes));
+}
+
+} // namespace engine
