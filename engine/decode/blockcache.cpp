@@ -26,7 +26,7 @@ struct State {
     std::list<Cached> blocks; // least recently given first
     size_t bytes = 0;
 #ifdef Q_OS_WIN
-    size_t limit = size_t(192) << 20;
+    size_t limit = size_t(384) << 20;
 #else
     size_t limit = 0;
 #endif
@@ -46,14 +46,13 @@ size_t rounded(size_t size) {
     return (size + step - 1) / step * step;
 }
 
-// The smallest cached block that holds size and is at most twice as large: photos
-// of a batch differ in size, and a block too large costs no memory it did not have. Called
-// with the mutex held.
+// The smallest cached block that holds size, however much larger: photos of a batch
+// differ in size, and a cached block is already faulted in and held, where a fresh one
+// would be faulted in beside it. Called with the mutex held.
 void *reuse(State &s, size_t size) {
     auto best = s.blocks.end();
     for (auto it = s.blocks.begin(); it != s.blocks.end(); ++it)
-        if (it->capacity >= size && it->capacity <= size * 2 &&
-            (best == s.blocks.end() || it->capacity < best->capacity))
+        if (it->capacity >= size && (best == s.blocks.end() || it->capacity < best->capacity))
             best = it;
     if (best == s.blocks.end())
         return nullptr;

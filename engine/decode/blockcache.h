@@ -8,8 +8,9 @@ namespace engine {
 // Keeps the large blocks of one photo for the next. Windows' heap hands every
 // block over about half a megabyte back to the system when it is freed, so without
 // it each photo's decode buffers, libjpeg's coefficient arrays and the results are
-// faulted in afresh: a third of the Windows build's time. It keeps up to 192 MiB
-// there, which the scheduler counts as held. On Linux the blocks come from huge
+// faulted in afresh: a third of the Windows build's time. It keeps up to 384 MiB
+// there, which the scheduler counts as held: with 192 MiB, half the coefficient
+// arrays of a corpus of 24 MP photos were still fresh. On Linux the blocks come from huge
 // pages instead (SystemBlock), which are faulted in a few at a time: the cache keeps
 // nothing there (its limit is 0). Blocks below largeBlock go straight to malloc and
 // free. Any thread may call it.

@@ -1,10 +1,14 @@
 #include "resize.h"
 
+#include "blockcache.h"
 #include "lanczos.h"
 #include "randomsource.h"
 #include "smartcrop.h"
 
+#include <QColorSpace>
 #include <QtGlobal>
+
+#include <cstring>
 
 #include <limits>
 
@@ -121,13 +125,35 @@ QImage scaledBy(const QImage &image, const QSize &size, ResizeFilter filter) {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// The crop in a block of the cache, where Windows' heap would fault a fresh block in for
+// every photo. Qt's own copy for what it cannot take: a crop reaching outside the image,
+// or pixels narrower than a byte.
+QImage croppedFrom(const QImage &image, const QRect &crop) {
+    const int depth = image.depth();
+    if (!image.rect().contains(crop) || depth % 8 != 0 || image.colorCount() > 0)
+        return image.copy(crop);
+    QImage cropped = BlockCache::image(crop.width(), crop.height(), image.format());
+    if (cropped.isNull())
+        return image.copy(crop);
+    const qsizetype left = qsizetype(crop.x()) * depth / 8,
+                    row = qsizetype(crop.width()) * depth / 8;
+    for (int y = 0; y < crop.height(); ++y)
+        std::memcpy(cropped.scanLine(y), image.constScanLine(crop.y() + y) + left, size_t(row));
+    cropped.setDotsPerMeterX(image.dotsPerMeterX());
+    cropped.setDotsPerMeterY(image.dotsPerMeterY());
+    cropped.setColorSpace(image.colorSpace());
+    for (const QString &key : image.textKeys())
+        cropped.setText(key, image.text(key));
+    return cropped;
+}
+
 QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan, ResizeFilter filter) {
     if (decoded.isNull() || plan.scaled.isEmpty() || exceedsScaleLimit(plan))
         return QImage();
     const QImage scaled = scaledBy(decoded, plan.scaled, filter);
     if (plan.crop.isNull() || scaled.isNull())
         return scaled;
-    return scaled.copy(plan.crop);
+    return croppedFrom(scaled, plan.crop);
 }
 
 QImage resizeImage(const QImage &source, int width, int height, bool keepAspect,

@@ -23,8 +23,8 @@ class TestBlockCache : public QObject {
         BlockCache::setLimit(64 * mib);
     }
 
-    // A block given back serves the next request that it holds without being more
-    // than twice as large; small blocks are never kept.
+    // A block given back serves the next request that it holds, however much
+    // smaller; small blocks are never kept.
     void reuse_data() {
         QTest::addColumn<size_t>("given");
         QTest::addColumn<size_t>("asked");
@@ -32,7 +32,7 @@ class TestBlockCache : public QObject {
         QTest::newRow("same size") << 8 * mib << 8 * mib << true;
         QTest::newRow("a little smaller") << 8 * mib << 7 * mib << true;
         QTest::newRow("half") << 8 * mib << 4 * mib + 1 << true;
-        QTest::newRow("less than half") << 8 * mib << 3 * mib << false;
+        QTest::newRow("much smaller") << 8 * mib << (size_t(300) << 10) << true;
         QTest::newRow("larger than its rounding") << 8 * mib << 9 * mib << false;
         QTest::newRow("small blocks go to the heap") << size_t(4096) << size_t(4096) << false;
     }

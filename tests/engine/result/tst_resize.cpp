@@ -4,6 +4,7 @@
 #include "randomsource.h"
 #include "resize.h"
 
+#include <QColorSpace>
 #include <QPainter>
 #include <QTest>
 
@@ -80,6 +81,8 @@ class TestResize : public QObject {
     void shrinkOnly();
     void lanczosRoundsCropSide_data();
     void lanczosRoundsCropSide();
+    void cropKeepsPixelsAndTags_data();
+    void cropKeepsPixelsAndTags();
     void randomOffsetsStayWithinSpare();
     void randomSequenceFollowsSeed();
     void randomOffsetFormula();
@@ -461,6 +464,41 @@ void TestResize::lanczosWideStepsSameBytes() {
     const QImage narrow = engine::lanczosScaled(noise, size, area);
     engine::allowWideSteps(true);
     QCOMPARE(wide, narrow);
+}
+
+// A crop of an image already at its size is its pixels in that rectangle, with the
+// image's density, colour space and text, whether it lands in a cached block or, for
+// the formats that cannot, in Qt's own copy.
+void TestResize::cropKeepsPixelsAndTags_data() {
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QSize>("size"); // large enough for a cached block
+    QTest::newRow("RGB32") << QImage::Format_RGB32 << QSize(900, 700);
+    QTest::newRow("RGBA8888") << QImage::Format_RGBA8888 << QSize(900, 700);
+    QTest::newRow("grey") << QImage::Format_Grayscale8 << QSize(1500, 900);
+    QTest::newRow("indexed, Qt's copy") << QImage::Format_Indexed8 << QSize(1500, 900);
+    QTest::newRow("one bit, Qt's copy") << QImage::Format_Mono << QSize(1500, 900);
+}
+
+void TestResize::cropKeepsPixelsAndTags() {
+    QFETCH(QImage::Format, format);
+    QFETCH(QSize, size);
+    QImage source(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            source.setPixel(x, y, qRgb(x % 256, y % 256, (x * 7 + y) % 256));
+    source = source.convertToFormat(format);
+    source.setDotsPerMeterX(11811);
+    source.setDotsPerMeterY(5906);
+    source.setColorSpace(QColorSpace::SRgb);
+    source.setText(QStringLiteral("Comment"), QStringLiteral("kept"));
+    const QRect crop(37, 21, size.width() - 101, size.height() - 60);
+    const QImage result = engine::applyResizePlan(source, ResizePlan{size, crop});
+    QCOMPARE(result, source.copy(crop));
+    QCOMPARE(result.format(), format);
+    QCOMPARE(result.dotsPerMeterX(), 11811);
+    QCOMPARE(result.dotsPerMeterY(), 5906);
+    QCOMPARE(result.colorSpace(), QColorSpace(QColorSpace::SRgb));
+    QCOMPARE(result.text(QStringLiteral("Comment")), QStringLiteral("kept"));
 }
 
 ENGINE_TEST_MAIN(TestResize)
