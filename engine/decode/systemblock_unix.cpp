@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -19,8 +20,9 @@ bool mappedOnItsOwn(size_t bytes) {
     return hugePage != 0 && bytes >= 2 * hugePage;
 }
 
+// In the system's pages, so that the tail given back starts on one.
 size_t pageRounded(size_t bytes) {
-    constexpr size_t page = 4096;
+    static const size_t page = size_t(sysconf(_SC_PAGESIZE));
     return (bytes + page - 1) / page * page;
 }
 
