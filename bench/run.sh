@@ -518,8 +518,23 @@ heic_memory_case() { # width height
 # sharp (libvips in Node.js, bench/sharp-resize.js) making what resizer-cli makes: the
 # middle of each photo at WxH, quality 85, upright, metadata kept, two photos at a time.
 sharp="env SHARP_PREFIX=$work/sharp node $top/bench/sharp-resize.js"
+# Where it cannot load (sharp 0.35 needs Node.js 20.9; Debian 12 has 18) its rows are
+# left out and the block says so.
+sharp_loads=0
+node -e "require('$work/sharp/node_modules/sharp')" >/dev/null 2>&1 && sharp_loads=1
+sharp_usable() { ((sharp_loads)); }
+sharp_missing() {
+  echo "sharp does not load here (Node.js $(node --version 2>/dev/null || echo missing);" \
+    "scripts/install-deps.sh bench says why)"
+}
+
 sharp_case() { # width height
   local w=$1 h=$2 out=$work/out/sharp
+  if ! sharp_usable; then
+    echo
+    echo "${w} x ${h} against sharp: skipped: $(sharp_missing)"
+    return
+  fi
   rm -rf "$out" && mkdir -p "$out"/{cli,sharp,vips}
   local ours="$cli -j 2 --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/cli $quoted"
   local peer="$sharp --out $out/sharp --cover ${w}x$h -q 85 -j 2 $quoted"
@@ -549,11 +564,12 @@ sharp_case() { # width height
 
 # Six results per photo: long edges 320, 640 and 1280, each as WebP and JPEG at quality 85,
 # by resizer-cli's lists against sharp making the same; and against resizer-cli's own run
-# of the 1280 JPEG alone. Skipped while resizer-cli takes no lists: a dry run of one photo
-# must give its four results.
+# of the 1280 JPEG alone. The three WebP sizes alone are the six results' floor: the same
+# decode, resizes and WebP encodes without the JPEGs. Skipped while resizer-cli takes no
+# lists: a dry run of one photo must give its four results.
 six_results_case() {
   local out=$work/out/six-results
-  rm -rf "$out" && mkdir -p "$out"/{probe,cli,sharp,single}
+  rm -rf "$out" && mkdir -p "$out"/{probe,cli,sharp,single,webp}
   echo
   if ! "$cli" --long-edge 320,640 --output-format webp,jpeg -q 85 --overwrite all \
     --dir "$out/probe" "${photos[0]}" >/dev/null 2>&1 ||
@@ -564,29 +580,47 @@ six_results_case() {
   local ours="$cli --long-edge 320,640,1280 --output-format webp,jpeg -q 85 -j 2 --overwrite all --dir $out/cli $quoted"
   local peer="$sharp --out $out/sharp --long-edges 320,640,1280 --formats webp,jpeg -q 85 -j 2 $quoted"
   local single="$cli --long-edge 1280 -q 85 -j 2 --overwrite all --dir $out/single $quoted"
+  local webp="$cli --long-edge 320,640,1280 --output-format webp -q 85 -j 2 --overwrite all --dir $out/webp $quoted"
+  local commands=(resizer-cli "$ours" "resizer-cli 1280" "$single" "resizer-cli WebP" "$webp")
+  sharp_usable && commands+=(sharp "$peer")
   local load_before
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-  time_rounds "$out" resizer-cli "$ours" sharp "$peer" "resizer-cli 1280" "$single"
-  local t_cli t_sharp t_single m_cli m_sharp
-  t_cli=$(seconds "$out" resizer-cli) t_sharp=$(seconds "$out" sharp)
-  t_single=$(seconds "$out" "resizer-cli 1280")
-  m_cli=$(peak_mb "$ours") m_sharp=$(peak_mb "$peer")
+  time_rounds "$out" "${commands[@]}"
+  local t_cli t_single t_webp m_cli
+  t_cli=$(seconds "$out" resizer-cli) t_single=$(seconds "$out" "resizer-cli 1280")
+  t_webp=$(seconds "$out" "resizer-cli WebP") m_cli=$(peak_mb "$ours")
   echo "Long edges 320, 640, 1280 x WebP, JPEG at quality 85, ${#photos[@]} photos, two at a time:" \
     "median of $rounds alternating rounds"
-  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak  %4d results\n' \
-    "resizer-cli (six results)" "$t_cli" "$(seconds "$out" resizer-cli cpu)" "$m_cli" \
-    "$(find "$out/cli" -type f | wc -l)" \
-    "sharp (six results)" "$t_sharp" "$(seconds "$out" sharp cpu)" "$m_sharp" \
-    "$(find "$out/sharp" -type f | wc -l)" \
-    "resizer-cli --long-edge 1280, JPEG" "$t_single" "$(seconds "$out" "resizer-cli 1280" cpu)" \
-    "$(peak_mb "$single")" "$(find "$out/single" -type f | wc -l)"
-  local r_sharp r_single
-  r_sharp=$(ratio "$t_cli" "$t_sharp") r_single=$(ratio "$t_cli" "$t_single")
-  echo "  six results / sharp's        $r_sharp (goal <= 0.6: $(verdict "$r_sharp" 0.6 le))"
+  local m_sharp
+  sharp_usable && m_sharp=$(peak_mb "$peer")
+  six_row "resizer-cli (six results)" "$t_cli" "$out" resizer-cli "$m_cli" cli
+  sharp_usable && six_row "sharp (six results)" "$(seconds "$out" sharp)" "$out" sharp \
+    "$m_sharp" sharp
+  six_row "resizer-cli --long-edge 1280, JPEG" "$t_single" "$out" "resizer-cli 1280" \
+    "$(peak_mb "$single")" single
+  six_row "resizer-cli 320,640,1280, WebP" "$t_webp" "$out" "resizer-cli WebP" \
+    "$(peak_mb "$webp")" webp
+  if sharp_usable; then
+    local r_sharp
+    r_sharp=$(ratio "$t_cli" "$(seconds "$out" sharp)")
+    echo "  six results / sharp's        $r_sharp (goal <= 0.6: $(verdict "$r_sharp" 0.6 le))"
+  fi
+  local r_single
+  r_single=$(ratio "$t_cli" "$t_single")
   echo "  six results / 1280 JPEG      $r_single (goal <= 2: $(verdict "$r_single" 2 le))"
-  echo "  peak memory resizer-cli $m_cli MB, sharp $m_sharp MB (goal: not higher:" \
-    "$(verdict "$m_cli" "$m_sharp" le)); load average before $load_before," \
-    "after $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "  three WebP / 1280 JPEG       $(ratio "$t_webp" "$t_single")" \
+    "(the floor of the six at libwebp's default effort)"
+  if sharp_usable; then
+    echo "  peak memory resizer-cli $m_cli MB, sharp $m_sharp MB (goal: not higher:" \
+      "$(verdict "$m_cli" "$m_sharp" le))"
+  fi
+  sharp_usable || echo "  sharp left out: $(sharp_missing)"
+  echo "  load average before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
+}
+
+six_row() { # label wall csvdir name peak outdir
+  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak  %4d results\n' "$1" "$2" \
+    "$(seconds "$3" "$4" cpu)" "$5" "$(find "$3/$6" -type f | wc -l)"
 }
 
 if wanted resize; then resize_case 1024 768 0.55 1.25; fi

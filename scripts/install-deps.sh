@@ -61,6 +61,22 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The Node.js versions that the pinned sharp declares, such as ">=20.9.0".
+sharp_node_range() {
+  node -p "require('$1').packages['node_modules/sharp'].engines.node"
+}
+
+# Whether this Node.js is in that range; a range other than ">=X.Y.Z" is left to npm.
+node_is_new_enough() {
+  node -e "
+    const range = require('$1').packages['node_modules/sharp'].engines.node;
+    if (!/^>=[0-9.]+$/.test(range)) process.exit(0);
+    const want = range.slice(2).split('.').map(Number);
+    const have = process.versions.node.split('.').map(Number);
+    for (let i = 0; i < 3; ++i)
+      if ((have[i] || 0) !== (want[i] || 0)) process.exit((have[i] || 0) > (want[i] || 0) ? 0 : 1);"
+}
+
 # sharp, at the pinned version, in the benchmark's own folder; again only when that changed.
 # sharp 0.35 needs Node.js 20.9 or later (Debian 13's; Debian 12 has 18).
 if [[ ${1:-run} == bench ]]; then
@@ -70,6 +86,11 @@ if [[ ${1:-run} == bench ]]; then
     [[ ! -d $sharp/node_modules/sharp ]]; then
     mkdir -p "$sharp"
     cp "$top/bench/sharp/package.json" "$top/bench/sharp/package-lock.json" "$sharp/"
-    npm ci --prefix "$sharp" --no-audit --no-fund >/dev/null
+    if node_is_new_enough "$sharp/package-lock.json"; then
+      npm ci --prefix "$sharp" --no-audit --no-fund >/dev/null
+    else
+      echo "sharp not installed: it needs Node.js $(sharp_node_range "$sharp/package-lock.json")," \
+        "this one is $(node --version); bench/run.sh leaves it out"
+    fi
   fi
 fi
