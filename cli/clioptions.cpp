@@ -371,5 +371,7 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
         problem = nameClashProblem(options);
     if (problem.isEmpty())
         problem = photosProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = manifestTargetProblem(parser, options);
     return problem.isEmpty() ? options : bad(problem);
 }

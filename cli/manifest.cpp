@@ -1,6 +1,7 @@
 #include "manifest.h"
 
 #include "clitranslation.h"
+#include "sourceguard.h"
 #include "writeformats.h"
 
 #include <QFile>
@@ -35,6 +36,17 @@ QJsonObject photoObject(const engine::PhotoResults &photo) {
     return object;
 }
 
+// The files the run wrote or left as they were; the manifest replaces none of them.
+bool namesResult(const QString &path, const engine::BatchReport &report) {
+    QStringList files;
+    for (const engine::PhotoResults &photo : report.photos) {
+        for (const engine::ResultFile &result : photo.results)
+            files << result.path;
+        files << photo.kept;
+    }
+    return engine::SourceGuard(files).namesSource(path);
+}
+
 } // namespace
 
 QByteArray manifestJson(const engine::BatchReport &report) {
@@ -53,6 +65,8 @@ QString writeManifest(const QString &path, const engine::BatchReport &report) {
             return cli::tr("standard output could not be written");
         return QString();
     }
+    if (namesResult(path, report))
+        return cli::tr("it would replace a result of this run");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
         return file.errorString();

@@ -1,6 +1,7 @@
 #include "webresultoptions.h"
 
 #include "clitranslation.h"
+#include "sourceguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,4 +84,17 @@ QString webProblem(const QCommandLineParser &parser, CliOptions *options) {
         return cli::tr("the folder of the manifest %1 does not exist").arg(options->manifest);
     const QString problem = padProblem(parser, options);
     return problem.isEmpty() ? densityProblem(parser, options) : problem;
+}
+
+QString manifestTargetProblem(const QCommandLineParser &parser, const CliOptions &options) {
+    if (options.manifest.isEmpty() || options.manifest == QLatin1String("-"))
+        return QString();
+    QStringList read = options.photos;
+    for (const QString &list : parser.values(QStringLiteral("f")))
+        if (list != QLatin1String("-"))
+            read << list;
+    if (!engine::SourceGuard(read).namesSource(options.manifest))
+        return QString();
+    return cli::tr("the manifest %1 would replace a photo or list file that this run reads")
+        .arg(options.manifest);
 }

@@ -561,6 +561,14 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>the folder of the manifest %1 does not exist</source>
         <translation>der Ordner des Manifests %1 existiert nicht</translation>
     </message>
+    <message>
+        <source>it would replace a result of this run</source>
+        <translation>es würde ein Ergebnis dieses Laufs ersetzen</translation>
+    </message>
+    <message>
+        <source>the manifest %1 would replace a photo or list file that this run reads</source>
+        <translation>das Manifest %1 würde ein Foto oder eine Listendatei ersetzen, die dieser Lauf liest</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>

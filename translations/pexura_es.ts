@@ -561,6 +561,14 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>the folder of the manifest %1 does not exist</source>
         <translation>la carpeta del manifiesto %1 no existe</translation>
     </message>
+    <message>
+        <source>it would replace a result of this run</source>
+        <translation>reemplazaría un resultado de esta ejecución</translation>
+    </message>
+    <message>
+        <source>the manifest %1 would replace a photo or list file that this run reads</source>
+        <translation>el manifiesto %1 reemplazaría una foto o un archivo de lista que esta ejecución lee</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>

@@ -561,6 +561,14 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <source>the folder of the manifest %1 does not exist</source>
         <translation>le dossier du manifeste %1 n’existe pas</translation>
     </message>
+    <message>
+        <source>it would replace a result of this run</source>
+        <translation>il remplacerait un résultat de cette exécution</translation>
+    </message>
+    <message>
+        <source>the manifest %1 would replace a photo or list file that this run reads</source>
+        <translation>le manifeste %1 remplacerait une photo ou un fichier liste que cette exécution lit</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>

@@ -561,6 +561,14 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <source>the folder of the manifest %1 does not exist</source>
         <translation>la cartella del manifest %1 non esiste</translation>
     </message>
+    <message>
+        <source>it would replace a result of this run</source>
+        <translation>sostituirebbe un risultato di questa esecuzione</translation>
+    </message>
+    <message>
+        <source>the manifest %1 would replace a photo or list file that this run reads</source>
+        <translation>il manifest %1 sostituirebbe una foto o un file elenco letto da questa esecuzione</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>

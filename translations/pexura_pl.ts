@@ -561,6 +561,14 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <source>the folder of the manifest %1 does not exist</source>
         <translation>folder manifestu %1 nie istnieje</translation>
     </message>
+    <message>
+        <source>it would replace a result of this run</source>
+        <translation>zastąpiłby wynik tego uruchomienia</translation>
+    </message>
+    <message>
+        <source>the manifest %1 would replace a photo or list file that this run reads</source>
+        <translation>manifest %1 zastąpiłby zdjęcie lub plik listy odczytywany w tym uruchomieniu</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>

@@ -561,6 +561,14 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <source>the folder of the manifest %1 does not exist</source>
         <translation>a pasta do manifesto %1 não existe</translation>
     </message>
+    <message>
+        <source>it would replace a result of this run</source>
+        <translation>substituiria um resultado desta execução</translation>
+    </message>
+    <message>
+        <source>the manifest %1 would replace a photo or list file that this run reads</source>
+        <translation>o manifesto %1 substituiria uma foto ou um arquivo de lista que esta execução lê</translation>
+    </message>
 </context>
 <context>
     <name>engine</name>

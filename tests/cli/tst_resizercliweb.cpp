@@ -56,6 +56,8 @@ class TestResizerCliWeb : public QObject {
     void largestAsAlone();
     void manifest_data();
     void manifest();
+    void manifestReplacesNothing_data();
+    void manifestReplacesNothing();
     void pad_data();
     void pad();
     void density_data();
@@ -263,6 +265,41 @@ void TestResizerCliWeb::manifest() {
     QCOMPARE(kept["kept"][0].toString(), result("b_100x75.jpg"));
     // Read back beside them as PNG, the results are the JPEG and WebP files.
     QCOMPARE(results().filter(QRegularExpression("\\.(jpg|webp)$")).size(), 6);
+}
+
+void TestResizerCliWeb::manifestReplacesNothing_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString early = "would replace a photo or list file that this run reads";
+    QTest::newRow("a photo") << "a.jpg" << 2 << early;
+    QTest::newRow("a photo through a link") << "link.jpg" << 2 << early;
+    QTest::newRow("the list file") << "list.txt" << 2 << early;
+    QTest::newRow("a result") << "out/a_100x75.jpg" << 1
+                              << "was not written: it would replace a result of this run";
+}
+
+// A manifest named like a photo, the list or a result would take its place:
+// refused before anything is written, or once the result is there, never
+// written over it.
+void TestResizerCliWeb::manifestReplacesNothing() {
+    QFETCH(QString, target);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString a = photo("a.jpg", QSize(400, 300));
+    QVERIFY(QFile::link(a, dir->filePath("link.jpg")));
+    QFile list(dir->filePath("list.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly) && list.write(a.toUtf8() + '\n') > 0);
+    list.close();
+    const Outcome outcome = run({"--long-edge", "100", "--manifest", target, "-f", "list.txt"});
+    QCOMPARE(outcome.exitCode, exitCode);
+    QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+    QCOMPARE(QImage(a).size(), QSize(400, 300));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QCOMPARE(list.readAll(), a.toUtf8() + '\n');
+    QCOMPARE(results(), exitCode == 2 ? QStringList() : QStringList{"a_100x75.jpg"});
+    if (exitCode == 1)
+        QCOMPARE(QImage(result("a_100x75.jpg")).size(), QSize(100, 75));
 }
 
 void TestResizerCliWeb::pad_data() {
