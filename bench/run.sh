@@ -521,7 +521,8 @@ sharp="env SHARP_PREFIX=$work/sharp node $top/bench/sharp-resize.js"
 # Where it cannot load (sharp 0.35 needs Node.js 20.9; Debian 12 has 18) its rows are
 # left out and the block says so.
 sharp_loads=0
-node -e "require('$work/sharp/node_modules/sharp')" >/dev/null 2>&1 && sharp_loads=1
+node -e "require(require('path').resolve(process.argv[1]))" "$work/sharp/node_modules/sharp" \
+  >/dev/null 2>&1 && sharp_loads=1
 sharp_usable() { ((sharp_loads)); }
 sharp_missing() {
   echo "sharp does not load here (Node.js $(node --version 2>/dev/null || echo missing);" \

@@ -63,18 +63,19 @@ fi
 
 # The Node.js versions that the pinned sharp declares, such as ">=20.9.0".
 sharp_node_range() {
-  node -p "require('$1').packages['node_modules/sharp'].engines.node"
+  node -p "require(require('path').resolve(process.argv[1])).packages['node_modules/sharp'].engines.node" "$1"
 }
 
 # Whether this Node.js is in that range; a range other than ">=X.Y.Z" is left to npm.
 node_is_new_enough() {
   node -e "
-    const range = require('$1').packages['node_modules/sharp'].engines.node;
+    const lock = require(require('path').resolve(process.argv[1]));
+    const range = lock.packages['node_modules/sharp'].engines.node;
     if (!/^>=[0-9.]+$/.test(range)) process.exit(0);
     const want = range.slice(2).split('.').map(Number);
     const have = process.versions.node.split('.').map(Number);
     for (let i = 0; i < 3; ++i)
-      if ((have[i] || 0) !== (want[i] || 0)) process.exit((have[i] || 0) > (want[i] || 0) ? 0 : 1);"
+      if ((have[i] || 0) !== (want[i] || 0)) process.exit((have[i] || 0) > (want[i] || 0) ? 0 : 1);" "$1"
 }
 
 # sharp, at the pinned version, in the benchmark's own folder; again only when that changed.
