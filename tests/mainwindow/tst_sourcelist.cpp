@@ -336,6 +336,10 @@ void TestSourceList::selectFromHome() {
         startedIn = chooser->directory().absolutePath();
         filters = chooser->nameFilters();
         chooser->setDirectory(one.absolutePath());
+        // selectFile leaves the name field alone while it has the focus, which it
+        // may have been given already on a busy machine: then nothing is chosen.
+        if (QWidget *focused = chooser->focusWidget())
+            focused->clearFocus();
         chooser->selectFile(QStringLiteral("\"a.jpg\" \"b.jpg\" \"phone.heic\""));
         static_cast<QDialog *>(chooser)->accept();
     });
