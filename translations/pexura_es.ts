@@ -704,6 +704,10 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>this build writes no WebP (it was built without libwebp)</source>
         <translation>esta compilación no escribe WebP (se compiló sin libwebp)</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 pixels a side</source>
+        <translation>%1 admite como máximo %2 píxeles por lado</translation>
+    </message>
 </context>
 <context>
     <name>engine::BatchPipeline</name>

@@ -704,6 +704,10 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <source>this build writes no WebP (it was built without libwebp)</source>
         <translation>cette version n’écrit pas de WebP (compilée sans libwebp)</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 pixels a side</source>
+        <translation>%1 accepte au plus %2 pixels par côté</translation>
+    </message>
 </context>
 <context>
     <name>engine::BatchPipeline</name>

@@ -704,6 +704,10 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <source>this build writes no WebP (it was built without libwebp)</source>
         <translation>questa build non scrive WebP (compilata senza libwebp)</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 pixels a side</source>
+        <translation>%1 accetta al massimo %2 pixel per lato</translation>
+    </message>
 </context>
 <context>
     <name>engine::BatchPipeline</name>

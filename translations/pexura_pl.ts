@@ -704,6 +704,10 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <source>this build writes no WebP (it was built without libwebp)</source>
         <translation>ta wersja nie zapisuje WebP (zbudowano ją bez libwebp)</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 pixels a side</source>
+        <translation>%1 przyjmuje najwyżej %2 pikseli na bok</translation>
+    </message>
 </context>
 <context>
     <name>engine::BatchPipeline</name>

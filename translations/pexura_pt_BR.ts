@@ -704,6 +704,10 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <source>this build writes no WebP (it was built without libwebp)</source>
         <translation>esta compilação não grava WebP (foi compilada sem libwebp)</translation>
     </message>
+    <message>
+        <source>%1 takes at most %2 pixels a side</source>
+        <translation>%1 aceita no máximo %2 pixels por lado</translation>
+    </message>
 </context>
 <context>
     <name>engine::BatchPipeline</name>

@@ -25,12 +25,24 @@ QString notEncoded(OutputFormat format) {
     return tr("the result could not be encoded as %1").arg(formatName(format));
 }
 
+// Said before the encoder fails on it with no reason of its own.
+QString tooLong(const QImage &result, OutputFormat id) {
+    const WriteFormat &format = writeFormat(id);
+    const int largest = format.largestSide();
+    if (result.width() <= largest && result.height() <= largest)
+        return QString();
+    return tr("%1 takes at most %2 pixels a side").arg(format.name()).arg(largest);
+}
+
 } // namespace
 
 // The metadata is adjusted once, for every encode the quality search makes.
 QString ResultEncoding::encode(const QImage &result,
                                const std::shared_ptr<const PhotoMetadata> &metadata,
                                CarriedResult *carried) const {
+    const QString unwritable = tooLong(result, settings.format);
+    if (!unwritable.isEmpty())
+        return unwritable;
     const ResultMetadata blocks = blocksFor(metadata, result.size());
     QByteArray plain;
     const CarriedResult encoded = whole(blocks, result, settings.quality, &plain);

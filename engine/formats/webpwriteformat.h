@@ -13,6 +13,7 @@ class WebpWriteFormat : public WriteFormat {
     QString keyword() const override { return QStringLiteral("webp"); }
     QString suffix() const override { return QStringLiteral("webp"); }
     QString unavailable() const override;
+    int largestSide() const override { return 16383; } // libwebp's WEBP_MAX_DIMENSION
     ImageEncoder encoder(ResizeFilter filter) const override;
 
   protected:

@@ -4,6 +4,7 @@
 #include "resize.h"
 #include "resultmetadata.h"
 #include "resultwriter.h"
+#include "sizerule.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -34,6 +35,8 @@ class WriteFormat {
     virtual bool keepsSuffix(const QString &) const { return false; }
 
     virtual QualityScale qualityScale() const { return QualityScale(); }
+    // The longest side its encoder takes, in pixels.
+    virtual int largestSide() const { return maxResultSide; }
     // The pixels alone, at a quality of qualityScale().
     virtual ImageEncoder encoder(ResizeFilter filter) const = 0;
     // The result's file at quality, metadata included. plain holds the pixels'

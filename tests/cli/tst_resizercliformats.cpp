@@ -44,6 +44,7 @@ class TestResizerCliFormats : public QObject {
     void maxSize_data();
     void maxSize();
     void warnsOfMetadataLeftOut();
+    void tooLongForWebp();
 
   private:
     Outcome run(const QStringList &arguments, const QString &preload = QString());
@@ -228,5 +229,17 @@ void TestResizerCliFormats::warnsOfMetadataLeftOut() {
     QCOMPARE(otherreaders::exiv2Says("-pC", result), icc);
 }
 
+// libwebp takes at most 16383 pixels a side: such a result fails with that
+// reason, and the same size as JPEG is still written.
+void TestResizerCliFormats::tooLongForWebp() {
+    const Outcome outcome = run({"-W", "16384", "-H", "8", "--no-keep-aspect", "--output-format",
+                                 "webp,jpeg", photo("a.jpg")});
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.err.contains("a.jpg: WebP takes at most 16383 pixels a side"),
+             qPrintable(outcome.err));
+    QCOMPARE(results(), QStringList{"a_16384x8.jpg"});
+}
+
 QTEST_GUILESS_MAIN(TestResizerCliFormats)
+
 #include "tst_resizercliformats.moc"
