@@ -66,11 +66,10 @@ sharp_node_range() {
   node -p "require(require('path').resolve(process.argv[1])).packages['node_modules/sharp'].engines.node" "$1"
 }
 
-# Whether this Node.js is in that range; a range other than ">=X.Y.Z" is left to npm.
+# Whether this Node.js is in such a range; a range other than ">=X.Y.Z" is left to npm.
 node_is_new_enough() {
   node -e "
-    const lock = require(require('path').resolve(process.argv[1]));
-    const range = lock.packages['node_modules/sharp'].engines.node;
+    const range = process.argv[1];
     if (!/^>=[0-9.]+$/.test(range)) process.exit(0);
     const want = range.slice(2).split('.').map(Number);
     const have = process.versions.node.split('.').map(Number);
@@ -87,11 +86,12 @@ if [[ ${1:-run} == bench ]]; then
     [[ ! -d $sharp/node_modules/sharp ]]; then
     mkdir -p "$sharp"
     cp "$top/bench/sharp/package.json" "$top/bench/sharp/package-lock.json" "$sharp/"
-    if node_is_new_enough "$sharp/package-lock.json"; then
+    range=$(sharp_node_range "$sharp/package-lock.json")
+    if node_is_new_enough "$range"; then
       npm ci --prefix "$sharp" --no-audit --no-fund >/dev/null
     else
-      echo "sharp not installed: it needs Node.js $(sharp_node_range "$sharp/package-lock.json")," \
-        "this one is $(node --version); bench/run.sh leaves it out"
+      echo "sharp not installed: it needs Node.js $range, this one is $(node --version);" \
+        "bench/run.sh leaves it out"
     fi
   fi
 fi
