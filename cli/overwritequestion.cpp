@@ -12,7 +12,8 @@ bool OverwriteQuestion::confirmWrite(const QString &path) {
 
 OverwriteQuestion::Answer OverwriteQuestion::ask(const QString &path) {
     for (;;) {
-        // The answers' letters stay English: they are what is read back.
+        // The answers' letters stay English: they are what is read back. "Owerwrite?" is
+        // the window's spelling, kept so that both ask the same question.
         out << cli::tr("File '%1' already exists.\nOwerwrite? "
                        "[y]es, yes to [a]ll, [n]o, no to a[l]l: ")
                    .arg(QFileInfo(path).fileName());

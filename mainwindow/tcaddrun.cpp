@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
+// "Addind" is the window's own spelling: tests, translations and users' scripts match it.
 TcAddRun::TcAddRun(const QStringList &paths, QWidget *window, Folders folders)
     : TcRun(TcMainDialog::tr("Addind JPEG file(s)..."), int(paths.size()), window), paths(paths),
       folders(folders), stopWalk(std::make_shared<std::atomic<bool>>(false)) {

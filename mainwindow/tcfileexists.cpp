@@ -37,6 +37,7 @@ bool TcFileExists::confirmWrite(const QString &path) {
     return answers.replaces();
 }
 
+// "Owerwrite?" is the question's own spelling: tests and translations match it as it stands.
 int TcFileExists::ask(const QString &fileName) {
     return QMessageBox::question(questionParent, tr("File Exists"),
                                  tr("File '%1' already exists.\nOwerwrite?").arg(fileName),

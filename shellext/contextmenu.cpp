@@ -261,6 +261,8 @@ IFACEMETHODIMP CTarvelloShellExt::QueryContextMenu(HMENU hmenu, UINT indexMenu, 
         return MAKE_HRESULT(SEVERITY_SUCCESS, FACILITY_NULL, 0);
     HMENU subMenu = CreateMenu();
     InsertMenuW(hmenu, indexMenu, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    // Ids start at idCmdFirst + 1, not idCmdFirst: callers and the verb table rely on
+    // offset 1 for the first entry, and the returned count includes the unused one.
     MenuBuilder builder{*this,  hmenu,       subMenu,        idCmdFirst,   idCmdLast,
                         uFlags, m_selection, idCmdFirst + 1, indexMenu + 1};
     WalkToolEntries([&](const ToolEntry &entry) {
