@@ -46,7 +46,7 @@ SourceHeader readSourceHeader(const QString &path);
 SourceHeader readSourceHeader(const QByteArray &bytes);
 
 // Why the file at path cannot be a source before it is opened (missing, a folder,
-// unreadable, empty); empty when it may be.
+// not a regular file, unreadable, empty); empty when it may be.
 QString sourceFileProblem(const QString &path);
 
 struct SourceImage {
