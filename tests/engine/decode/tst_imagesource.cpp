@@ -3,6 +3,7 @@
 #include "imagesource.h"
 
 #include "jpegcheck.h"
+#include "naming.h"
 #include "scaledsource.h"
 
 #include <QImageWriter>
@@ -205,6 +206,8 @@ void TestImageSource::changedAfterProbe() {
 
     QCOMPARE(engine::loadSource(path, header, false).problem, problem);
     QCOMPARE(engine::loadScaledSource(path, header, QSize(16, 12)).problem, problem);
+    // The window's %hash% reads it too: only bytes have one.
+    QCOMPARE(engine::fileHash(path).isEmpty(), replacement != "text" && replacement != "png");
     if (replacement == "folder")
         QVERIFY(QDir(path).removeRecursively());
     else if (!replacement.isEmpty())
