@@ -15,7 +15,8 @@ FileBytes::FileBytes(const QString &path) {
         return;
     }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    openFailure = openSourceFile(file);
+    if (openFailure != OpenFailure::None)
         return;
     isOpen = true;
     const qint64 size = file.size();

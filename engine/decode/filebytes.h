@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sourceopen.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,12 +19,16 @@ class FileBytes {
     FileBytes &operator=(const FileBytes &) = delete;
 
     bool opened() const { return isOpen; }
+    // Why it was not opened.
+    OpenFailure failure() const { return openFailure; }
+    QString problem() const { return openFailureText(openFailure); }
     const QByteArray &bytes() const { return view; }
 
   private:
     void *block = nullptr;
     size_t blockSize = 0;
     bool isOpen = false;
+    OpenFailure openFailure = OpenFailure::None;
     QByteArray view;
 };
 

@@ -4,6 +4,7 @@
 #include "jpegdecoder.h"
 #include "readformats.h"
 #include "sourcedecoder.h"
+#include "sourceopen.h"
 #include "translation.h"
 
 #include <QBuffer>
@@ -20,6 +21,8 @@ QString fileProblem(const QFileInfo &file) {
         return tr("the file does not exist");
     if (file.isDir())
         return tr("the path is a folder");
+    if (!file.isFile())
+        return openFailureText(OpenFailure::NotRegularFile);
     if (!file.isReadable())
         return tr("the file cannot be read");
     if (file.size() == 0)
@@ -69,8 +72,9 @@ SourceHeader readSourceHeader(const QString &path) {
     if (!problem.isEmpty())
         return withProblem(problem);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return withProblem(tr("the file cannot be read"));
+    const QString opened = openSource(file);
+    if (!opened.isEmpty())
+        return withProblem(opened);
     return probeDevice(&file);
 }
 
@@ -102,16 +106,20 @@ SourceImage loadSource(const QString &path, const SourceHeader &header, bool wit
         decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}});
     source.image = applyTransformation(decoded.stored, decoded.turn);
     source.metadata = decoded.metadata;
-    noteDecodeOutcome(source, decoded.damage, header);
+    noteDecodeOutcome(source, decoded, header);
     return source;
 }
 
-void noteDecodeOutcome(SourceImage &source, SourceDamage damage, const SourceHeader &header) {
+void noteDecodeOutcome(SourceImage &source, const DecodedSource &decoded,
+                       const SourceHeader &header) {
+    const SourceDamage damage = decoded.damage;
     source.damaged = damage != SourceDamage::None && !source.image.isNull();
     if (damage == SourceDamage::EndsEarly)
         source.problem = tr("the file ends early");
     else if (damage == SourceDamage::CorruptData)
         source.problem = tr("corrupt data");
+    else if (source.image.isNull() && !decoded.problem.isEmpty())
+        source.problem = decoded.problem;
     else if (source.image.isNull())
         source.problem = header.format ? header.format->unreadable() : tr("not a readable JPEG");
 }
@@ -123,7 +131,7 @@ RowImage readRowImage(const QString &path) {
         return rowOf(withProblem(problem));
     const FileBytes file(path);
     if (!file.opened())
-        return rowOf(withProblem(tr("the file cannot be read")));
+        return rowOf(withProblem(file.problem()));
     return readRowImage(file.bytes());
 }
 

@@ -11,6 +11,7 @@ namespace engine {
 
 class PhotoMetadata;
 class ReadFormat;
+struct DecodedSource;
 
 // The most pixels a source may claim; a larger claim is refused before any
 // decoding. Room for the largest camera photos (about 150 megapixels).
@@ -45,7 +46,7 @@ SourceHeader readSourceHeader(const QString &path);
 SourceHeader readSourceHeader(const QByteArray &bytes);
 
 // Why the file at path cannot be a source before it is opened (missing, a folder,
-// unreadable, empty); empty when it may be.
+// not a regular file, unreadable, empty); empty when it may be.
 QString sourceFileProblem(const QString &path);
 
 struct SourceImage {
@@ -59,8 +60,10 @@ struct SourceImage {
 // What was wrong with a file that still decoded.
 enum class SourceDamage { None, EndsEarly, CorruptData };
 
-// Marks a decoded source as damaged, or says why it did not load; header is its probe.
-void noteDecodeOutcome(SourceImage &source, SourceDamage damage, const SourceHeader &header);
+// Marks a decoded source as damaged, or says why it did not load: the decode's
+// own reason when it has one, else its format's; header is its probe.
+void noteDecodeOutcome(SourceImage &source, const DecodedSource &decoded,
+                       const SourceHeader &header);
 
 // Loads a whole source upright. A decode at a reduced scale is loadScaledSource's.
 SourceImage loadSource(const QString &path);

@@ -1,5 +1,7 @@
 #include "jpegcheck.h"
 
+#include "sourceopen.h"
+
 #include <QFile>
 
 namespace engine {
@@ -79,7 +81,7 @@ int jpegComponents(const uchar *data, qint64 size) {
 
 bool jpegEndsEarly(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openSourceFile(file) != OpenFailure::None)
         return true;
     // Read, not mapped: a file shortened meanwhile must not end the process.
     const QByteArray bytes = file.readAll();

@@ -3,6 +3,7 @@
 #include "blockcache.h"
 #include "cmykconversion.h"
 #include "imagesource.h"
+#include "jpeglimits.h"
 #include "jpegscanfilter.h"
 #include "jpegspansource.h"
 
@@ -55,6 +56,13 @@ extern "C" void noteWarning(j_common_ptr info, int level) {
     auto *errors = reinterpret_cast<ErrorManager *>(info->err);
     ++errors->base.num_warnings;
     errors->corrupt = errors->corrupt || isCorruptData(errors->base.msg_code);
+}
+
+// As libjpeg-turbo's own tools bound a stream's scans; the stream was counted
+// before (jpeglimits.h), this holds whatever libjpeg finds in it.
+extern "C" void boundScans(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > maxJpegScans)
+        (*info->err->error_exit)(info);
 }
 
 // What a CMYK or YCCK source needs after decoding; libjpeg turns YCCK into CMYK.
@@ -191,6 +199,9 @@ QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corru
     errors.base.emit_message = noteWarning;
     errors.corrupt = false;
     jpeg_create_decompress(&info);
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = boundScans;
+    info.progress = &progress;
     QImage image;
     CmykSource cmyk{false, false, nullptr, 0};
     const int scale = qBound(1, eighths, 8);

@@ -1,5 +1,7 @@
 #include "jpegscanfilter.h"
 
+#include "jpeglimits.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -122,8 +124,8 @@ bool JpegScanFilter::parse(const uchar *data, qint64 size) {
         if (isFrame(marker) && !readFrame(marker, segment, length - 2))
             return false;
         if (marker == 0xDA) {
-            Scan scan;
-            if (!readScan(segment, length - 2, &scan))
+            Scan scan; // the bands are joined pairwise: within the decode's own limit
+            if (scans.size() >= maxJpegScans || !readScan(segment, length - 2, &scan))
                 return false;
             scan.start = start;
             scan.end = at = entropyEnd(data, size, at);

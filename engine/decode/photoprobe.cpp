@@ -4,6 +4,7 @@
 #include "keptbytes.h"
 #include "naming.h"
 #include "photometadata.h"
+#include "sourceopen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ PhotoProbe probePhotoKept(const QString &path) {
     if (!sourceFileProblem(path).isEmpty() || !KeptBytes::hasRoom(stamp.size))
         return probePhoto(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openSourceFile(file) != OpenFailure::None)
         return probePhoto(path);
     const QByteArray bytes = file.readAll();
     const PhotoProbe probe{true, stamp, readSourceHeader(bytes), nullptr};

@@ -74,7 +74,7 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     const QRectF area = decodedArea(decoded.stored, header, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
     source.metadata = decoded.metadata;
-    noteDecodeOutcome(source, decoded.damage, header);
+    noteDecodeOutcome(source, decoded, header);
     return source;
 }
 

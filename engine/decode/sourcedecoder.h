@@ -17,6 +17,7 @@ struct DecodedSource {
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     SourceDamage damage = SourceDamage::None;
     std::shared_ptr<const PhotoMetadata> metadata; // when asked for
+    QString problem; // why stored is null: the file as the decode found it, else its format's
 };
 
 // What a decode is asked for: JPEG's n/8, or the stored size a reader that
@@ -31,12 +32,13 @@ struct DecodeRequest {
 // Reads the file at path once and decodes it from memory by the format of its
 // header (readSourceHeader). The bytes are read, not mapped: another program
 // shortening the file meanwhile gives a short read (a damaged or unreadable
-// source), never a bus error. Transparency is flattened onto white, as the
-// JPEG result has none.
+// source), never a bus error. A file gone, replaced or emptied since its probe
+// is told as such. Transparency is flattened onto white, as the JPEG result has none.
 DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
                                const DecodeRequest &request);
 
-// The same over the file's bytes, already in memory.
+// The same over the file's bytes, already in memory: the format their content
+// is in decodes them, and names itself when they fail.
 DecodedSource decodeSourceBytes(const QByteArray &bytes, const SourceHeader &header,
                                 const DecodeRequest &request);
 

@@ -3,6 +3,9 @@
 #include "jpegcheck.h"
 #include "jpegdecoder.h"
 #include "jpegframe.h"
+#include "jpeglimits.h"
+
+#include <QBuffer>
 
 namespace engine {
 
@@ -10,8 +13,32 @@ bool JpegReadFormat::recognises(const QByteArray &head) const {
     return head.size() > 2 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8;
 }
 
+namespace {
+
+const uchar *bytesOf(const QByteArray &bytes) {
+    return reinterpret_cast<const uchar *>(bytes.constData());
+}
+
+// The limits looked at before any reader walks the stream: over the whole stream
+// when it is in memory, else over the header segments.
+QString limitProblem(QIODevice *device) {
+    const auto *buffer = qobject_cast<QBuffer *>(device);
+    const QString problem = buffer ? jpegLimitProblem(bytesOf(buffer->data()), buffer->size())
+                                   : jpegHeaderLimitProblem(device);
+    device->seek(0);
+    return problem;
+}
+
+} // namespace
+
 // Qt's header, and libjpeg's own memory for the stream from its markers.
 SourceHeader JpegReadFormat::probe(QIODevice *device) const {
+    const QString refused = limitProblem(device);
+    if (!refused.isEmpty()) {
+        SourceHeader header = sized(QSize(), QImageIOHandler::TransformationNone);
+        header.problem = refused;
+        return header;
+    }
     SourceHeader header = QtReadFormat::probe(device);
     if (header.problem.isEmpty() && device->seek(0))
         header.decoderBytes = jpegDecoderBytes(device);
@@ -22,7 +49,10 @@ SourceHeader JpegReadFormat::probe(QIODevice *device) const {
 DecodedSource JpegReadFormat::decode(const QByteArray &bytes, const SourceHeader &header,
                                      const DecodeRequest &request) const {
     DecodedSource decoded;
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const uchar *data = bytesOf(bytes);
+    decoded.problem = jpegLimitProblem(data, bytes.size());
+    if (!decoded.problem.isEmpty())
+        return decoded;
     bool corrupt = false;
     decoded.stored = decodeJpegScaled(data, bytes.size(), request.eighths, &corrupt);
     decoded.turn = header.turn;
@@ -32,6 +62,13 @@ DecodedSource JpegReadFormat::decode(const QByteArray &bytes, const SourceHeader
     else if (corrupt)
         decoded.damage = SourceDamage::CorruptData;
     return decoded;
+}
+
+// Qt's reader walks every marker and scan as libjpeg's decode does: the same limits.
+QImage JpegReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    if (!jpegLimitProblem(bytesOf(bytes), bytes.size()).isEmpty())
+        return QImage();
+    return QtReadFormat::decodeForRow(bytes, header);
 }
 
 } // namespace engine

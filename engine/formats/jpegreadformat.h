@@ -6,7 +6,8 @@ namespace engine {
 
 // JPEG: the header, orientation and rows by Qt's reader, the photo by libjpeg at
 // n/8 (DCT scaling: less work and far less memory than a whole decode). Damage
-// is told: a file that ends early, or corrupt data.
+// is told: a file that ends early, or corrupt data. Too many scans or markers
+// (jpeglimits.h) are refused before any of them reads the stream.
 class JpegReadFormat : public QtReadFormat {
   public:
     JpegReadFormat() : QtReadFormat("jpeg") {}
@@ -17,6 +18,7 @@ class JpegReadFormat : public QtReadFormat {
     SourceHeader probe(QIODevice *device) const override;
     DecodedSource decode(const QByteArray &bytes, const SourceHeader &header,
                          const DecodeRequest &request) const override;
+    QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const override;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "naming.h"
 
+#include "sourceopen.h"
 #include "writeformats.h"
 
 #include <QAtomicInt>
@@ -68,7 +69,7 @@ QString bytesHash(const QByteArray &bytes) {
 
 QString fileHash(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openSourceFile(file) != OpenFailure::None)
         return QString();
     // Digested in chunks, so a file of any size needs no memory of its size.
     QCryptographicHash hash(QCryptographicHash::Md5);

@@ -3,11 +3,14 @@
 #include "imagesource.h"
 
 #include "jpegcheck.h"
+#include "naming.h"
 #include "scaledsource.h"
 
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestImageSource : public QObject {
     Q_OBJECT
@@ -20,6 +23,8 @@ class TestImageSource : public QObject {
     void rowDecodeScale();
     void badSources_data();
     void badSources();
+    void changedAfterProbe_data();
+    void changedAfterProbe();
     void damagedFileIsReported_data();
     void damagedFileIsReported();
     void nonPhotoFormatIsNotListed();
@@ -113,6 +118,11 @@ void TestImageSource::badSources_data() {
                                  << "the image is too large (60000 x 60000 pixels)";
     QTest::newRow("empty path") << ""
                                 << "the file does not exist";
+    // Neither has a size: no longer "empty", and never opened in a way that waits.
+    QTest::newRow("FIFO") << "fifo.jpg"
+                          << "the path is not a regular file";
+    QTest::newRow("device") << "/dev/null"
+                            << "the path is not a regular file";
 }
 
 void TestImageSource::badSources() {
@@ -125,7 +135,9 @@ void TestImageSource::badSources() {
     QVERIFY(fixtures::writeClaimingJpeg(dir.filePath("absurd.jpg"), QSize(60000, 60000)));
     QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("bmp.jpg"), "BMP"));
     QVERIFY(fixtures::marked(QSize(40, 30)).save(dir.filePath("picture.bmp"), "BMP"));
-    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+    QVERIFY(QFile::exists(dir.filePath("fifo.jpg")) ||
+            ::mkfifo(QFile::encodeName(dir.filePath("fifo.jpg")).constData(), 0600) == 0);
+    const QString path = name.isEmpty() || name.startsWith('/') ? name : dir.filePath(name);
 
     QCOMPARE(engine::readSourceHeader(path).problem, problem);
     const engine::SourceImage source = engine::loadSource(path);
@@ -134,6 +146,72 @@ void TestImageSource::badSources() {
     const engine::RowImage row = engine::readRowImage(path);
     QVERIFY(!row.readable);
     QCOMPARE(row.problem, problem);
+}
+
+namespace {
+
+// Puts a folder, a FIFO, a link or bytes where path was; nothing for "".
+bool replaceWith(const QString &path, const QString &replacement) {
+    if (replacement == "folder")
+        return QDir().mkdir(path);
+    if (replacement == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (replacement.startsWith('/'))
+        return QFile::link(replacement, path);
+    if (replacement == "png") {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        fixtures::noisy(QSize(64, 48)).save(&buffer, "PNG");
+        return fixtures::writeBytes(path, png.left(png.size() / 2));
+    }
+    if (replacement == "text")
+        return fixtures::writeBytes(path, "not a photo\n");
+    return replacement != "empty" || fixtures::writeBytes(path, QByteArray());
+}
+
+} // namespace
+
+// A photo probed, then replaced before its decode opens it: the decode tells what
+// it found, by both loaders, and a FIFO's open does not wait for a writer.
+void TestImageSource::changedAfterProbe_data() {
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("deleted") << ""
+                             << "the file no longer exists";
+    QTest::newRow("folder") << "folder"
+                            << "the path is a folder";
+    QTest::newRow("FIFO") << "fifo"
+                          << "the path is not a regular file";
+    QTest::newRow("link to a device") << "/dev/zero"
+                                      << "the path is not a regular file";
+    QTest::newRow("emptied") << "empty"
+                             << "the file is empty";
+    QTest::newRow("text") << "text"
+                          << "not a readable JPEG";
+    QTest::newRow("damaged PNG") << "png"
+                                 << "not a readable PNG";
+}
+
+void TestImageSource::changedAfterProbe() {
+    QFETCH(QString, replacement);
+    QFETCH(QString, problem);
+    const QString path = dir.filePath("changing.jpg");
+    QVERIFY(fixtures::writeJpeg(path, fixtures::noisy(QSize(64, 48))));
+    const engine::SourceHeader header = engine::readSourceHeader(path);
+    QVERIFY(header.problem.isEmpty());
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(replaceWith(path, replacement));
+
+    QCOMPARE(engine::loadSource(path, header, false).problem, problem);
+    QCOMPARE(engine::loadScaledSource(path, header, QSize(16, 12)).problem, problem);
+    // The window's %hash% reads it too: only bytes have one.
+    QCOMPARE(engine::fileHash(path).isEmpty(), replacement != "text" && replacement != "png");
+    if (replacement == "folder")
+        QVERIFY(QDir(path).removeRecursively());
+    else if (!replacement.isEmpty())
+        QVERIFY(QFile::remove(path));
 }
 
 // A damaged photo is decoded as far as it goes, by both loaders, and says why.
