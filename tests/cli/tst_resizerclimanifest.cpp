@@ -15,6 +15,7 @@
 #include <QTest>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -33,6 +34,18 @@ using Outcome = clirun::Outcome;
 unsigned nodeKind(const QString &path) {
     struct stat status = {};
     return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+#endif
+
+#ifndef Q_OS_WIN
+// What a terminal shows, read from its master side; the line discipline adds \r.
+QByteArray shown(int master) {
+    QByteArray text;
+    char buffer[4096];
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, got);
+    return text.replace("\r\n", "\n");
 }
 #endif
 
@@ -167,11 +180,12 @@ void TestResizerCliManifest::specialFiles_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("a FIFO with a reader") << "fifo" << 0 << QString();
+    QTest::newRow("a terminal") << "terminal" << 0 << QString();
     QTest::newRow("the null device") << "null" << 0 << QString();
     QTest::newRow("a full device") << "full" << 1 << "was not written: ";
 }
 
-// A FIFO or a device takes the manifest as a stream and stays what it was;
+// A FIFO, a terminal or a device takes the manifest as a stream and stays what it was;
 // a device that takes nothing fails the run with the reason.
 void TestResizerCliManifest::specialFiles() {
 #ifdef Q_OS_WIN
@@ -182,10 +196,18 @@ void TestResizerCliManifest::specialFiles() {
     QFETCH(QString, message);
     QString target = dir->filePath("fifo");
     QProcess reader;
+    const int master = kind == "terminal" ? posix_openpt(O_RDWR | O_NOCTTY) : -1;
+    const auto closed = qScopeGuard([master] {
+        if (master >= 0)
+            close(master);
+    });
     if (kind == "fifo") {
         QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
         reader.start("cat", {target});
         QVERIFY(reader.waitForStarted());
+    } else if (kind == "terminal") {
+        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+        target = QFile::decodeName(ptsname(master));
     } else {
         target = deviceNode(kind, kind == "null" ? 3 : 7);
         if (target.isEmpty())
@@ -200,10 +222,11 @@ void TestResizerCliManifest::specialFiles() {
         QVERIFY2(!outcome.err.trimmed().endsWith("written:"), qPrintable(outcome.err));
     QCOMPARE(nodeKind(target), before);
     QCOMPARE(results(), QStringList{"a_100x75.jpg"});
-    if (kind != "fifo")
+    if (kind != "fifo" && kind != "terminal")
         return;
-    QVERIFY(reader.waitForFinished(60000));
-    const QJsonArray photos = photosIn(reader.readAllStandardOutput());
+    QVERIFY(kind == "terminal" || reader.waitForFinished(60000));
+    const QJsonArray photos =
+        photosIn(kind == "terminal" ? shown(master) : reader.readAllStandardOutput());
     QCOMPARE(photos.size(), 1);
     QCOMPARE(photos[0]["results"][0]["path"].toString(), result("a_100x75.jpg"));
 #endif
