@@ -19,7 +19,7 @@
 
 namespace {
 
-// --cut's values: the window's names, as users know them.
+// --cut's values: the window's names, as users know them, taken in any case.
 struct CutName {
     const char *name;
     engine::CutMethod method;
@@ -31,7 +31,7 @@ const CutName cutNames[] = {
 
 bool readCutMethod(const QString &value, engine::CutMethod *method) {
     for (const CutName &cut : cutNames) {
-        if (value == QLatin1String(cut.name)) {
+        if (value.compare(QLatin1String(cut.name), Qt::CaseInsensitive) == 0) {
             *method = cut.method;
             return true;
         }
@@ -50,7 +50,8 @@ void addResultOptions(QCommandLineParser &parser) {
                  "names that file for each size; box sizes keep their own names.")},
         {QStringLiteral("max-size"),
          cli::tr("Each result, metadata included, at most this size: 250k, 1.5M or bytes "
-                 "(k = 1000). Written at the highest quality up to --quality that fits; "
+                 "(k or kB = 1000, M or MB = 1000000, KiB = 1024, MiB = 1048576; any "
+                 "case). Written at the highest quality up to --quality that fits; "
                  "a result that does not fit even at quality 1 is not written. With several "
                  "sizes or formats it applies to each result."),
          QStringLiteral("size")},
@@ -74,7 +75,8 @@ void addResultOptions(QCommandLineParser &parser) {
 void addOptions(QCommandLineParser &parser) {
     parser.setApplicationDescription(
         cli::tr("Writes a resized copy of every JPEG photo given, as the resizer window "
-                "does, without a window."));
+                "does, without a window. Choices such as Middle, all, lanczos or webp are "
+                "taken in any case."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -194,7 +196,7 @@ bool canAsk(const QCommandLineParser &parser, bool stdinIsTerminal) {
 QString overwriteProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
                          CliOptions *options) {
     const bool askable = canAsk(parser, stdinIsTerminal);
-    const QString answer = parser.value(QStringLiteral("overwrite"));
+    const QString answer = parser.value(QStringLiteral("overwrite")).toLower();
     if (answer.isEmpty())
         options->overwrite = askable ? CliOptions::Ask : CliOptions::None;
     else if (answer == QLatin1String("all"))
@@ -211,7 +213,7 @@ QString overwriteProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
 }
 
 QString filterProblem(const QCommandLineParser &parser, CliOptions *options) {
-    const QString filter = parser.value(QStringLiteral("filter"));
+    const QString filter = parser.value(QStringLiteral("filter")).toLower();
     if (filter == QLatin1String("smooth"))
         options->filter = engine::ResizeFilter::Smooth;
     else if (parser.isSet(QStringLiteral("filter")) && filter != QLatin1String("lanczos"))

@@ -6,12 +6,13 @@
 
 // What resizer-cli needs of its console, each platform's own way.
 
-// From now on Ctrl-C only asks to stop: interrupted() turns true and the run
-// ends after the photo in progress.
+// From now on Ctrl-C (and on Unix SIGTERM) only asks to stop: interrupted()
+// turns true and the run ends after the photo in progress.
 void catchInterrupt();
 bool interrupted();
 
-// The exit status of a run that Ctrl-C ended, as the platform's shells expect it.
+// The exit status of a run that Ctrl-C or SIGTERM ended, as the platform's
+// shells expect it.
 int interruptedStatus();
 
 // True when standard input, or standard error, is a terminal with a person at it.

@@ -86,7 +86,7 @@ QString formatListProblem(const QCommandLineParser &parser, CliOptions *options)
         return QString();
     options->formats.clear();
     for (const QString &item : parser.value(QStringLiteral("output-format")).split(',')) {
-        const engine::WriteFormat *named = engine::writeFormatNamed(item.trimmed());
+        const engine::WriteFormat *named = engine::writeFormatNamed(item.trimmed().toLower());
         if (!named)
             return cli::tr("--output-format must be jpeg, webp or avif, or a list of "
                            "them such as webp,jpeg");

@@ -1,10 +1,8 @@
 #include "webresultoptions.h"
 
 #include "clitranslation.h"
+#include "manifest.h"
 #include "sourceguard.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -56,8 +54,10 @@ void addWebOptions(QCommandLineParser &parser) {
         {QStringLiteral("manifest"),
          cli::tr("Write what became of every photo as JSON to this file (- for standard "
                  "output), in list order: its source and each result's path, width, "
-                 "height, format and bytes, or why it failed; existing results left "
-                 "alone are listed as kept. Written whole or not at all."),
+                 "height, format, bytes and warnings (a damaged photo, metadata left "
+                 "out), or why it failed; existing results left alone are listed as "
+                 "kept. A file is written whole or not at all; a FIFO, a terminal or a "
+                 "device takes it as a stream. Its folder must be writable."),
          QStringLiteral("file")},
         {QStringLiteral("pad"),
          cli::tr("Make each result exactly --width x --height: the photo is fitted inside "
@@ -79,9 +79,10 @@ QString webProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (parser.isSet(QStringLiteral("manifest")) && options->manifest.isEmpty())
         return cli::tr("--manifest needs a file name, or - for standard output");
     // Found out before the results are written, not after.
-    if (!options->manifest.isEmpty() && options->manifest != QLatin1String("-") &&
-        !QFileInfo(options->manifest).absoluteDir().exists())
-        return cli::tr("the folder of the manifest %1 does not exist").arg(options->manifest);
+    const QString place =
+        options->manifest.isEmpty() ? QString() : manifestPlaceProblem(options->manifest);
+    if (!place.isEmpty())
+        return place;
     const QString problem = padProblem(parser, options);
     return problem.isEmpty() ? densityProblem(parser, options) : problem;
 }

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 
 #include <new>
 
@@ -340,7 +341,12 @@ void BatchPipeline::writeResult(int index, int result, const QImage &image, cons
 QDateTime BatchPipeline::resultDate(int index) const {
     if (!settings.keepDate)
         return QDateTime();
-    return QFileInfo(entries.at(index).path).fileTime(QFileDevice::FileModificationTime);
+    const QFileInfo photo(entries.at(index).path);
+    const QDateTime modified = photo.fileTime(QFileDevice::FileModificationTime);
+    // Qt gives a time of exactly 1970-01-01 00:00 UTC as none; the photo has it.
+    if (!modified.isValid() && photo.exists())
+        return QDateTime::fromMSecsSinceEpoch(0, QTimeZone::utc());
+    return modified;
 }
 
 // A result that took an earlier one's name is reported as that one.

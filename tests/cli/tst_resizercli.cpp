@@ -118,7 +118,7 @@ void TestResizerCli::badUsageWritesNothing_data() {
     QTest::newRow("height not a number") << QStringList{"--height", "tall", "a.jpg"} << "--height";
     QTest::newRow("quality above 100") << QStringList{"--quality", "101", "a.jpg"} << "--quality";
     QTest::newRow("jobs zero") << QStringList{"--jobs", "0", "a.jpg"} << "--jobs";
-    QTest::newRow("cut method unknown") << QStringList{"--cut", "middle", "a.jpg"} << "--cut";
+    QTest::newRow("cut method unknown") << QStringList{"--cut", "centre", "a.jpg"} << "--cut";
     QTest::newRow("overwrite unknown")
         << QStringList{"--overwrite", "some", "a.jpg"} << "--overwrite";
     // Standard input is a pipe here: nobody can answer.
@@ -130,7 +130,7 @@ void TestResizerCli::badUsageWritesNothing_data() {
     QTest::newRow("list file missing") << QStringList{"-f", "nolist.txt"} << "list";
     QTest::newRow("folder missing") << QStringList{"--dir", "nowhere", "a.jpg"} << "does not exist";
     QTest::newRow("filter unknown") << QStringList{"--filter", "bicubic", "a.jpg"} << "--filter";
-    for (const char *size : {"", "0", "0k", "abc", "-5k", "1.5", "10x", "2 k", "1.5kB"})
+    for (const char *size : {"", "0", "0k", "abc", "-5k", "1.5", "10x", "2 k", "1.5GB"})
         QTest::addRow("max size '%s'", size)
             << QStringList{"--max-size", size, "a.jpg"} << "--max-size";
 }
