@@ -129,11 +129,20 @@ __attribute__((target("avx2"))) int filterColumnWide(const float *const *rows, c
 #endif
 
 std::atomic<bool> wideAllowed{true};
+std::atomic<bool> vectorAllowed{true};
+
+bool vectorSteps() {
+#if defined(__SSE2__)
+    return vectorAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
 
 bool wideSteps() {
 #if defined(LANCZOS_AVX2)
     static const bool present = __builtin_cpu_supports("avx2");
-    return present && wideAllowed.load(std::memory_order_relaxed);
+    return present && vectorSteps() && wideAllowed.load(std::memory_order_relaxed);
 #else
     return false;
 #endif
@@ -152,7 +161,8 @@ void filterColumn(const float *const *rows, const float *weights, int count, int
         i = filterColumnWide(rows, weights, count, length, out);
 #endif
 #if defined(__SSE2__)
-    i = filterColumnFast(rows, weights, count, length, out, i);
+    if (vectorSteps())
+        i = filterColumnFast(rows, weights, count, length, out, i);
 #endif
     for (; i < length; ++i) {
         float sum = 0;
@@ -179,7 +189,7 @@ class RowRing {
           channels(source.format() == QImage::Format_Grayscale8 ? 1 : 4),
           length(int(across.first.size()) * channels), ring(size_t(rows) * size_t(length)) {
 #if defined(__SSE2__)
-        if (channels == 4)
+        if (channels == 4 && vectorSteps())
             pairs = fixedPairs(across, &padded);
 #endif
     }
@@ -277,6 +287,10 @@ QImage resample(const QImage &source, const QSize &size, const QRectF &area) {
 
 void allowWideSteps(bool allowed) {
     wideAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+void allowVectorSteps(bool allowed) {
+    vectorAllowed.store(allowed, std::memory_order_relaxed);
 }
 
 QImage lanczosScaled(const QImage &image, const QSize &size, const QRectF &area) {
