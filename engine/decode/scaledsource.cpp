@@ -29,11 +29,13 @@ qreal margin(const QSize &scaled, ResizeFilter filter) {
 // the others plain C: 6/8 and 7/8 cost more than the whole decode, 3/8 less than 4/8.
 constexpr int blockCost[9] = {0, 0, 15, 37, 43, 100, 139, 210, 127};
 
-// The cheapest scale from eighths up: any of them covers what eighths covers.
+// The cheapest scale from eighths up: any of them covers what eighths covers. A
+// larger one holds more memory, so it is taken only for a tenth less time: the
+// whole decode for 7/8, not for 6/8, where it saves 1 to 2 % for 78 % more pixels.
 int cheapestFrom(int eighths) {
     int best = eighths;
     for (int n = eighths + 1; n <= 8; ++n)
-        best = blockCost[n] < blockCost[best] ? n : best;
+        best = blockCost[n] * 10 < blockCost[best] * 9 ? n : best;
     return best;
 }
 

@@ -28,8 +28,8 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
 QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
 
 // The n/8 (1 to 8) that loadScaledSource decodes a JPEG at: of those that cover
-// decodeCover, the one that costs least (a whole decode rather than 6/8 or 7/8,
-// whose inverse DCTs are not vectorised).
+// decodeCover, the one that costs least (a whole decode rather than 7/8, whose
+// inverse DCT is not vectorised).
 int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
 
 } // namespace engine

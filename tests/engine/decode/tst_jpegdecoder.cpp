@@ -111,7 +111,8 @@ void TestJpegDecoder::coveringEighths() {
 }
 
 // Of the scales that cover 2.5 (3 for a small result) times a Lanczos result,
-// the cheapest: 6/8 and 7/8 give way to the whole decode, 3/8 and 5/8 stay.
+// the cheapest: 7/8 gives way to the whole decode; 3/8, 5/8 and 6/8 stay, as the
+// larger decode would save them too little for its memory.
 void TestJpegDecoder::cheapestCoveringScale_data() {
     QTest::addColumn<QSize>("stored");
     QTest::addColumn<bool>("transposed");
@@ -122,10 +123,10 @@ void TestJpegDecoder::cheapestCoveringScale_data() {
     QTest::newRow("3/8, cheaper than 4/8") << photo << false << QSize(400, 300) << 3;
     QTest::newRow("4/8") << photo << false << QSize(640, 480) << 4;
     QTest::newRow("5/8, cheaper than 8/8") << photo << false << QSize(1000, 750) << 5;
-    QTest::newRow("6/8 gives way to 8/8") << photo << false << QSize(1100, 825) << 8;
+    QTest::newRow("6/8, nearly as cheap as 8/8") << photo << false << QSize(1100, 825) << 6;
     QTest::newRow("7/8 gives way to 8/8") << photo << false << QSize(1300, 975) << 8;
-    QTest::newRow("turned, 6/8 gives way to 8/8")
-        << photo.transposed() << true << QSize(1100, 825) << 8;
+    QTest::newRow("turned, 7/8 gives way to 8/8")
+        << photo.transposed() << true << QSize(1300, 975) << 8;
 }
 
 void TestJpegDecoder::cheapestCoveringScale() {
