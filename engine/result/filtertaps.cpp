@@ -87,4 +87,13 @@ std::vector<short> fixedPairs(const FilterTaps &taps, int *paddedCount) {
     return pairs;
 }
 
+std::vector<short> fixedSingles(const FilterTaps &taps, int *paddedCount) {
+    const int padded = (taps.count + 7) / 8 * 8;
+    std::vector<short> singles(taps.first.size() * size_t(padded), 0);
+    for (size_t i = 0; i < taps.first.size(); ++i)
+        roundPixel(&taps.weights[i * size_t(taps.count)], taps.count, &singles[i * size_t(padded)]);
+    *paddedCount = padded;
+    return singles;
+}
+
 } // namespace engine

@@ -69,6 +69,10 @@ void TestLanczosSteps::vectorWithinOneOfPortable_data() {
                                   << QRectF();
     QTest::newRow("grey, down 3x, odd width")
         << QImage::Format_Grayscale8 << QSize(301, 180) << QSize(101, 60) << QRectF();
+    QTest::newRow("grey, down 16x, wide kernel")
+        << QImage::Format_Grayscale8 << QSize(803, 480) << QSize(50, 30) << QRectF();
+    QTest::newRow("grey, three pixels wide")
+        << QImage::Format_Grayscale8 << QSize(3, 50) << QSize(7, 20) << QRectF();
     QTest::newRow("grey, up 2.5x")
         << QImage::Format_Grayscale8 << QSize(41, 30) << QSize(103, 75) << QRectF();
 }
