@@ -2,6 +2,7 @@
 
 #include "bytesize.h"
 #include "clitranslation.h"
+#include "effortoption.h"
 #include "listfile.h"
 #include "outputfolder.h"
 #include "photofolder.h"
@@ -138,6 +139,7 @@ void addOptions(QCommandLineParser &parser) {
          QStringLiteral("name")},
     });
     addResultOptions(parser);
+    addEffortOption(parser);
     addSizeRuleOptions(parser);
     addWebOptions(parser);
     parser.addPositionalArgument(QStringLiteral("photos"),
@@ -367,6 +369,8 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
         problem = overwriteProblem(parser, stdinIsTerminal, &options);
     if (problem.isEmpty())
         problem = resultProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = effortProblem(parser, &options);
     if (problem.isEmpty())
         problem = webProblem(parser, &options);
     if (problem.isEmpty())

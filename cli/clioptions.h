@@ -27,6 +27,7 @@ struct CliOptions {
     engine::SizeRule sizeRule = engine::SizeRule::Box;
     double sizeValue = 0;
     int quality = 75;
+    int effort = -1; // -1: each format's own
     QString directory;
     QString nameTemplate = QStringLiteral("%filename%_%width%x%height%");
     Overwrite overwrite = None;

@@ -55,6 +55,7 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
     settings.directory = options.directory;
     settings.nameTemplate = options.nameTemplate;
     settings.quality = options.quality;
+    settings.effort = options.effort;
     settings.keepMetadata = !options.stripMetadata;
     settings.shrinkOnly = options.shrinkOnly;
     settings.maxBytes = options.maxBytes;

@@ -28,6 +28,7 @@ bool TcMoreOptions::isDefault() const {
 
 void TcMoreOptions::applyTo(engine::BatchSettings *settings) const {
     settings->format = format;
+    settings->effort = effort;
     settings->filter = filter;
     settings->sizeRule = sizeRule;
     settings->sizeValue = sizeRule == engine::SizeRule::Box ? 0 : sizeValue;
@@ -44,6 +45,8 @@ QString TcMoreOptions::summary() const {
     QStringList parts;
     if (format != engine::OutputFormat::Jpeg)
         parts << engine::formatName(format);
+    if (effort >= 0)
+        parts << TcMoreOptionsDialog::tr("effort %1").arg(effort);
     if (filter == engine::ResizeFilter::Lanczos)
         parts << TcMoreOptionsDialog::tr("Sharp");
     parts << sizeRuleSummary(sizeRule, sizeValue);

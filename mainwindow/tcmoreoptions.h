@@ -9,6 +9,7 @@
 // writes exactly what it writes without them.
 struct TcMoreOptions {
     engine::OutputFormat format = engine::OutputFormat::Jpeg;
+    int effort = -1; // -1: the format's standard one
     engine::ResizeFilter filter = engine::ResizeFilter::Smooth;
     engine::SizeRule sizeRule = engine::SizeRule::Box;
     int sizeValue = 0; // the percent, or the long edge in pixels

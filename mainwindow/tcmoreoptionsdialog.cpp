@@ -2,6 +2,7 @@
 
 #include "tchelpdialog.h"
 #include "ui_tcmoreoptionsdialog.h"
+#include "writeformats.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ TcMoreOptionsDialog::TcMoreOptionsDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui_TcMoreOptionsDialog) {
     ui->setupUi(this);
     addFormats();
+    on_outputFormatComboBox_currentIndexChanged(ui->outputFormatComboBox->currentIndex());
     on_sizeRuleComboBox_currentIndexChanged(ui->sizeRuleComboBox->currentIndex());
 }
 
@@ -53,6 +55,7 @@ void TcMoreOptionsDialog::addFormats() {
 void TcMoreOptionsDialog::setOptions(const TcMoreOptions &options) {
     ui->outputFormatComboBox->setCurrentIndex(
         qMax(0, ui->outputFormatComboBox->findData(int(options.format))));
+    ui->effortSpinBox->setValue(options.effort);
     ui->filterComboBox->setCurrentIndex(indexOf(filters, options.filter));
     ui->sizeRuleComboBox->setCurrentIndex(indexOf(sizeRules, options.sizeRule));
     if (options.sizeRule != engine::SizeRule::Box)
@@ -68,6 +71,7 @@ void TcMoreOptionsDialog::setOptions(const TcMoreOptions &options) {
 TcMoreOptions TcMoreOptionsDialog::options() const {
     TcMoreOptions options;
     options.format = engine::OutputFormat(ui->outputFormatComboBox->currentData().toInt());
+    options.effort = ui->effortSpinBox->value();
     options.filter = filters[qMax(0, ui->filterComboBox->currentIndex())];
     options.sizeRule = sizeRules[qMax(0, ui->sizeRuleComboBox->currentIndex())];
     options.sizeValue =
@@ -79,6 +83,19 @@ TcMoreOptions TcMoreOptionsDialog::options() const {
     options.stripMetadata = ui->stripMetadataCheckBox->isChecked();
     options.keepDate = ui->keepDateCheckBox->isChecked();
     return options;
+}
+
+// Each format's own efforts; JPEG has none, and every format starts from its standard.
+void TcMoreOptionsDialog::on_outputFormatComboBox_currentIndexChanged(int index) {
+    const QVariant format = ui->outputFormatComboBox->itemData(index);
+    const engine::EffortScale scale =
+        format.isValid() ? engine::writeFormat(engine::OutputFormat(format.toInt())).effortScale()
+                         : engine::EffortScale();
+    const bool takes = scale.highest >= scale.lowest;
+    ui->effortSpinBox->setRange(-1, takes ? scale.highest : -1);
+    ui->effortSpinBox->setValue(-1);
+    ui->effortSpinBox->setEnabled(takes);
+    ui->effortLabel->setEnabled(takes);
 }
 
 // The main window's boxes need no number of their own.

@@ -6,7 +6,8 @@
 
 class Ui_TcMoreOptionsDialog;
 
-// The choices beyond the main window's own: the result's format, its sharpness,
+// The choices beyond the main window's own: the result's format and the effort
+// of its encoder, its sharpness,
 // a size from the photo itself, the Smart crop, a file-size limit and what
 // becomes of the metadata. OK keeps them for the window's life.
 class TcMoreOptionsDialog : public QDialog {
@@ -20,6 +21,7 @@ class TcMoreOptionsDialog : public QDialog {
     TcMoreOptions options() const;
 
   private slots:
+    void on_outputFormatComboBox_currentIndexChanged(int index);
     void on_sizeRuleComboBox_currentIndexChanged(int index);
     void on_stripMetadataCheckBox_toggled(bool checked);
     void on_helpToolButton_clicked();

@@ -43,6 +43,7 @@ struct BatchSettings {
     QList<OutputFormat> formats;
     QColor pad;      // valid: a box result is exactly the box, the photo centred on it
     int density = 0; // above 0: the resolution recorded in each result, in dpi
+    int effort = -1; // in the format's effortScale(); outside it, the format's standard
 };
 
 struct BatchEntry {

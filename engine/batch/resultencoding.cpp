@@ -18,7 +18,7 @@ QString tooLarge(qint64 limit, qint64 reached, int quality) {
 
 // The pixels' encoder, as the result's format has it for the filter.
 ImageEncoder encoderFor(const BatchSettings &settings) {
-    return writeFormat(settings.format).encoder(settings.filter);
+    return writeFormat(settings.format).encoder(settings.filter, settings.effort);
 }
 
 QString notEncoded(OutputFormat format) {
@@ -86,7 +86,7 @@ QString ResultEncoding::fit(const ResultMetadata &blocks, const QImage &result,
 CarriedResult ResultEncoding::whole(const ResultMetadata &blocks, const QImage &result, int quality,
                                     QByteArray *plain) const {
     return writeFormat(settings.format)
-        .encodeWhole(result, quality, blocks, settings.filter, plain);
+        .encodeWhole(result, quality, blocks, settings.filter, settings.effort, plain);
 }
 
 // A density asked for is recorded even in a result without the photo's metadata.

@@ -23,6 +23,22 @@ qreal margin(const QSize &scaled, ResizeFilter filter) {
     return filter == ResizeFilter::Lanczos ? 2.5 : 2;
 }
 
+// What a decode at n/8 and the scaling after it cost per 8 x 8 block, beyond a
+// decode at 1/8, in nanoseconds (12 and 24 MP photos, libjpeg-turbo 2.1 with AVX2,
+// Lanczos to the covering size). Its 1/8, 2/8, 4/8 and 8/8 inverse DCTs are SIMD,
+// the others plain C: 6/8 and 7/8 cost more than the whole decode, 3/8 less than 4/8.
+constexpr int blockCost[9] = {0, 0, 15, 37, 43, 100, 139, 210, 127};
+
+// The cheapest scale from eighths up: any of them covers what eighths covers. A
+// larger one holds more memory, so it is taken only for a tenth less time: the
+// whole decode for 7/8, not for 6/8, where it saves 1 to 2 % for 78 % more pixels.
+int cheapestFrom(int eighths) {
+    int best = eighths;
+    for (int n = eighths + 1; n <= 8; ++n)
+        best = blockCost[n] * 10 < blockCost[best] * 9 ? n : best;
+    return best;
+}
+
 // The part of a JPEG decoded at eighths/8 that shows the stored image: libjpeg
 // rounds the sides up, so the last column and row may reach past it. Other
 // formats' reduced decodes show the whole image in every pixel.
@@ -53,7 +69,7 @@ QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter 
 }
 
 int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter) {
-    return coveringEighths(header.storedSize, decodeCover(header, scaled, filter));
+    return cheapestFrom(coveringEighths(header.storedSize, decodeCover(header, scaled, filter)));
 }
 
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,

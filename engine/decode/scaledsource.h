@@ -9,7 +9,7 @@
 namespace engine {
 
 // Loads a source upright at exactly scaled (an upright size). A JPEG is decoded
-// by libjpeg at the smallest n/8 that still covers two or three times scaled
+// by libjpeg at the cheapest n/8 that still covers two or three times scaled
 // (DCT scaling: less work than a whole decode, and far less memory), then
 // scaled the rest of the way by filter. Smooth leaves at least half of the
 // reduction to Qt's area-averaging, which keeps fine texture as a whole decode
@@ -27,7 +27,9 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
 // The stored size that loadScaledSource's decode must cover for a result at scaled.
 QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
 
-// The n/8 (1 to 8) that loadScaledSource decodes a JPEG at.
+// The n/8 (1 to 8) that loadScaledSource decodes a JPEG at: of those that cover
+// decodeCover, the one that costs least (a whole decode rather than 7/8, whose
+// inverse DCT is not vectorised).
 int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
 
 } // namespace engine

@@ -11,16 +11,25 @@ QString AvifWriteFormat::unavailable() const {
     return engine::tr("no AV1 encoder is available to libheif here, so no AVIF can be written");
 }
 
-ImageEncoder AvifWriteFormat::encoder(ResizeFilter) const {
-    return encodeAvif;
+namespace {
+
+int speedFor(const EffortScale &scale, int effort) {
+    return 9 - (effort >= scale.lowest && effort <= scale.highest ? effort : scale.standard);
+}
+
+} // namespace
+
+ImageEncoder AvifWriteFormat::encoder(ResizeFilter, int effort) const {
+    const int speed = speedFor(effortScale(), effort);
+    return [speed](const QImage &image, int quality) { return encodeAvif(image, quality, speed); };
 }
 
 CarriedResult AvifWriteFormat::encodeWhole(const QImage &image, int quality,
                                            const ResultMetadata &metadata, ResizeFilter filter,
-                                           QByteArray *plain) const {
+                                           int effort, QByteArray *plain) const {
     if (!metadata.isEmpty())
-        return encodeAvifWith(image, quality, metadata);
-    return WriteFormat::encodeWhole(image, quality, metadata, filter, plain);
+        return encodeAvifWith(image, quality, metadata, speedFor(effortScale(), effort));
+    return WriteFormat::encodeWhole(image, quality, metadata, filter, effort, plain);
 }
 
 // Only what was left out of the photo's own: there is nothing to carry.

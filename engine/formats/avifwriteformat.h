@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avifencoder.h"
 #include "writeformat.h"
 
 namespace engine {
@@ -14,9 +15,11 @@ class AvifWriteFormat : public WriteFormat {
     QString keyword() const override { return QStringLiteral("avif"); }
     QString suffix() const override { return QStringLiteral("avif"); }
     QString unavailable() const override;
-    ImageEncoder encoder(ResizeFilter filter) const override;
+    // sharp's effort for AVIF, 0 (fastest) to 9: libaom's speed is 9 less it.
+    EffortScale effortScale() const override { return {0, 9, 9 - avifSpeed}; }
+    ImageEncoder encoder(ResizeFilter filter, int effort) const override;
     CarriedResult encodeWhole(const QImage &image, int quality, const ResultMetadata &metadata,
-                              ResizeFilter filter, QByteArray *plain) const override;
+                              ResizeFilter filter, int effort, QByteArray *plain) const override;
 
   protected:
     CarriedResult withMetadata(const QByteArray &plain,

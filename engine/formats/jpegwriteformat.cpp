@@ -10,8 +10,10 @@ bool JpegWriteFormat::keepsSuffix(const QString &suffix) const {
            suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0;
 }
 
-ImageEncoder JpegWriteFormat::encoder(ResizeFilter filter) const {
-    return filter == ResizeFilter::Lanczos ? encodeJpegLibjpeg : encodeJpeg;
+ImageEncoder JpegWriteFormat::encoder(ResizeFilter filter, int) const {
+    if (filter == ResizeFilter::Lanczos)
+        return encodeJpegLibjpeg;
+    return encodeJpeg;
 }
 
 CarriedResult JpegWriteFormat::withMetadata(const QByteArray &plain,

@@ -15,7 +15,7 @@ class JpegWriteFormat : public WriteFormat {
     QString suffix() const override { return QStringLiteral("jpg"); }
     QString unavailable() const override { return QString(); }
     bool keepsSuffix(const QString &suffix) const override;
-    ImageEncoder encoder(ResizeFilter filter) const override;
+    ImageEncoder encoder(ResizeFilter filter, int effort) const override;
 
   protected:
     CarriedResult withMetadata(const QByteArray &plain,

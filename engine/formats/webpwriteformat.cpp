@@ -11,8 +11,11 @@ QString WebpWriteFormat::unavailable() const {
     return engine::tr("this build writes no WebP (it was built without libwebp)");
 }
 
-ImageEncoder WebpWriteFormat::encoder(ResizeFilter) const {
-    return encodeWebp;
+ImageEncoder WebpWriteFormat::encoder(ResizeFilter, int effort) const {
+    const EffortScale scale = effortScale();
+    const int method = effort >= scale.lowest && effort <= scale.highest ? effort : scale.standard;
+    return
+        [method](const QImage &image, int quality) { return encodeWebp(image, quality, method); };
 }
 
 CarriedResult WebpWriteFormat::withMetadata(const QByteArray &plain,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "webpencoder.h"
 #include "writeformat.h"
 
 namespace engine {
@@ -14,7 +15,9 @@ class WebpWriteFormat : public WriteFormat {
     QString suffix() const override { return QStringLiteral("webp"); }
     QString unavailable() const override;
     int largestSide() const override { return 16383; } // libwebp's WEBP_MAX_DIMENSION
-    ImageEncoder encoder(ResizeFilter filter) const override;
+    // libwebp's method, 0 (fastest) to 6, as sharp's effort for WebP.
+    EffortScale effortScale() const override { return {0, 6, webpMethod}; }
+    ImageEncoder encoder(ResizeFilter filter, int effort) const override;
 
   protected:
     CarriedResult withMetadata(const QByteArray &plain,

@@ -4,9 +4,9 @@ namespace engine {
 
 CarriedResult WriteFormat::encodeWhole(const QImage &image, int quality,
                                        const ResultMetadata &metadata, ResizeFilter filter,
-                                       QByteArray *plain) const {
+                                       int effort, QByteArray *plain) const {
     if (plain->isEmpty())
-        *plain = encoder(filter)(image, quality);
+        *plain = encoder(filter, effort)(image, quality);
     if (plain->isEmpty())
         return CarriedResult();
     return withMetadata(*plain, metadata);

@@ -18,6 +18,15 @@ struct QualityScale {
     int highest = 100;
 };
 
+// The efforts a format's encoder takes: more CPU time for a smaller file at the
+// same quality. None where highest is below lowest; standard is the one used
+// when none is asked for.
+struct EffortScale {
+    int lowest = 0;
+    int highest = -1;
+    int standard = -1;
+};
+
 // One format results are written in: its names, its encoder and quality scale,
 // and how the metadata goes in. The formats are listed in writeformats.h.
 class WriteFormat {
@@ -35,15 +44,17 @@ class WriteFormat {
     virtual bool keepsSuffix(const QString &) const { return false; }
 
     virtual QualityScale qualityScale() const { return QualityScale(); }
+    virtual EffortScale effortScale() const { return EffortScale(); }
     // The longest side its encoder takes, in pixels.
     virtual int largestSide() const { return maxResultSide; }
-    // The pixels alone, at a quality of qualityScale().
-    virtual ImageEncoder encoder(ResizeFilter filter) const = 0;
+    // The pixels alone, at a quality of qualityScale() and an effort of
+    // effortScale(); an effort outside it is the standard one.
+    virtual ImageEncoder encoder(ResizeFilter filter, int effort) const = 0;
     // The result's file at quality, metadata included. plain holds the pixels'
     // own encode at that quality, made here when empty.
     virtual CarriedResult encodeWhole(const QImage &image, int quality,
                                       const ResultMetadata &metadata, ResizeFilter filter,
-                                      QByteArray *plain) const;
+                                      int effort, QByteArray *plain) const;
 
   protected:
     // The metadata put into the pixels' own encode.

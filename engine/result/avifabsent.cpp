@@ -4,11 +4,11 @@
 
 namespace engine {
 
-QByteArray encodeAvif(const QImage &, int) {
+QByteArray encodeAvif(const QImage &, int, int) {
     return QByteArray();
 }
 
-CarriedResult encodeAvifWith(const QImage &, int, const ResultMetadata &) {
+CarriedResult encodeAvifWith(const QImage &, int, const ResultMetadata &, int) {
     return CarriedResult();
 }
 

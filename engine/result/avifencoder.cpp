@@ -21,20 +21,15 @@ using Encoder = std::unique_ptr<heif_encoder, Releaser<heif_encoder_release>>;
 using Image = std::unique_ptr<heif_image, Releaser<heif_image_release>>;
 using Handle = std::unique_ptr<heif_image_handle, Releaser<heif_image_handle_release>>;
 
-// libaom's speed, 0 (slowest) to 9. vips writes at 5; 6 (libheif's default) takes a
-// quarter of its time for files 2 to 3 % larger at 0.2 dB less PSNR, where 7 loses
-// 0.6 dB for little more speed. One thread per encode: the batch already keeps
-// every core busy with photos of its own.
-constexpr int aomSpeed = 6;
-
-Encoder av1Encoder(heif_context *context, int quality) {
+// One thread per encode: the batch already keeps every core busy with photos of its own.
+Encoder av1Encoder(heif_context *context, int quality, int speed) {
     heif_encoder *raw = nullptr;
     if (heif_context_get_encoder_for_format(context, heif_compression_AV1, &raw).code !=
         heif_error_Ok)
         return Encoder();
     Encoder encoder(raw);
     heif_encoder_set_lossy_quality(encoder.get(), qBound(1, quality, 100));
-    heif_encoder_set_parameter_integer(encoder.get(), "speed", aomSpeed);
+    heif_encoder_set_parameter_integer(encoder.get(), "speed", qBound(0, speed, 9));
     heif_encoder_set_parameter_integer(encoder.get(), "threads", 1);
     // An encoder without the parameter keeps its own chroma.
     heif_encoder_set_parameter_string(encoder.get(), "chroma",
@@ -109,16 +104,17 @@ QByteArray written(heif_context *context) {
 
 } // namespace
 
-QByteArray encodeAvif(const QImage &image, int quality) {
-    return encodeAvifWith(image, quality, ResultMetadata()).bytes;
+QByteArray encodeAvif(const QImage &image, int quality, int speed) {
+    return encodeAvifWith(image, quality, ResultMetadata(), speed).bytes;
 }
 
-CarriedResult encodeAvifWith(const QImage &image, int quality, const ResultMetadata &metadata) {
+CarriedResult encodeAvifWith(const QImage &image, int quality, const ResultMetadata &metadata,
+                             int speed) {
     ResultMetadata blocks = rgbMetadata(metadata, QStringLiteral("AVIF"));
     if (image.isNull())
         return CarriedResult{QByteArray(), blocks.leftOut};
     const Context context(heif_context_alloc());
-    const Encoder encoder = context ? av1Encoder(context.get(), quality) : Encoder();
+    const Encoder encoder = context ? av1Encoder(context.get(), quality, speed) : Encoder();
     const Image pixels = encoder ? imageOf(image) : Image();
     if (!pixels)
         return CarriedResult{QByteArray(), blocks.leftOut};

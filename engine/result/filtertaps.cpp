@@ -24,16 +24,19 @@ double lanczos(double x) {
 }
 
 // The weights of one result pixel centred at centre, normalised over the taps
-// inside the image.
-void weigh(double centre, double stretch, int first, int count, float *weights) {
+// inside the image. Each tap's kernel value is worked out once, not twice: its sines
+// were a percent of a batch's time.
+void weigh(double centre, double stretch, int first, int count, float *weights,
+           std::vector<double> &values) {
+    values.resize(size_t(count));
     double sum = 0;
     for (int k = 0; k < count; ++k)
-        sum += lanczos((first + k + 0.5 - centre) / stretch);
+        sum += values[size_t(k)] = lanczos((first + k + 0.5 - centre) / stretch);
     // Only a sliver of support inside the image: the nearest pixel alone.
     const bool degenerate = std::abs(sum) < 1e-6;
     for (int k = 0; k < count; ++k) {
         const double offset = first + k + 0.5 - centre;
-        weights[k] = float(degenerate ? std::abs(offset) <= 0.5 : lanczos(offset / stretch) / sum);
+        weights[k] = float(degenerate ? std::abs(offset) <= 0.5 : values[size_t(k)] / sum);
     }
 }
 
@@ -58,12 +61,13 @@ FilterTaps lanczosTaps(int sourceLength, double start, double span, int length) 
     taps.count = std::min(sourceLength, int(std::ceil(2 * support)) + 1);
     taps.first.resize(size_t(length));
     taps.weights.resize(size_t(length) * size_t(taps.count));
+    std::vector<double> values;
     for (int i = 0; i < length; ++i) {
         const double centre = start + (i + 0.5) * scale;
         const int first = int(std::floor(centre - support + 0.5));
         taps.first[size_t(i)] = std::clamp(first, 0, sourceLength - taps.count);
         weigh(centre, stretch, taps.first[size_t(i)], taps.count,
-              &taps.weights[size_t(i) * size_t(taps.count)]);
+              &taps.weights[size_t(i) * size_t(taps.count)], values);
     }
     return taps;
 }
@@ -81,6 +85,15 @@ std::vector<short> fixedPairs(const FilterTaps &taps, int *paddedCount) {
     }
     *paddedCount = padded;
     return pairs;
+}
+
+std::vector<short> fixedSingles(const FilterTaps &taps, int *paddedCount) {
+    const int padded = (taps.count + 7) / 8 * 8;
+    std::vector<short> singles(taps.first.size() * size_t(padded), 0);
+    for (size_t i = 0; i < taps.first.size(); ++i)
+        roundPixel(&taps.weights[i * size_t(taps.count)], taps.count, &singles[i * size_t(padded)]);
+    *paddedCount = padded;
+    return singles;
 }
 
 } // namespace engine

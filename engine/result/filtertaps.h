@@ -24,4 +24,8 @@ FilterTaps lanczosTaps(int sourceLength, double start, double span, int length);
 // weights sum to exactly one, which keeps a flat image flat.
 std::vector<short> fixedPairs(const FilterTaps &taps, int *paddedCount);
 
+// The same for one channel: per result pixel, count rounded up to a multiple of
+// eight taps, in order.
+std::vector<short> fixedSingles(const FilterTaps &taps, int *paddedCount);
+
 } // namespace engine

@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 // One source row filtered along x into floats, channels interleaved: the
-// portable way, used for grey and where SSE2 is missing.
+// portable way, used where SSE2 is missing.
 template <int Channels> void filterRow(const uchar *row, const FilterTaps &taps, float *out) {
     const float *w = taps.weights.data();
     const int length = int(taps.first.size());
@@ -56,6 +56,25 @@ void filterRowFixed(const uchar *row, const FilterTaps &taps, const short *pairs
             sum = _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpackhi_epi8(t, zero), w[1]));
         }
         _mm_storeu_ps(out + i * 4, _mm_mul_ps(_mm_cvtepi32_ps(sum), toFloat));
+    }
+}
+
+// One channel, eight taps a step, summed across the register at the end.
+void filterGreyFixed(const uchar *row, const FilterTaps &taps, const short *singles, int padded,
+                     float *out) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto *w = reinterpret_cast<const __m128i *>(singles);
+    for (size_t i = 0; i < taps.first.size(); ++i) {
+        const uchar *p = row + taps.first[i];
+        __m128i sum = zero;
+        for (int k = 0; k < padded; k += 8, p += 8, ++w) {
+            const __m128i px = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p));
+            sum =
+                _mm_add_epi32(sum, _mm_madd_epi16(_mm_unpacklo_epi8(px, zero), _mm_loadu_si128(w)));
+        }
+        sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(1, 0, 3, 2)));
+        sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, _MM_SHUFFLE(2, 3, 0, 1)));
+        out[i] = float(_mm_cvtsi128_si32(sum)) * (1.0f / (1 << 14));
     }
 }
 
@@ -129,11 +148,20 @@ __attribute__((target("avx2"))) int filterColumnWide(const float *const *rows, c
 #endif
 
 std::atomic<bool> wideAllowed{true};
+std::atomic<bool> vectorAllowed{true};
+
+bool vectorSteps() {
+#if defined(__SSE2__)
+    return vectorAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
 
 bool wideSteps() {
 #if defined(LANCZOS_AVX2)
     static const bool present = __builtin_cpu_supports("avx2");
-    return present && wideAllowed.load(std::memory_order_relaxed);
+    return present && vectorSteps() && wideAllowed.load(std::memory_order_relaxed);
 #else
     return false;
 #endif
@@ -152,7 +180,8 @@ void filterColumn(const float *const *rows, const float *weights, int count, int
         i = filterColumnWide(rows, weights, count, length, out);
 #endif
 #if defined(__SSE2__)
-    i = filterColumnFast(rows, weights, count, length, out, i);
+    if (vectorSteps())
+        i = filterColumnFast(rows, weights, count, length, out, i);
 #endif
     for (; i < length; ++i) {
         float sum = 0;
@@ -179,8 +208,8 @@ class RowRing {
           channels(source.format() == QImage::Format_Grayscale8 ? 1 : 4),
           length(int(across.first.size()) * channels), ring(size_t(rows) * size_t(length)) {
 #if defined(__SSE2__)
-        if (channels == 4)
-            pairs = fixedPairs(across, &padded);
+        if (vectorSteps())
+            pairs = channels == 4 ? fixedPairs(across, &padded) : fixedSingles(across, &padded);
 #endif
     }
 
@@ -208,7 +237,7 @@ class RowRing {
     const int channels;
     const int length;
     std::vector<float> ring;
-    std::vector<short> pairs;
+    std::vector<short> pairs; // fixed-point weights: in pairs for colour, single for grey
     int padded = 0;
     std::vector<uchar> lastRow; // the last row with room for reads past its end
     int next = 0;               // the first source row not filtered yet
@@ -224,12 +253,17 @@ void RowRing::filter(int row) {
         return;
     }
 #if defined(__SSE2__)
-    // A step reads up to three pixels past the last tap: within the image's
+    // A step reads up to seven values past the last tap: within the image's
     // memory except on its last row.
     if (row == source.height() - 1) {
-        lastRow.assign(size_t(source.width()) * 4 + 16, 0);
-        std::memcpy(lastRow.data(), pixels, size_t(source.width()) * 4);
+        const size_t bytes = size_t(source.width()) * size_t(channels);
+        lastRow.assign(bytes + 16, 0);
+        std::memcpy(lastRow.data(), pixels, bytes);
         pixels = lastRow.data();
+    }
+    if (channels == 1) {
+        filterGreyFixed(pixels, across, pairs.data(), padded, slot(row));
+        return;
     }
     size_t from = 0;
 #if defined(LANCZOS_AVX2)
@@ -277,6 +311,10 @@ QImage resample(const QImage &source, const QSize &size, const QRectF &area) {
 
 void allowWideSteps(bool allowed) {
     wideAllowed.store(allowed, std::memory_order_relaxed);
+}
+
+void allowVectorSteps(bool allowed) {
+    vectorAllowed.store(allowed, std::memory_order_relaxed);
 }
 
 QImage lanczosScaled(const QImage &image, const QSize &size, const QRectF &area) {

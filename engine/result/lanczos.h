@@ -21,4 +21,9 @@ QImage lanczosScaled(const QImage &image, const QSize &size, const QRectF &area 
 // the same bytes as a result; tests turn that off to compare the two.
 void allowWideSteps(bool allowed);
 
+// On x86-64 the filter runs in SSE2 (AVX2 where there is), with weights in 16-bit
+// fixed point along x, within one level in every channel of the portable float
+// code that other processors run; tests turn the vectors off to compare the two.
+void allowVectorSteps(bool allowed);
+
 } // namespace engine

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 namespace engine {
 
 struct WriteResult {
@@ -18,7 +20,7 @@ struct WriteResult {
 QByteArray encodeJpeg(const QImage &image, int quality);
 
 // An encoder of any result format, like encodeJpeg, which its callers may be given instead.
-using ImageEncoder = QByteArray (*)(const QImage &image, int quality);
+using ImageEncoder = std::function<QByteArray(const QImage &image, int quality)>;
 
 // Writes bytes beside path and renames them over it only when complete, so a
 // failed write never leaves a truncated result or harms a file already there.

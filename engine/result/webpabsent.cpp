@@ -4,7 +4,7 @@
 
 namespace engine {
 
-QByteArray encodeWebp(const QImage &, int) {
+QByteArray encodeWebp(const QImage &, int, int) {
     return QByteArray();
 }
 

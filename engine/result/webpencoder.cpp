@@ -25,14 +25,12 @@ QImage rowsFor(const QImage &image) {
     }
 }
 
-// libwebp's default preset at method 4, its default trade of speed for size. On our
-// photos the photo preset gave larger files, 0.3 dB worse at the same quality. Method 2
-// halves the encode but loses 0.4 dB at the same quality, the higher ones cost much
-// time for a percent or two.
-bool configure(WebPConfig &config, int quality) {
+// libwebp's default preset. On our photos the photo preset gave larger files, 0.3 dB
+// worse at the same quality.
+bool configure(WebPConfig &config, int quality, int method) {
     if (!WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, float(qBound(1, quality, 100))))
         return false;
-    config.method = 4;
+    config.method = qBound(0, method, 6);
     return WebPValidateConfig(&config) != 0;
 }
 
@@ -64,9 +62,9 @@ bool setChunk(WebPMux *mux, const char *fourcc, const QByteArray &bytes) {
 
 } // namespace
 
-QByteArray encodeWebp(const QImage &image, int quality) {
+QByteArray encodeWebp(const QImage &image, int quality, int method) {
     WebPConfig config;
-    if (image.isNull() || !configure(config, quality))
+    if (image.isNull() || !configure(config, quality, method))
         return QByteArray();
     // Only a padded result with transparent margins comes as RGBA.
     const bool alpha = image.format() == QImage::Format_RGBA8888;

@@ -130,6 +130,20 @@ void TestResizerCli::badUsageWritesNothing_data() {
     QTest::newRow("list file missing") << QStringList{"-f", "nolist.txt"} << "list";
     QTest::newRow("folder missing") << QStringList{"--dir", "nowhere", "a.jpg"} << "does not exist";
     QTest::newRow("filter unknown") << QStringList{"--filter", "bicubic", "a.jpg"} << "--filter";
+    QTest::newRow("effort for jpeg")
+        << QStringList{"--effort", "4", "a.jpg"} << "--effort needs --output-format webp or avif";
+    const QString webpRange = "--effort must be a whole number from 0 to 6 for webp";
+    const QString avifRange = "--effort must be a whole number from 0 to 9 for avif";
+    QTest::newRow("effort above webp's")
+        << QStringList{"--output-format", "webp", "--effort", "7", "a.jpg"} << webpRange;
+    QTest::newRow("effort not a number")
+        << QStringList{"--output-format", "webp", "--effort", "fast", "a.jpg"} << webpRange;
+    QTest::newRow("effort below avif's")
+        << QStringList{"--output-format", "avif", "--effort", "-1", "a.jpg"} << avifRange;
+    QTest::newRow("effort above avif's")
+        << QStringList{"--output-format", "avif", "--effort", "10", "a.jpg"} << avifRange;
+    QTest::newRow("effort above one format's of two")
+        << QStringList{"--output-format", "jpeg,avif,webp", "--effort", "8", "a.jpg"} << webpRange;
     for (const char *size : {"", "0", "0k", "abc", "-5k", "1.5", "10x", "2 k", "1.5GB"})
         QTest::addRow("max size '%s'", size)
             << QStringList{"--max-size", size, "a.jpg"} << "--max-size";

@@ -45,6 +45,8 @@ class TestResizerCliFormats : public QObject {
     void maxSize();
     void warnsOfMetadataLeftOut();
     void tooLongForWebp();
+    void effort_data();
+    void effort();
 
   private:
     Outcome run(const QStringList &arguments, const QString &preload = QString());
@@ -117,7 +119,8 @@ void TestResizerCliFormats::help() {
     const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
     for (const QString text :
          {"--output-format <format>", "jpeg, webp or avif", "libwebp's (lossy, default preset)",
-          "libheif's AV1 quality", "4:4:4 from it", "IPTC is not"})
+          "libheif's AV1 quality", "4:4:4 from it", "IPTC is not", "--effort <n>",
+          "libwebp's method (4)", "libaom's speed being 9 less it (3, speed 6)"})
         QVERIFY2(help.contains(text), qPrintable(text + " not in:\n" + help));
 }
 
@@ -238,6 +241,44 @@ void TestResizerCliFormats::tooLongForWebp() {
     QVERIFY2(outcome.err.contains("a.jpg: WebP takes at most 16383 pixels a side"),
              qPrintable(outcome.err));
     QCOMPARE(results(), QStringList{"a_16384x8.jpg"});
+}
+
+// The effort each format has without --effort gives the same bytes as without it;
+// another gives another file, which the format's own reader still takes.
+void TestResizerCliFormats::effort_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("effort");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("webp at 4, its default") << "webp"
+                                            << "4" << true;
+    QTest::newRow("webp at 0") << "webp"
+                               << "0" << false;
+    QTest::newRow("webp at 6") << "webp"
+                               << "6" << false;
+    QTest::newRow("avif at 3, its default") << "avif"
+                                            << "3" << true;
+    QTest::newRow("avif at 0") << "avif"
+                               << "0" << false;
+}
+
+void TestResizerCliFormats::effort() {
+    QFETCH(QString, format);
+    QFETCH(QString, effort);
+    QFETCH(bool, same);
+    const QString source = dir->filePath("busy.jpg");
+    QVERIFY(fixtures::writeJpeg(source, fixtures::noisy(QSize(400, 300))));
+    const QStringList common{"--output-format", format, "-W", "200", "-H", "150"};
+    QCOMPARE(run(common + QStringList{"--format", "plain", source}).exitCode, 0);
+    QCOMPARE(run(common + QStringList{"--format", "set", "--effort", effort, source}).exitCode, 0);
+    const QString plain = dir->filePath("out/plain." + format);
+    const QString set = dir->filePath("out/set." + format);
+    QCOMPARE(contentOf(set) == contentOf(plain), same);
+    const QImage back = otherreaders::decoded(set, formatOf(set));
+    QCOMPARE(back.size(), QSize(200, 150));
+    QVERIFY2(otherreaders::psnr(back, otherreaders::decoded(plain, formatOf(plain))) > 30,
+             qPrintable(effort));
+    if (format == "webp")
+        QCOMPARE(QProcess::execute("webpinfo", {"-quiet", set}), 0);
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliFormats)

@@ -155,6 +155,9 @@ void TestMoreOptions::sameAsResizerCli_data() {
     QTest::addColumn<QString>("summary");
     QTest::newRow("WebP") << QStringList{"outputFormatComboBox=WebP"} << "Without"
                           << QStringList{"--output-format", "webp"} << "WebP";
+    QTest::newRow("WebP, effort 1")
+        << QStringList{"outputFormatComboBox=WebP", "effortSpinBox=1"} << "Without"
+        << QStringList{"--output-format", "webp", "--effort", "1"} << "WebP, effort 1";
     QTest::newRow("sharp") << QStringList{"filterComboBox=Sharp (Lanczos)"} << "Middle"
                            << QStringList{"--filter", "lanczos"} << "Sharp";
     QTest::newRow("percent") << QStringList{"sizeRuleComboBox=Percent", "sizeRuleSpinBox=30"}
@@ -241,6 +244,18 @@ void TestMoreOptions::defaultsAndAvif() {
     QCOMPARE(more.findChild<QComboBox *>("sizeRuleComboBox")->currentText(),
              QString("Width and height"));
     QVERIFY(!more.findChild<QSpinBox *>("sizeRuleSpinBox")->isEnabled());
+    // JPEG takes no effort; WebP's is libwebp's method, from its standard one.
+    auto *effort = more.findChild<QSpinBox *>("effortSpinBox");
+    QVERIFY(!effort->isEnabled());
+    QCOMPARE(effort->text(), QString("Standard"));
+    formats->setCurrentText("WebP");
+    QVERIFY(effort->isEnabled());
+    QCOMPARE(effort->value(), -1);
+    QCOMPARE(effort->maximum(), 6);
+    effort->setValue(2);
+    formats->setCurrentText("JPEG");
+    QVERIFY(!effort->isEnabled());
+    QVERIFY(more.options().isDefault());
 }
 
 ENGINE_TEST_MAIN(TestMoreOptions)

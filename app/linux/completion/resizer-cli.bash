@@ -31,7 +31,7 @@ _resizer_cli() {
             [[ - == "$cur"* ]] && COMPREPLY+=(-)
             return ;;
         -W | --width | -H | --height | -q | --quality | -j | --jobs | --format | --max-size | \
-            --scale | --long-edge | --density)
+            --scale | --long-edge | --density | --effort)
             COMPREPLY=()
             return ;;
     esac
@@ -41,7 +41,7 @@ _resizer_cli() {
         mapfile -t COMPREPLY < <(compgen -W '-W --width -H --height --keep-aspect
             --no-keep-aspect --cut -q --quality -d --dir --format --overwrite -f -j --jobs
             --strip-metadata -r --recursive --full-decode --filter --shrink-only --max-size
-            --keep-date --strip-location --output-format --scale --long-edge --manifest --pad
+            --keep-date --strip-location --output-format --effort --scale --long-edge --manifest --pad
             --density -h --help
             --help-all -v --version' -- "$cur")
     else

@@ -41,6 +41,8 @@ class TestJpegDecoder : public QObject {
     void scaledSidesRoundUp();
     void coveringEighths_data();
     void coveringEighths();
+    void cheapestCoveringScale_data();
+    void cheapestCoveringScale();
     void corruptDataIsTold_data();
     void corruptDataIsTold();
     void brokenInputGivesNull_data();
@@ -106,6 +108,37 @@ void TestJpegDecoder::coveringEighths() {
     QFETCH(QSize, need);
     QFETCH(int, eighths);
     QCOMPARE(engine::coveringEighths(stored, need), eighths);
+}
+
+// Of the scales that cover 2.5 (3 for a small result) times a Lanczos result,
+// the cheapest: 7/8 gives way to the whole decode; 3/8, 5/8 and 6/8 stay, as the
+// larger decode would save them too little for its memory.
+void TestJpegDecoder::cheapestCoveringScale_data() {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<bool>("transposed");
+    QTest::addColumn<QSize>("scaled");
+    QTest::addColumn<int>("eighths");
+    const QSize photo(4000, 3000);
+    QTest::newRow("1/8") << photo << false << QSize(100, 75) << 1;
+    QTest::newRow("3/8, cheaper than 4/8") << photo << false << QSize(400, 300) << 3;
+    QTest::newRow("4/8") << photo << false << QSize(640, 480) << 4;
+    QTest::newRow("5/8, cheaper than 8/8") << photo << false << QSize(1000, 750) << 5;
+    QTest::newRow("6/8, nearly as cheap as 8/8") << photo << false << QSize(1100, 825) << 6;
+    QTest::newRow("7/8 gives way to 8/8") << photo << false << QSize(1300, 975) << 8;
+    QTest::newRow("turned, 7/8 gives way to 8/8")
+        << photo.transposed() << true << QSize(1300, 975) << 8;
+}
+
+void TestJpegDecoder::cheapestCoveringScale() {
+    QFETCH(QSize, stored);
+    QFETCH(bool, transposed);
+    QFETCH(QSize, scaled);
+    QFETCH(int, eighths);
+    engine::SourceHeader header;
+    header.storedSize = stored;
+    header.fullSize = transposed ? stored.transposed() : stored;
+    header.transposed = transposed;
+    QCOMPARE(engine::decodeEighths(header, scaled, engine::ResizeFilter::Lanczos), eighths);
 }
 
 // Damaged image data still decodes (as far as it goes) and is told apart.
