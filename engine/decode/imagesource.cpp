@@ -107,6 +107,7 @@ SourceImage loadSource(const QString &path, const SourceHeader &header, bool wit
         decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}});
     source.image = applyTransformation(decoded.stored, decoded.turn);
     source.metadata = decoded.metadata;
+    source.warning = decoded.warning;
     noteDecodeOutcome(source, decoded.damage, header);
     return source;
 }

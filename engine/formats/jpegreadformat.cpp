@@ -24,7 +24,8 @@ DecodedSource JpegReadFormat::decode(const QByteArray &bytes, const SourceHeader
     DecodedSource decoded;
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     bool corrupt = false;
-    decoded.stored = decodeJpegScaled(data, bytes.size(), request.eighths, &corrupt);
+    decoded.stored =
+        decodeJpegScaled(data, bytes.size(), request.eighths, &corrupt, &decoded.warning);
     decoded.turn = header.turn;
     // A file that ends early also reads as corrupt; its end is the clearer reason.
     if (jpegEndsEarly(data, bytes.size()))
@@ -32,6 +33,19 @@ DecodedSource JpegReadFormat::decode(const QByteArray &bytes, const SourceHeader
     else if (corrupt)
         decoded.damage = SourceDamage::CorruptData;
     return decoded;
+}
+
+// Qt's reader turns CMYK into RGB by formula: a CMYK row goes through its
+// profile as its results do, at one eighth and then to the row's exact size.
+QImage JpegReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    if (jpegComponents(data, bytes.size()) != 4)
+        return QtReadFormat::decodeForRow(bytes, header);
+    const QSize eighth = rowEighth(header);
+    QImage stored = decodeJpegScaled(data, bytes.size(), eighth.isValid() ? 1 : 8);
+    if (eighth.isValid() && !stored.isNull() && stored.size() != eighth)
+        stored = stored.scaled(eighth, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return applyTransformation(stored, header.turn);
 }
 
 } // namespace engine

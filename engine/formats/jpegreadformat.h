@@ -17,6 +17,7 @@ class JpegReadFormat : public QtReadFormat {
     SourceHeader probe(QIODevice *device) const override;
     DecodedSource decode(const QByteArray &bytes, const SourceHeader &header,
                          const DecodeRequest &request) const override;
+    QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const override;
 };
 
 } // namespace engine
