@@ -162,6 +162,11 @@ void TestCmykConversion::resultProfileFitsPixels() {
     const BatchReport report = pipelineruns::runToEnd(BatchPipeline({{path, QString()}}, settings));
     QCOMPARE(report.written, 1);
     QCOMPARE(report.warnings.size(), warnings);
+    // The window's final message names it; a run without a warning has none.
+    QCOMPARE(report.summary().contains("Written with a warning (1):\n" + path +
+                                       ": no CMYK colour profile: converted as generic CMYK"),
+             warnings == 1);
+    QCOMPARE(report.summary().isEmpty(), warnings == 0);
     const QString result = out + "/source.jpg";
     QCOMPARE(profileSpace(result), space);
     QVERIFY(worstPatch(QImage(result)) <= 12);
