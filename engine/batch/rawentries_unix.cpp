@@ -9,9 +9,15 @@ namespace engine {
 
 namespace {
 
-RawEntry entryOf(const QByteArray &folder, const char *name) {
+// The kind from the listing itself where the file system gives it, so that
+// a walk looks at each name once.
+RawEntry entryOf(const QByteArray &folder, const dirent &found) {
     RawEntry entry;
-    entry.name = QByteArray(name);
+    entry.name = QByteArray(found.d_name);
+    if (found.d_type == DT_DIR || found.d_type == DT_REG) {
+        entry.folder = found.d_type == DT_DIR;
+        return entry;
+    }
     const QByteArray path = folder + '/' + entry.name;
     struct stat own, target;
     if (lstat(path.constData(), &own) != 0)
@@ -31,7 +37,7 @@ QList<RawEntry> rawEntries(const QByteArray &folder) {
         return entries;
     while (const dirent *found = readdir(dir)) {
         if (std::strcmp(found->d_name, ".") != 0 && std::strcmp(found->d_name, "..") != 0)
-            entries << entryOf(folder, found->d_name);
+            entries << entryOf(folder, *found);
     }
     closedir(dir);
     return entries;
