@@ -89,6 +89,9 @@ int report(const engine::BatchReport &report, QTextStream &err) {
             << cli::tr("%1: warning: written without %2 (%3)")
                    .arg(problem.source, problem.reason, problem.output)
             << '\n';
+    for (const engine::BatchProblem &problem : report.warnings)
+        err << "resizer-cli: " << cli::tr("%1: warning: %2").arg(problem.source, problem.reason)
+            << '\n';
     if (interrupted()) {
         err << "resizer-cli: "
             << cli::tr("interrupted; the photos after the last one started were left alone")

@@ -163,6 +163,7 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     }
     if (source.damaged)
         outcome.damage = source.problem;
+    outcome.warning = source.warning;
     QList<ResizePlan> sizePlans = plans[index];
     for (int size = 0; size < sizePlans.size(); ++size)
         drawRandomOffset(sizePlans[size], sized.at(size));
@@ -380,6 +381,8 @@ void BatchPipeline::addOutcome(int index, BatchReport &report) const {
         report.damaged << BatchProblem{path, QString(), outcome.damage};
     if (!outcome.failure.isEmpty())
         report.failures << BatchProblem{path, QString(), outcome.failure};
+    if (!outcome.warning.isEmpty())
+        report.warnings << BatchProblem{path, QString(), outcome.warning};
     for (const ResultOutcome &result : outcome.results) {
         report.written += result.written;
         report.declined += result.declined;

@@ -95,6 +95,7 @@ class BatchPipeline : public QObject {
     struct Outcome {
         bool taken = false;
         QString damage;
+        QString warning; // written, with a word on how it was read
         QString failure; // the photo's own: nothing was made of it
         std::vector<ResultOutcome> results;
     };

@@ -33,6 +33,7 @@ QString BatchReport::summary() const {
     lines << section(engine::tr("Not written (%1):"), failures);
     lines << section(engine::tr("Damaged, written as far as they could be read (%1):"), damaged);
     lines << section(engine::tr("Written without some of their metadata (%1):"), incomplete);
+    lines << section(engine::tr("Written with a warning (%1):"), warnings);
     return lines.join(QLatin1Char('\n'));
 }
 

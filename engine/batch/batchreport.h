@@ -43,11 +43,13 @@ class BatchReport {
     QList<BatchProblem> damaged;  // written as far as the source could be read
     // Written, but without some of the photo's metadata; the reason names what.
     QList<BatchProblem> incomplete;
+    // Read, but not quite as the photo asked: a CMYK photo without its own profile.
+    QList<BatchProblem> warnings;
     QList<PhotoResults> photos; // every photo taken up
 
     bool hasProblems() const { return !failures.isEmpty() || !damaged.isEmpty(); }
     // Warnings alone: every result was written.
-    bool hasWarnings() const { return !incomplete.isEmpty(); }
+    bool hasWarnings() const { return !incomplete.isEmpty() || !warnings.isEmpty(); }
 
     // The end-of-run message: how many and which, each with its reason, then the
     // warnings; empty when the run had neither.

@@ -1,6 +1,10 @@
 #include "photofolder.h"
 
+#include "rawentries.h"
+#include "readformats.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -24,14 +28,50 @@ QFileInfoList sortedEntries(const QString &folder) {
 
 using Headers = QHash<QString, SourceHeader>;
 
-// The header read to tell a photo is kept when headers is given.
+// Named by a suffix this build reads: such a file is listed even when it cannot
+// be read, so that it fails with its reason as it would when given by name.
+bool looksLikePhoto(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QList<const ReadFormat *> formats = readFormats();
+    return std::any_of(formats.begin(), formats.end(), [&suffix](const ReadFormat *format) {
+        return format->suffixes().contains(suffix);
+    });
+}
+
+// The header read to tell a photo is kept when headers is given, also when it
+// tells why the photo cannot be read.
 bool keptPhoto(const QString &path, Headers *headers) {
     const SourceHeader header = readSourceHeader(path);
-    if (!header.problem.isEmpty())
+    if (!header.problem.isEmpty() && !looksLikePhoto(path))
         return false;
     if (headers)
         headers->insert(path, header);
     return true;
+}
+
+bool decodes(const QByteArray &name) {
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+// The names Qt's listing leaves out, as they do not decode (all of them inside
+// a folder so named): their photos are listed by the name shown, U+FFFD in
+// place of the bytes, and fail as names that cannot be opened.
+void collectUndecodable(const QByteArray &folder, const QString &shown, bool all,
+                        QStringList *photos, const StopCheck &stopped) {
+    QList<RawEntry> entries = rawEntries(folder);
+    std::sort(entries.begin(), entries.end(),
+              [](const RawEntry &a, const RawEntry &b) { return a.name < b.name; });
+    for (const RawEntry &entry : entries) {
+        if ((stopped && stopped()) || (!all && decodes(entry.name)))
+            continue;
+        const QString path = QDir(shown).filePath(QFile::decodeName(entry.name));
+        if (entry.link || (entry.folder && entry.name.startsWith('.')))
+            continue;
+        if (entry.folder)
+            collectUndecodable(folder + '/' + entry.name, path, true, photos, stopped);
+        else if (looksLikePhoto(path))
+            photos->append(path);
+    }
 }
 
 void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &stopped,
@@ -47,6 +87,7 @@ void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &
         else if (entry.isFile() && keptPhoto(path, headers))
             photos->append(path);
     }
+    collectUndecodable(QFile::encodeName(QDir::cleanPath(folder)), folder, false, photos, stopped);
 }
 
 } // namespace

@@ -21,7 +21,10 @@ bool isPhotoFile(const QString &path);
 // folder. Sorted by path, one name after the other (a folder's photos come
 // where its name falls), case-sensitively, so every run finds the same order.
 // Hidden folders are skipped, and no symbolic link to a folder is followed,
-// so a link loop cannot make the walk endless.
+// so a link loop cannot make the walk endless. A file named as a photo (a suffix
+// a format here reads) is listed even when it cannot be read, and so is one whose
+// name, or its folder's, does not decode (shown with U+FFFD): each then fails
+// with its reason, as when given by name.
 QStringList photosInFolder(const QString &folder, const StopCheck &stopped = {});
 
 // The same, keeping each photo's header (by its path) in headers for the batch.

@@ -1,5 +1,9 @@
 #include "cmykconversion.h"
 
+#include "translation.h"
+
+#include <QFile>
+
 #include <lcms2.h>
 
 #include <cstring>
@@ -22,6 +26,7 @@ using Transform = std::unique_ptr<void, TransformDeleter>;
 // Null when the profile is missing, unreadable or not a CMYK one. Relative
 // colorimetric: the colours the profile measures, as other viewers show them (the
 // perceptual intent towards lcms's own v4 sRGB scales the black point as well).
+// Without lcms's one-pixel cache, a transform may serve several threads at once.
 Transform profileTransform(const QByteArray &icc, bool inverted) {
     if (icc.isEmpty())
         return nullptr;
@@ -30,7 +35,16 @@ Transform profileTransform(const QByteArray &icc, bool inverted) {
         return nullptr;
     const Profile srgb(cmsCreate_sRGBProfile());
     return Transform(cmsCreateTransform(cmyk.get(), inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8,
-                                        srgb.get(), TYPE_BGRA_8, INTENT_RELATIVE_COLORIMETRIC, 0));
+                                        srgb.get(), TYPE_BGRA_8, INTENT_RELATIVE_COLORIMETRIC,
+                                        cmsFLAGS_NOCACHE));
+}
+
+// Made once for each count of the values, and kept: the press profile's tables
+// take a while to make, and many photos may need them.
+void *genericTransform(bool inverted) {
+    static const Transform upwards = profileTransform(genericCmykProfile(), false);
+    static const Transform downwards = profileTransform(genericCmykProfile(), true);
+    return inverted ? downwards.get() : upwards.get();
 }
 
 // lcms leaves the fourth byte alone; the pixels are to be opaque.
@@ -62,12 +76,22 @@ void convertPlainly(QImage &image, bool inverted) {
 
 } // namespace
 
-void convertCmykToSrgb(QImage &image, const QByteArray &profile, bool inverted) {
-    const Transform transform = profileTransform(profile, inverted);
-    if (transform)
-        convertRows(image, transform.get());
-    else
+QString convertCmykToSrgb(QImage &image, const QByteArray &profile, bool inverted) {
+    const Transform own = profileTransform(profile, inverted);
+    if (own) {
+        convertRows(image, own.get());
+        return QString();
+    }
+    if (void *generic = genericTransform(inverted))
+        convertRows(image, generic);
+    else // only if the program's own resource were missing
         convertPlainly(image, inverted);
+    return tr("no CMYK colour profile: converted as generic CMYK");
+}
+
+QByteArray genericCmykProfile() {
+    QFile file(QStringLiteral(":/engine/profiles/genericcmyk.icc"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace engine

@@ -17,6 +17,11 @@ namespace engine {
 namespace {
 
 QString fileProblem(const QFileInfo &file) {
+    // A name whose bytes are not in the system's encoding reaches us with U+FFFD
+    // in their place, and no file has the name so changed.
+    if (!file.exists() && file.filePath().contains(QChar::ReplacementCharacter))
+        return tr("its name (or its folder's) is not valid UTF-8, so it cannot be opened; "
+                  "rename it");
     if (!file.exists())
         return tr("the file does not exist");
     if (file.isDir())
@@ -106,6 +111,7 @@ SourceImage loadSource(const QString &path, const SourceHeader &header, bool wit
         decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}});
     source.image = applyTransformation(decoded.stored, decoded.turn);
     source.metadata = decoded.metadata;
+    source.warning = decoded.warning;
     noteDecodeOutcome(source, decoded, header);
     return source;
 }

@@ -54,6 +54,7 @@ struct SourceImage {
     QSize fullSize;       // full upright size, even when decoded at a reduced scale
     bool damaged = false; // loaded, but the file is broken (see problem)
     QString problem;      // why image is null, or what is damaged
+    QString warning;      // loaded whole, but not as it asked (a CMYK photo's colours)
     std::shared_ptr<const PhotoMetadata> metadata; // when asked for, from the same read
 };
 

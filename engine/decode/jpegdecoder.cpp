@@ -190,7 +190,8 @@ bool decode(jpeg_decompress_struct &info, ErrorManager &errors, const Input &inp
 
 } // namespace
 
-QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corrupt) {
+QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corrupt,
+                        QString *warning) {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRA bytes are RGB32 on little-endian only");
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -211,11 +212,15 @@ QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corru
     jpeg_destroy_decompress(&info);
     if (corrupt)
         *corrupt = errors.corrupt;
+    QString converted;
     if (ok && cmyk.cmyk)
-        convertCmykToSrgb(image,
-                          QByteArray::fromRawData(reinterpret_cast<const char *>(cmyk.profile),
-                                                  qsizetype(cmyk.profileSize)),
-                          cmyk.inverted);
+        converted =
+            convertCmykToSrgb(image,
+                              QByteArray::fromRawData(reinterpret_cast<const char *>(cmyk.profile),
+                                                      qsizetype(cmyk.profileSize)),
+                              cmyk.inverted);
+    if (warning)
+        *warning = converted;
     std::free(cmyk.profile);
     return ok ? image : QImage();
 }

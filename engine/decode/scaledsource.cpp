@@ -90,6 +90,7 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     const QRectF area = decodedArea(decoded.stored, header, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
     source.metadata = decoded.metadata;
+    source.warning = decoded.warning;
     noteDecodeOutcome(source, decoded, header);
     return source;
 }

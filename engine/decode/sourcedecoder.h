@@ -16,6 +16,7 @@ struct DecodedSource {
     QImage stored; // null when nothing could be decoded
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
     SourceDamage damage = SourceDamage::None;
+    QString warning; // how the decode had to go its own way (a CMYK photo's colours)
     std::shared_ptr<const PhotoMetadata> metadata; // when asked for
     QString problem; // why stored is null: the file as the decode found it, else its format's
 };

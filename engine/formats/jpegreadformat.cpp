@@ -54,7 +54,8 @@ DecodedSource JpegReadFormat::decode(const QByteArray &bytes, const SourceHeader
     if (!decoded.problem.isEmpty())
         return decoded;
     bool corrupt = false;
-    decoded.stored = decodeJpegScaled(data, bytes.size(), request.eighths, &corrupt);
+    decoded.stored =
+        decodeJpegScaled(data, bytes.size(), request.eighths, &corrupt, &decoded.warning);
     decoded.turn = header.turn;
     // A file that ends early also reads as corrupt; its end is the clearer reason.
     if (jpegEndsEarly(data, bytes.size()))
@@ -65,10 +66,19 @@ DecodedSource JpegReadFormat::decode(const QByteArray &bytes, const SourceHeader
 }
 
 // Qt's reader walks every marker and scan as libjpeg's decode does: the same limits.
+// It also turns CMYK into RGB by formula: a CMYK row goes through its profile as
+// its results do, at one eighth and then to the row's exact size.
 QImage JpegReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
-    if (!jpegLimitProblem(bytesOf(bytes), bytes.size()).isEmpty())
+    const uchar *data = bytesOf(bytes);
+    if (!jpegLimitProblem(data, bytes.size()).isEmpty())
         return QImage();
-    return QtReadFormat::decodeForRow(bytes, header);
+    if (jpegComponents(data, bytes.size()) != 4)
+        return QtReadFormat::decodeForRow(bytes, header);
+    const QSize eighth = rowEighth(header);
+    QImage stored = decodeJpegScaled(data, bytes.size(), eighth.isValid() ? 1 : 8);
+    if (eighth.isValid() && !stored.isNull() && stored.size() != eighth)
+        stored = stored.scaled(eighth, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return applyTransformation(stored, header.turn);
 }
 
 } // namespace engine

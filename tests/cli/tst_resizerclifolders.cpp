@@ -1,9 +1,14 @@
 #include "../engine/enginefixtures.h"
+#include "../engine/rawnames.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +24,8 @@ class TestResizerCliFolders : public QObject {
     void recursive_data();
     void recursive();
     void keptResultsInSortedOrder();
+    void unreadableFails_data();
+    void unreadableFails();
 
   private:
     int run(const QStringList &arguments, QString *err = nullptr);
@@ -150,6 +157,54 @@ void TestResizerCliFolders::keptResultsInSortedOrder() {
     QFile kept(at("out/b_150x150.jpg"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("kept"));
+}
+
+void TestResizerCliFolders::unreadableFails_data() {
+    QTest::addColumn<QByteArray>("name"); // under album/, as the system has it
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reason");
+    const QByteArray photo = fixtures::jpegBytes(fixtures::marked(QSize(400, 300)));
+    const QString notUtf8 = QStringLiteral("not valid UTF-8");
+    QTest::newRow("name not UTF-8")
+        << QByteArray("caf\xe9.jpg") << photo << QStringLiteral("caf\uFFFD.jpg") << notUtf8;
+    QTest::newRow("folder not UTF-8")
+        << QByteArray("d\xe9/in.jpg") << photo << QStringLiteral("d\uFFFD/in.jpg") << notUtf8;
+    QTest::newRow("a .jpg that is no photo")
+        << QByteArray("no-photo.jpg") << QByteArray("text") << QStringLiteral("no-photo.jpg")
+        << QStringLiteral("not a readable JPEG");
+}
+
+// A file the walk cannot read fails as one given by name: on standard error, in
+// the manifest and in the status; the others are written all the same.
+void TestResizerCliFolders::unreadableFails() {
+#ifdef Q_OS_WIN
+    QSKIP("names are UTF-16 on Windows");
+#endif
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shown);
+    QFETCH(QString, reason);
+    const QByteArray path = QFile::encodeName(at("album")) + '/' + name;
+    const bool inFolder = name.contains('/');
+    const auto removed = qScopeGuard([&] { fixtures::removeRaw(path, inFolder); });
+    QVERIFY(fixtures::writeRaw(path, content, inFolder));
+    QString err;
+    QCOMPARE(run({"-r", "--dir", "out", "--manifest", "m.json", "album"}, &err), 1);
+    QVERIFY2(err.contains("album/" + shown + ": ") && err.contains(reason), qPrintable(err));
+    QCOMPARE(filesUnder("out"),
+             QStringList({"2009/July/c_150x150.jpg", "a_150x150.jpg", "b_150x150.jpg"}));
+    const QJsonArray photos =
+        QJsonDocument::fromJson(fixtures::contentOf(at("m.json"))).object()["photos"].toArray();
+    QCOMPARE(photos.size(), 4);
+    QStringList failed;
+    for (const QJsonValue &photo : photos) {
+        if (!photo["failures"].toArray().isEmpty())
+            failed << photo["source"].toString() + ": " + photo["failures"][0].toString();
+    }
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed.at(0).startsWith("album/" + shown + ": ") && failed.at(0).contains(reason),
+             qPrintable(failed.at(0)));
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliFolders)

@@ -1,3 +1,4 @@
+#include "cmykfixtures.h"
 #include "enginefixtures.h"
 #include "metadata.h"
 #include "metadatafixtures.h"
@@ -44,6 +45,8 @@ class TestResizerCliFormats : public QObject {
     void maxSize_data();
     void maxSize();
     void warnsOfMetadataLeftOut();
+    void warnsOfGenericCmyk_data();
+    void warnsOfGenericCmyk();
     void tooLongForWebp();
     void effort_data();
     void effort();
@@ -230,6 +233,35 @@ void TestResizerCliFormats::warnsOfMetadataLeftOut() {
     QVERIFY(otherreaders::exiv2Says("-PEkv", result).contains("Tester"));
     QVERIFY(otherreaders::exiv2Says("-PIkv", result).contains("pexura"));
     QCOMPARE(otherreaders::exiv2Says("-pC", result), icc);
+}
+
+// A CMYK photo without its own profile is written, and the warning says how its
+// colours were made; one with a profile is written without a word.
+void TestResizerCliFormats::warnsOfGenericCmyk_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("profile");
+    QTest::newRow("JPEG") << "cmyk.jpg" << false;
+    QTest::newRow("TIFF") << "cmyk.tif" << false;
+    QTest::newRow("TIFF with a profile") << "cmyk.tif" << true;
+}
+
+void TestResizerCliFormats::warnsOfGenericCmyk() {
+    QFETCH(QString, name);
+    QFETCH(bool, profile);
+    const QString source = dir->filePath(name);
+    const QList<fixtures::Ink> inks{{0, 167, 187, 83}, {196, 106, 3, 64}};
+    const QByteArray icc = profile ? fixtures::cmykProfile() : QByteArray();
+    if (name.endsWith(".jpg"))
+        QVERIFY(fixtures::writeBytes(source, fixtures::cmykJpeg(inks, JCS_CMYK, false, icc)));
+    else
+        QVERIFY(!fixtures::cmykTiff(inks, icc, fixtures::TiffLayout::Strips, source).isEmpty());
+    const Outcome outcome = run({"-W", "32", "-H", "16", "--format", "%filename%", source});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, profile ? QString()
+                                  : "resizer-cli: " + source +
+                                        ": warning: no CMYK colour profile: converted as "
+                                        "generic CMYK\n");
+    QCOMPARE(QImage(dir->filePath("out/cmyk.jpg")).size(), QSize(32, 16));
 }
 
 // libwebp takes at most 16383 pixels a side: such a result fails with that

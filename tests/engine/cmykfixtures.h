@@ -8,8 +8,9 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include <tiffio.h>
 
-// CMYK photos written with libjpeg for the colour tests.
+// CMYK photos written with libjpeg and libtiff for the colour tests.
 namespace fixtures {
 
 // Amounts of ink, 0 (none) to 255 (full).
@@ -70,6 +71,69 @@ inline QByteArray cmykJpeg(const QList<Ink> &patches, J_COLOR_SPACE space, bool 
     const QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(outSize));
     std::free(out);
     return bytes;
+}
+
+// How a TIFF lays out its samples.
+enum class TiffLayout { Strips, Planes, Tiles };
+
+// The ink of pixel x of a row of the patches, from C (0) to K (3).
+inline int inkAt(const QList<Ink> &patches, int x, int sample) {
+    const Ink &ink = patches.at(x / patchSide);
+    const int values[] = {ink.cyan, ink.magenta, ink.yellow, ink.black};
+    return values[sample];
+}
+
+// Tiles of 16 pixels: two rows of them, each patch two tiles wide.
+inline bool writeTiles(TIFF *tiff, const QList<Ink> &patches) {
+    TIFFSetField(tiff, TIFFTAG_TILEWIDTH, uint32_t(16));
+    TIFFSetField(tiff, TIFFTAG_TILELENGTH, uint32_t(16));
+    QByteArray tile(16 * 16 * 4, Qt::Uninitialized);
+    bool written = true;
+    for (int y = 0; y < patchSide; y += 16)
+        for (int x = 0; x < patchSide * int(patches.size()); x += 16) {
+            for (int i = 0; i < tile.size(); ++i)
+                tile[i] = char(inkAt(patches, x + (i / 4) % 16, i % 4));
+            written &= TIFFWriteTile(tiff, tile.data(), uint32_t(x), uint32_t(y), 0, 0) >= 0;
+        }
+    return written;
+}
+
+// Rows of all four samples, or of one sample after the other (planes).
+inline bool writeRows(TIFF *tiff, const QList<Ink> &patches, bool planes) {
+    QByteArray line(patchSide * patches.size() * (planes ? 1 : 4), Qt::Uninitialized);
+    bool written = true;
+    for (int sample = 0; sample < (planes ? 4 : 1); ++sample)
+        for (int y = 0; y < patchSide; ++y) {
+            for (int i = 0; i < line.size(); ++i)
+                line[i] = char(planes ? inkAt(patches, i, sample) : inkAt(patches, i / 4, i % 4));
+            written &= TIFFWriteScanline(tiff, line.data(), uint32_t(y), uint16_t(sample)) >= 0;
+        }
+    return written;
+}
+
+// The same patches as an uncompressed 8-bit CMYK TIFF at path, written by libtiff;
+// its bytes.
+inline QByteArray cmykTiff(const QList<Ink> &patches, const QByteArray &profile, TiffLayout layout,
+                           const QString &path) {
+    TIFF *tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+    if (!tiff)
+        return QByteArray();
+    const bool planes = layout == TiffLayout::Planes;
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(patchSide * patches.size()));
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(patchSide));
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, uint16_t(4));
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, uint16_t(8));
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, uint16_t(PHOTOMETRIC_SEPARATED));
+    TIFFSetField(tiff, TIFFTAG_INKSET, uint16_t(INKSET_CMYK));
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG,
+                 uint16_t(planes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG));
+    if (!profile.isEmpty())
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, uint32_t(profile.size()), profile.constData());
+    const bool written =
+        layout == TiffLayout::Tiles ? writeTiles(tiff, patches) : writeRows(tiff, patches, planes);
+    TIFFClose(tiff);
+    QFile file(path);
+    return written && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace fixtures

@@ -158,12 +158,17 @@ void TestDropOnWindow::drop() {
              QStringLiteral("%filename%_%width%x%height%"));
 }
 
-// What holds no photo adds nothing and says nothing; what is no local file is refused.
+// What holds no photo adds nothing and says nothing, as a file given that cannot
+// be read, also one named as a photo; what is no local file is refused.
 void TestDropOnWindow::noPhoto() {
     QVERIFY(dragAndDrop({"loose/notes.txt", "album/.thumbnails/../notes.txt"}, target("list")));
     QVERIFY(!dragAndDrop({"https://example.org/photo.jpg"}, target("list")));
-    QVERIFY(QDir(root.path()).mkpath("empty"));
+    QVERIFY(QDir(root.path()).mkpath("empty") && QDir(root.path()).mkpath("unreadable"));
+    QFile named(at("unreadable/no-photo.jpg"));
+    QVERIFY(named.open(QIODevice::WriteOnly) && named.write("no photo") > 0);
+    named.close();
     QVERIFY(dragAndDrop({"empty"}, target("window")));
+    QVERIFY(dragAndDrop({"unreadable"}, target("list")));
     QTest::qWait(100);
     QVERIFY(dialog->isEnabled());
     QVERIFY(listedPaths().isEmpty());

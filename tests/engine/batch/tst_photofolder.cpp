@@ -1,9 +1,11 @@
 #include "enginefixtures.h"
 #include "enginetestmain.h"
 #include "photofolder.h"
+#include "rawnames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,8 @@ class TestPhotoFolder : public QObject {
     void initTestCase();
     void walkFindsPhotosInPathOrder();
     void expandKeepsTheGivenOrder();
+    void unreadableNamedAsWhenGiven_data();
+    void unreadableNamedAsWhenGiven();
 
   private:
     void photo(const QString &relative);
@@ -50,12 +54,13 @@ void TestPhotoFolder::initTestCase() {
     QVERIFY(QFile::link(at("elsewhere/e.jpg"), at("tree/photo-link.jpg")));
 }
 
+// Files named as photos are listed even when they are none (a/bmp.jpg, empty.jpg).
 void TestPhotoFolder::walkFindsPhotosInPathOrder() {
     const QString tree = at("tree");
     QStringList expected;
     for (const char *name :
-         {".dot.jpg", "B.jpg", "a/deep/x.jpeg", "a/logo.png", "a/phone.HEIC", "a/z.jpg",
-          "a b/y.jpg", "b.jpg", "c.JPG", "no-extension", "photo-link.jpg"})
+         {".dot.jpg", "B.jpg", "a/bmp.jpg", "a/deep/x.jpeg", "a/logo.png", "a/phone.HEIC",
+          "a/z.jpg", "a b/y.jpg", "b.jpg", "c.JPG", "empty.jpg", "no-extension", "photo-link.jpg"})
         expected << tree + '/' + QString::fromLatin1(name);
     QCOMPARE(photosInFolder(tree), expected);
     // A trailing separator, as a dropped folder may carry, gives the same paths.
@@ -70,6 +75,50 @@ void TestPhotoFolder::expandKeepsTheGivenOrder() {
     const QStringList expected{at("tree/b.jpg"), at("elsewhere/e.jpg"), at("tree/notes.txt"),
                                QString(),        at("missing"),         at("tree/a/deep/x.jpeg")};
     QCOMPARE(expandFolders(given), expected);
+}
+
+// A file the walk cannot read, made by its name's bytes, beside a photo it can:
+// both listed, the other failing with the reason it gets when given by name.
+void TestPhotoFolder::unreadableNamedAsWhenGiven_data() {
+    QTest::addColumn<QByteArray>("name"); // under the row's folder, as the system has it
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reason");
+    const QByteArray photo = fixtures::jpegBytes(fixtures::marked(QSize(16, 16)));
+    const QString notUtf8 = QStringLiteral("not valid UTF-8");
+    QTest::newRow("name not UTF-8")
+        << QByteArray("caf\xe9.jpg") << photo << QStringLiteral("caf\uFFFD.jpg") << notUtf8;
+    QTest::newRow("folder not UTF-8")
+        << QByteArray("d\xe9/in.jpg") << photo << QStringLiteral("d\uFFFD/in.jpg") << notUtf8;
+    QTest::newRow("a .jpg that is no photo")
+        << QByteArray("no-photo.jpg") << QByteArray("text") << QStringLiteral("no-photo.jpg")
+        << QStringLiteral("not a readable JPEG");
+    QTest::newRow("an empty .tif")
+        << QByteArray("empty.tif") << QByteArray() << QStringLiteral("empty.tif")
+        << QStringLiteral("the file is empty");
+}
+
+void TestPhotoFolder::unreadableNamedAsWhenGiven() {
+#ifdef Q_OS_WIN
+    QSKIP("names are UTF-16 on Windows");
+#endif
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, shown);
+    QFETCH(QString, reason);
+    const QString folder = at(QStringLiteral("unreadable/") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    photo(QStringLiteral("unreadable/") + QTest::currentDataTag() + QStringLiteral("/a.jpg"));
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const bool inFolder = name.contains('/');
+    const auto removed = qScopeGuard([&] { fixtures::removeRaw(path, inFolder); });
+    QVERIFY(fixtures::writeRaw(path, content, inFolder));
+
+    const QStringList found = photosInFolder(folder);
+    QCOMPARE(found, QStringList({folder + "/a.jpg", folder + '/' + shown}));
+    QCOMPARE(readSourceHeader(found.at(0)).problem, QString());
+    const QString problem = readSourceHeader(found.at(1)).problem;
+    QVERIFY2(problem.contains(reason), qPrintable(problem));
 }
 
 ENGINE_GUILESS_TEST_MAIN(TestPhotoFolder)

@@ -25,18 +25,10 @@ const QList<QRgb> colours = {qRgb(180, 90, 60), qRgb(60, 110, 160), qRgb(90, 150
 const QList<Ink> pressInks = {
     {55, 201, 250, 29}, {221, 150, 41, 4}, {185, 55, 255, 14}, {55, 45, 46, 0}, {28, 62, 249, 0}};
 
-// The colours above as plain ink (black generation at full), as by -colorspace CMYK.
-QList<Ink> plainInks() {
-    QList<Ink> inks;
-    for (QRgb colour : colours) {
-        const int black = 255 - qMax(qRed(colour), qMax(qGreen(colour), qBlue(colour)));
-        const auto ink = [black](int value) {
-            return black == 255 ? 0 : (255 - value - black) * 255 / (255 - black);
-        };
-        inks.append({ink(qRed(colour)), ink(qGreen(colour)), ink(qBlue(colour)), black});
-    }
-    return inks;
-}
+// The same colours taken to the program's generic press profile by ImageMagick:
+// convert xc:'rgb(...)' -profile srgb.icc -intent relative -profile genericcmyk.icc
+const QList<Ink> genericInks = {
+    {0, 167, 187, 83}, {196, 106, 3, 64}, {159, 0, 218, 65}, {23, 18, 19, 54}, {0, 41, 208, 41}};
 
 // The largest difference of a colour channel between each patch's middle and its colour.
 int worstPatch(const QImage &image) {
@@ -83,58 +75,80 @@ void TestCmykConversion::initTestCase() {
              "Ghostscript's profiles are missing: scripts/install-deps.sh test");
 }
 
-// Through the photo's profile when it has one, else as plain ink; both loaders.
+// Through the photo's profile when it has one, else through the generic one with
+// a warning; JPEG and TIFF, both loaders and the source list's row.
 void TestCmykConversion::coloursComeOutRight_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("tolerance");
+    QTest::addColumn<bool>("warned");
     const QByteArray press = fixtures::cmykProfile();
     const QByteArray srgb = fixtures::srgbProfile();
-    const QList<Ink> plain = plainInks();
+    const QList<Ink> &generic = genericInks;
     using fixtures::cmykJpeg;
-    QTest::newRow("CMYK, Adobe, profile") << cmykJpeg(pressInks, JCS_CMYK, true, press) << 10;
-    QTest::newRow("CMYK, profile") << cmykJpeg(pressInks, JCS_CMYK, false, press) << 10;
-    QTest::newRow("YCCK, Adobe, profile") << cmykJpeg(pressInks, JCS_YCCK, true, press) << 10;
-    QTest::newRow("CMYK, Adobe") << cmykJpeg(plain, JCS_CMYK, true, QByteArray()) << 4;
-    QTest::newRow("CMYK") << cmykJpeg(plain, JCS_CMYK, false, QByteArray()) << 4;
-    QTest::newRow("YCCK, Adobe") << cmykJpeg(plain, JCS_YCCK, true, QByteArray()) << 4;
-    QTest::newRow("CMYK, Adobe, RGB profile") << cmykJpeg(plain, JCS_CMYK, true, srgb) << 4;
+    QTest::newRow("CMYK, Adobe, profile") << cmykJpeg(pressInks, JCS_CMYK, true, press) << false;
+    QTest::newRow("CMYK, profile") << cmykJpeg(pressInks, JCS_CMYK, false, press) << false;
+    QTest::newRow("YCCK, Adobe, profile") << cmykJpeg(pressInks, JCS_YCCK, true, press) << false;
+    QTest::newRow("CMYK, Adobe") << cmykJpeg(generic, JCS_CMYK, true, QByteArray()) << true;
+    QTest::newRow("CMYK") << cmykJpeg(generic, JCS_CMYK, false, QByteArray()) << true;
+    QTest::newRow("YCCK, Adobe") << cmykJpeg(generic, JCS_YCCK, true, QByteArray()) << true;
+    QTest::newRow("CMYK, Adobe, RGB profile") << cmykJpeg(generic, JCS_CMYK, true, srgb) << true;
+    using fixtures::cmykTiff;
+    using Layout = fixtures::TiffLayout;
+    QTest::newRow("TIFF, profile")
+        << cmykTiff(pressInks, press, Layout::Strips, dir.filePath("strips.tif")) << false;
+    QTest::newRow("TIFF, planes, profile")
+        << cmykTiff(pressInks, press, Layout::Planes, dir.filePath("planes.tif")) << false;
+    QTest::newRow("TIFF, tiles, profile")
+        << cmykTiff(pressInks, press, Layout::Tiles, dir.filePath("tiles.tif")) << false;
+    QTest::newRow("TIFF") << cmykTiff(generic, QByteArray(), Layout::Strips, dir.filePath("no.tif"))
+                          << true;
+    QTest::newRow("TIFF, RGB profile")
+        << cmykTiff(generic, srgb, Layout::Strips, dir.filePath("rgb.tif")) << true;
 }
 
 void TestCmykConversion::coloursComeOutRight() {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, tolerance);
-    const QString path = dir.filePath("cmyk.jpg");
+    QFETCH(bool, warned);
+    const QString path = dir.filePath("cmyk"); // the content tells the format
     QVERIFY(fixtures::writeBytes(path, bytes));
     const QSize size(fixtures::patchSide * colours.size(), fixtures::patchSide);
+    const QString warning = warned ? "no CMYK colour profile: converted as generic CMYK" : "";
     const SourceImage whole = loadSource(path);
     QVERIFY2(whole.problem.isEmpty(), qPrintable(whole.problem));
     QCOMPARE(whole.image.size(), size);
-    QVERIFY(worstPatch(whole.image) <= tolerance);
+    QCOMPARE(worstPatch(whole.image) <= 10, true);
+    QCOMPARE(whole.warning, warning);
     const SourceImage half = loadScaledSource(path, readSourceHeader(path), size / 2);
     QVERIFY2(half.problem.isEmpty(), qPrintable(half.problem));
     QCOMPARE(half.image.size(), size / 2);
-    QVERIFY(worstPatch(half.image) <= tolerance);
+    QCOMPARE(worstPatch(half.image) <= 10, true);
+    QCOMPARE(half.warning, warning);
+    const RowImage row = readRowImage(path);
+    QVERIFY(row.readable);
+    QCOMPARE(worstPatch(row.decoded) <= 10, true);
 }
 
 // A CMYK photo's profile does not describe the RGB result; an RGB photo's does.
 void TestCmykConversion::resultProfileFitsPixels_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("space");
+    QTest::addColumn<int>("warnings");
     QImage rgb(fixtures::patchSide * colours.size(), fixtures::patchSide, QImage::Format_RGB32);
     for (int x = 0; x < rgb.width(); ++x)
         for (int y = 0; y < rgb.height(); ++y)
             rgb.setPixel(x, y, colours.at(x / fixtures::patchSide));
     rgb.setColorSpace(QColorSpace::SRgb);
     QTest::newRow("CMYK with a profile")
-        << fixtures::cmykJpeg(pressInks, JCS_CMYK, true, fixtures::cmykProfile()) << QByteArray();
-    QTest::newRow("CMYK without") << fixtures::cmykJpeg(plainInks(), JCS_CMYK, true, QByteArray())
-                                  << QByteArray();
-    QTest::newRow("RGB with a profile") << fixtures::jpegBytes(rgb) << QByteArray("RGB ");
+        << fixtures::cmykJpeg(pressInks, JCS_CMYK, true, fixtures::cmykProfile()) << QByteArray()
+        << 0;
+    QTest::newRow("CMYK without") << fixtures::cmykJpeg(genericInks, JCS_CMYK, true, QByteArray())
+                                  << QByteArray() << 1;
+    QTest::newRow("RGB with a profile") << fixtures::jpegBytes(rgb) << QByteArray("RGB ") << 0;
 }
 
 void TestCmykConversion::resultProfileFitsPixels() {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, space);
+    QFETCH(int, warnings);
     const QString path = dir.filePath("source.jpg");
     QVERIFY(fixtures::writeBytes(path, bytes));
     BatchSettings settings;
@@ -147,6 +161,12 @@ void TestCmykConversion::resultProfileFitsPixels() {
     QVERIFY(QDir(dir.path()).mkpath(out));
     const BatchReport report = pipelineruns::runToEnd(BatchPipeline({{path, QString()}}, settings));
     QCOMPARE(report.written, 1);
+    QCOMPARE(report.warnings.size(), warnings);
+    // The window's final message names it; a run without a warning has none.
+    QCOMPARE(report.summary().contains("Written with a warning (1):\n" + path +
+                                       ": no CMYK colour profile: converted as generic CMYK"),
+             warnings == 1);
+    QCOMPARE(report.summary().isEmpty(), warnings == 0);
     const QString result = out + "/source.jpg";
     QCOMPARE(profileSpace(result), space);
     QVERIFY(worstPatch(QImage(result)) <= 12);

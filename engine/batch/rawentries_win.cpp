@@ -1,0 +1,9 @@
+#include "rawentries.h"
+
+namespace engine {
+
+QList<RawEntry> rawEntries(const QByteArray &) {
+    return {};
+}
+
+} // namespace engine
