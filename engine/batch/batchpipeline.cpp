@@ -81,6 +81,8 @@ void BatchPipeline::start() {
     sized = sizeSettings(settings);
     formats = resultFormats(settings);
     listed.assign(count, false);
+    claimed.clear();
+    folder = std::make_unique<OutputFolder>(settings.directory, &guard);
     cancelRequested = cancelled = false;
     work = std::make_unique<OrderedWork<SourceImage>>(
         count, [this](int index) { return decode(index); }, jobs);
@@ -201,12 +203,25 @@ void BatchPipeline::nameResults(int index, const QList<ResizePlan> &plans) {
         // Checked before the question: no answer may let a source be replaced.
         if (result.sameAs < 0 && guard.namesSource(result.output))
             result.failure = tr("would replace a source");
+        if (result.sameAs < 0 && result.failure.isEmpty())
+            result.failure = claim(index, result.outputKey);
         if (result.sameAs >= 0 && resultSize(plans.at(r / formatCount())) !=
                                       resultSize(plans.at(result.sameAs / formatCount()))) {
             result.failure = tr("another result of the photo, of another size, has its name");
             result.sameAs = -1;
         }
     }
+}
+
+// With distinct names asked for, a name another photo's result took is refused.
+QString BatchPipeline::claim(int index, const QString &outputKey) {
+    if (!settings.distinctNames)
+        return QString();
+    const int owner = claimed.value(outputKey, index);
+    if (owner != index)
+        return tr("the result of %1 has this name").arg(entries.at(owner).path);
+    claimed.insert(outputKey, index);
+    return QString();
 }
 
 // Later entries wait while an earlier result is on its way to the same name,
@@ -221,7 +236,7 @@ void BatchPipeline::decide() {
         }
         if (writing.contains(result.outputKey))
             return; // written() comes back here
-        if (QFile::exists(result.output)) {
+        if (folder->exists(result.output)) {
             pending.asking = true;
             // From an event of its own: the answer's dialog runs nothing inside take().
             QMetaObject::invokeMethod(
@@ -243,6 +258,7 @@ void BatchPipeline::answerOverwrite(bool replace) {
     if (!pending.asking)
         return;
     pending.asking = false;
+    outcomes[pending.index].results[pending.next].replacing = replace;
     if (replace)
         approve();
     else
@@ -322,11 +338,12 @@ void BatchPipeline::writeResult(int index, int result, const QImage &image, cons
     if (!outcome.failure.isEmpty())
         return;
     const QString &directory = entries.at(index).directory;
-    if (!directory.isEmpty() && !QDir().mkpath(directory)) {
-        outcome.failure = tr("the folder %1 cannot be made").arg(directory);
+    if (!directory.isEmpty())
+        outcome.failure = folder->makeFolder(directory);
+    if (!outcome.failure.isEmpty())
         return;
-    }
-    const WriteResult written = writeResultFile(outcome.output, carried.bytes, resultDate(index));
+    const WriteResult written =
+        folder->put(outcome.output, carried.bytes, resultDate(index), outcome.replacing);
     outcome.written = written.ok;
     outcome.failure = written.reason;
     if (!written.ok)
