@@ -200,8 +200,9 @@ void BatchPipeline::nameResults(int index, const QList<ResizePlan> &plans) {
             if (results[earlier].outputKey == result.outputKey)
                 result.sameAs = earlier;
         }
-        // Checked before the question: no answer may let a source be replaced.
-        if (result.sameAs < 0 && guard.namesSource(result.output))
+        // Checked before the question, and again where it is put in place: no
+        // answer may let a source be replaced.
+        if (result.sameAs < 0 && folder->holdsSource(result.output))
             result.failure = tr("would replace a source");
         if (result.sameAs < 0 && result.failure.isEmpty())
             result.failure = claim(index, result.outputKey);

@@ -30,6 +30,8 @@ class OutputFolder {
 
     // Something, file, folder or link, has that path.
     bool exists(const QString &file) const;
+    // What the path names in this folder is a source, or a link to one.
+    bool holdsSource(const QString &file) const;
     // Makes the folder and any missing above it; empty, or why it cannot be made.
     QString makeFolder(const QString &folder) const;
     // Writes the bytes beside the file and renames them over it only when

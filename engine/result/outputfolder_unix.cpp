@@ -148,7 +148,7 @@ QString writeTemporary(int folder, const QByteArray &leaf, const QByteArray &byt
 }
 
 // What the name holds now, or the file a link there leads to, is a source.
-bool holdsSource(int folder, const QByteArray &leaf, const SourceGuard *sources) {
+bool leadsToSource(int folder, const QByteArray &leaf, const SourceGuard *sources) {
     if (!sources)
         return false;
     struct stat status;
@@ -180,7 +180,7 @@ QString keepingPlace(int folder, const QByteArray &temporary, const QByteArray &
 
 QString place(int folder, const QByteArray &temporary, const QByteArray &leaf, bool replace,
               const SourceGuard *sources) {
-    if (holdsSource(folder, leaf, sources))
+    if (leadsToSource(folder, leaf, sources))
         return tr("would replace a source");
     if (!replace)
         return keepingPlace(folder, temporary, leaf);
@@ -206,6 +206,14 @@ bool OutputFolder::exists(const QString &file) const {
     return folder.get() >= 0 &&
            ::fstatat(folder.get(), QFile::encodeName(QFileInfo(file).fileName()), &status,
                      AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool OutputFolder::holdsSource(const QString &file) const {
+    int error = 0;
+    const QString relative = handle >= 0 ? inside(file) : QString();
+    const Descriptor folder = parentFolder(int(handle), relative, file, &error);
+    return folder.get() >= 0 &&
+           leadsToSource(folder.get(), QFile::encodeName(QFileInfo(file).fileName()), sources);
 }
 
 QString OutputFolder::makeFolder(const QString &folder) const {

@@ -132,6 +132,10 @@ bool OutputFolder::exists(const QString &file) const {
     return info.exists() || info.isSymLink();
 }
 
+bool OutputFolder::holdsSource(const QString &file) const {
+    return sources && sources->namesSource(file);
+}
+
 QString OutputFolder::makeFolder(const QString &folder) const {
     return QDir().mkpath(folder) ? QString() : tr("the folder %1 cannot be made").arg(folder);
 }

@@ -73,6 +73,7 @@ class TestResultPlacing : public QObject {
   private slots:
     void swappedFolder_data();
     void swappedFolder();
+    void swappedBetweenPhotos();
     void photosOfOneName_data();
     void photosOfOneName();
 };
@@ -116,6 +117,32 @@ void TestResultPlacing::swappedFolder() {
     QCOMPARE(report.failures.size(), 1);
     QCOMPARE(report.failures.first().reason, QString("would replace a source"));
     QCOMPARE(report.failures.first().output, dir.filePath("out/IMG.jpg"));
+}
+
+// Results named like their photos: the folder swapped for a link to the photos
+// as the second photo starts, the first result perhaps still on its way. Both
+// go into the folder opened, neither over its photo.
+void TestResultPlacing::swappedBetweenPhotos() {
+    QTemporaryDir dir;
+    const QList<BatchEntry> entries = writePhotos(dir.path(), {"photos/A.jpg", "photos/B.jpg"});
+    const QByteArray first = contentOf(entries.at(0).path), second = contentOf(entries.at(1).path);
+    QVERIFY(QDir(dir.path()).mkdir("out"));
+    BatchPipeline pipeline(entries, settingsFor(dir.filePath("out"), "%filename%"));
+    pipeline.setJobs(1);
+    bool swapped = false;
+    connect(&pipeline, &BatchPipeline::entryStarting, [&](int index) {
+        if (index == 1)
+            swapped = changeFolder(Swap::FolderForLinkToPhotos, dir.path());
+    });
+    const BatchReport report = pipelineruns::runToEnd(pipeline);
+    QVERIFY(swapped);
+    QCOMPARE(report.written, 2);
+    QCOMPARE(contentOf(entries.at(0).path), first);
+    QCOMPARE(contentOf(entries.at(1).path), second);
+    QCOMPARE(QDir(dir.filePath("out.moved")).entryList(QDir::Files),
+             (QStringList{"A.jpg", "B.jpg"}));
+    QVERIFY(hasColour(dir.filePath("out.moved/A.jpg"), 0));
+    QVERIFY(hasColour(dir.filePath("out.moved/B.jpg"), 1));
 }
 
 // Results of two photos that come to one name: the window asks about the
