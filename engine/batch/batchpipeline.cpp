@@ -14,8 +14,6 @@
 #include "translation.h"
 #include "writeformats.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <new>
