@@ -374,9 +374,13 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     if (problem.isEmpty())
         problem = webProblem(parser, &options);
     if (problem.isEmpty())
+        problem = templateClimbProblem(options);
+    if (problem.isEmpty())
         problem = nameClashProblem(options);
     if (problem.isEmpty())
         problem = photosProblem(parser, &options);
+    if (problem.isEmpty())
+        problem = photoNameClashProblem(options);
     if (problem.isEmpty())
         problem = manifestTargetProblem(parser, options);
     return problem.isEmpty() ? options : bad(problem);

@@ -70,6 +70,9 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
         settings.formats = options.formats;
     settings.pad = options.pad;
     settings.density = options.density;
+    // Two photos' results of one name are refused before the run; any the
+    // check could not foresee are refused as they come.
+    settings.distinctNames = true;
     return settings;
 }
 

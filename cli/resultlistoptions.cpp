@@ -2,8 +2,12 @@
 
 #include "clitranslation.h"
 
+#include "foldercase.h"
+#include "naming.h"
 #include "writeformats.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -33,6 +37,30 @@ QString nameKey(const CliOptions &options, int size, int result, engine::OutputF
     key.replace(QLatin1String("%height%"), box ? QString::number(sized.height) : rule);
     key.replace(QLatin1String("%count%"), QStringLiteral("<result %1>").arg(result));
     return key + QLatin1Char('.') + engine::formatSuffix(format);
+}
+
+// A result's path as far as it is known before the photo is read: the date and
+// time alike for all, the hash told apart for every photo, the counter for
+// every result, and a rule's value in place of the size it gives, so that
+// photos of one name are taken to come to one size.
+QString resultPath(const CliOptions &options, int photo, int size, engine::OutputFormat format,
+                   int count) {
+    const QDateTime now(QDate(2000, 1, 1), QTime(0, 0));
+    const engine::ResultSize &sized = options.sizes.at(size);
+    QString nameTemplate = options.nameTemplate;
+    if (options.sizeRule != engine::SizeRule::Box) {
+        nameTemplate.replace(QLatin1String("%width%"),
+                             QStringLiteral("<width for %1>").arg(sized.value));
+        nameTemplate.replace(QLatin1String("%height%"),
+                             QStringLiteral("<height for %1>").arg(sized.value));
+    }
+    nameTemplate.replace(QLatin1String("%hash%"), QStringLiteral("<photo %1>").arg(photo));
+    const QString folder = options.outputFolders.value(photo);
+    const QString path =
+        engine::formedFileName(folder.isEmpty() ? options.directory : folder, nameTemplate,
+                               QFileInfo(options.photos.at(photo)).fileName(), sized.width,
+                               sized.height, QString(), now, count, format);
+    return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
 }
 
 // The option's sides, when it is given.
@@ -117,4 +145,36 @@ QString nameClashProblem(const CliOptions &options) {
         }
     }
     return QString();
+}
+
+// Names are compared as each folder compares them.
+QString photoNameClashProblem(const CliOptions &options) {
+    engine::FolderCase folderCase;
+    QHash<QString, int> taken; // path as its folder compares names -> the photo
+    int count = 0;
+    for (int photo = 0; photo < options.photos.size(); ++photo) {
+        for (int size = 0; size < options.sizes.size(); ++size) {
+            for (engine::OutputFormat format : options.formats) {
+                const QString path = resultPath(options, photo, size, format, ++count);
+                const QString key = folderCase.key(path);
+                const int other = taken.value(key, photo);
+                if (other != photo)
+                    return cli::tr("%1 and %2 would both be written as %3; add %hash% or "
+                                   "%count% to --format, or give them different folders")
+                        .arg(options.photos.at(other), options.photos.at(photo),
+                             QDir::toNativeSeparators(path));
+                taken.insert(key, photo);
+            }
+        }
+    }
+    return QString();
+}
+
+QString templateClimbProblem(const CliOptions &options) {
+    const QString parts = QDir::fromNativeSeparators(options.nameTemplate.simplified());
+    if (!parts.split(QLatin1Char('/')).contains(QLatin1String("..")))
+        return QString();
+    return cli::tr("--format %1 climbs out of the output folder with ..; a subfolder such as "
+                   "web/%filename% is allowed")
+        .arg(options.nameTemplate);
 }

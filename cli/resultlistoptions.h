@@ -18,3 +18,10 @@ void setRuleSizes(const QList<double> &values, CliOptions *options);
 // Two results of one photo that the name template gives the same name, found
 // before anything is written; empty when every name differs.
 QString nameClashProblem(const CliOptions &options);
+
+// Results of different photos that would come to one name (the later would
+// replace the earlier), found before anything is written; empty when none do.
+QString photoNameClashProblem(const CliOptions &options);
+
+// A name template that climbs out of the output folder; a subfolder is allowed.
+QString templateClimbProblem(const CliOptions &options);

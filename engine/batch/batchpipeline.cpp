@@ -14,8 +14,6 @@
 #include "translation.h"
 #include "writeformats.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
 
@@ -82,6 +80,8 @@ void BatchPipeline::start() {
     sized = sizeSettings(settings);
     formats = resultFormats(settings);
     listed.assign(count, false);
+    claimed.clear();
+    folder = std::make_unique<OutputFolder>(settings.directory, &guard);
     cancelRequested = cancelled = false;
     work = std::make_unique<OrderedWork<SourceImage>>(
         count, [this](int index) { return decode(index); }, jobs);
@@ -200,15 +200,29 @@ void BatchPipeline::nameResults(int index, const QList<ResizePlan> &plans) {
             if (results[earlier].outputKey == result.outputKey)
                 result.sameAs = earlier;
         }
-        // Checked before the question: no answer may let a source be replaced.
-        if (result.sameAs < 0 && guard.namesSource(result.output))
+        // Checked before the question, and again where it is put in place: no
+        // answer may let a source be replaced.
+        if (result.sameAs < 0 && folder->holdsSource(result.output))
             result.failure = tr("would replace a source");
+        if (result.sameAs < 0 && result.failure.isEmpty())
+            result.failure = claim(index, result.outputKey);
         if (result.sameAs >= 0 && resultSize(plans.at(r / formatCount())) !=
                                       resultSize(plans.at(result.sameAs / formatCount()))) {
             result.failure = tr("another result of the photo, of another size, has its name");
             result.sameAs = -1;
         }
     }
+}
+
+// With distinct names asked for, a name another photo's result took is refused.
+QString BatchPipeline::claim(int index, const QString &outputKey) {
+    if (!settings.distinctNames)
+        return QString();
+    const int owner = claimed.value(outputKey, index);
+    if (owner != index)
+        return tr("the result of %1 has this name").arg(entries.at(owner).path);
+    claimed.insert(outputKey, index);
+    return QString();
 }
 
 // Later entries wait while an earlier result is on its way to the same name,
@@ -223,7 +237,7 @@ void BatchPipeline::decide() {
         }
         if (writing.contains(result.outputKey))
             return; // written() comes back here
-        if (QFile::exists(result.output)) {
+        if (folder->exists(result.output)) {
             pending.asking = true;
             // From an event of its own: the answer's dialog runs nothing inside take().
             QMetaObject::invokeMethod(
@@ -245,6 +259,7 @@ void BatchPipeline::answerOverwrite(bool replace) {
     if (!pending.asking)
         return;
     pending.asking = false;
+    outcomes[pending.index].results[pending.next].replacing = replace;
     if (replace)
         approve();
     else
@@ -324,11 +339,12 @@ void BatchPipeline::writeResult(int index, int result, const QImage &image, cons
     if (!outcome.failure.isEmpty())
         return;
     const QString &directory = entries.at(index).directory;
-    if (!directory.isEmpty() && !QDir().mkpath(directory)) {
-        outcome.failure = tr("the folder %1 cannot be made").arg(directory);
+    if (!directory.isEmpty())
+        outcome.failure = folder->makeFolder(directory);
+    if (!outcome.failure.isEmpty())
         return;
-    }
-    const WriteResult written = writeResultFile(outcome.output, carried.bytes, resultDate(index));
+    const WriteResult written =
+        folder->put(outcome.output, carried.bytes, resultDate(index), outcome.replacing);
     outcome.written = written.ok;
     outcome.failure = written.reason;
     if (!written.ok)

@@ -5,6 +5,7 @@
 #include "foldercase.h"
 #include "imagesource.h"
 #include "memorybudget.h"
+#include "outputfolder.h"
 #include "resize.h"
 #include "resultmetadata.h"
 #include "sourceguard.h"
@@ -83,6 +84,7 @@ class BatchPipeline : public QObject {
     struct ResultOutcome {
         bool written = false;
         bool declined = false;
+        bool replacing = false; // the answer let it replace the file there
         QString output;
         QString outputKey; // output as its folder compares names
         QString failure;
@@ -125,6 +127,7 @@ class BatchPipeline : public QObject {
     SourceImage decode(int index);
     void takeUp(int index, const SourceImage &source);
     void nameResults(int index, const QList<ResizePlan> &plans);
+    QString claim(int index, const QString &outputKey);
     void decide();
     void approve();
     void write();
@@ -159,6 +162,9 @@ class BatchPipeline : public QObject {
     std::vector<char> listed;             // the entry's probe still holds
     FolderCase folderCase;
     QHash<QString, int> writing; // output key -> its writes in progress
+
+    QHash<QString, int> claimed;          // output key -> the entry whose result has that name
+    std::unique_ptr<OutputFolder> folder; // the run's, opened as it starts
     Pending pending;
     std::unique_ptr<OrderedWork<SourceImage>> work; // last: its jobs end first
 };

@@ -44,6 +44,9 @@ struct BatchSettings {
     QColor pad;      // valid: a box result is exactly the box, the photo centred on it
     int density = 0; // above 0: the resolution recorded in each result, in dpi
     int effort = -1; // in the format's effortScale(); outside it, the format's standard
+    // A result whose name another photo's result of the run took is refused,
+    // not asked about: the later would replace the earlier.
+    bool distinctNames = false;
 };
 
 struct BatchEntry {

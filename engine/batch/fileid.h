@@ -8,4 +8,9 @@ namespace engine {
 // where the platform gives none or the file does not exist.
 QString fileId(const QString &path);
 
+// The identity as fileId gives it, from the volume's number and the file's.
+inline QString fileIdOf(quint64 volume, quint64 index) {
+    return QStringLiteral("%1:%2").arg(volume).arg(index);
+}
+
 } // namespace engine

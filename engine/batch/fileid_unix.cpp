@@ -10,7 +10,7 @@ QString fileId(const QString &path) {
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return QString();
-    return QStringLiteral("%1:%2").arg(status.st_dev).arg(status.st_ino);
+    return fileIdOf(status.st_dev, status.st_ino);
 }
 
 } // namespace engine

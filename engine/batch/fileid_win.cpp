@@ -31,7 +31,7 @@ QString fileId(const QString &path) {
     if (!GetFileInformationByHandle(handle, &info))
         return QString();
     const quint64 index = (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    return QStringLiteral("%1:%2").arg(info.dwVolumeSerialNumber).arg(index);
+    return fileIdOf(info.dwVolumeSerialNumber, index);
 }
 
 } // namespace engine

@@ -13,6 +13,8 @@ class SourceGuard {
     explicit SourceGuard(const QStringList &sourcePaths);
 
     bool namesSource(const QString &outputPath) const;
+    // Whether a file of that identity (fileid.h) is a source.
+    bool isSource(const QString &fileId) const { return fileIds.contains(fileId); }
 
   private:
     QSet<QString> canonicalPaths;

@@ -42,6 +42,13 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
                        const QString &sourceFileName, int width, int height, const QString &hash,
                        const QDateTime &now, OutputFormat format) {
     const int count = outputCounter.fetchAndAddOrdered(1) + 1;
+    return formedFileName(directory, nameTemplate, sourceFileName, width, height, hash, now, count,
+                          format);
+}
+
+QString formedFileName(const QString &directory, const QString &nameTemplate,
+                       const QString &sourceFileName, int width, int height, const QString &hash,
+                       const QDateTime &now, int count, OutputFormat format) {
     const QFileInfo source(sourceFileName);
     const QDate date = now.date();
     const QTime time = now.time();

@@ -20,6 +20,11 @@ QString outputFileName(const QString &directory, const QString &nameTemplate,
                        const QString &sourceFileName, int width, int height, const QString &hash,
                        const QDateTime &now, OutputFormat format = OutputFormat::Jpeg);
 
+// The same with the counter's value given: the output counter is left as it is.
+QString formedFileName(const QString &directory, const QString &nameTemplate,
+                       const QString &sourceFileName, int width, int height, const QString &hash,
+                       const QDateTime &now, int count, OutputFormat format = OutputFormat::Jpeg);
+
 // MD5 of the file's content as 32 upper-case hex digits; empty when the file
 // cannot be read or is empty.
 QString fileHash(const QString &path);

@@ -16,4 +16,23 @@ QString defaultOutputFolder(const QStringList &photos) {
     return first;
 }
 
+OutputFolder::OutputFolder(const QString &path, const SourceGuard *sources)
+    : root(QDir::cleanPath(QFileInfo(path).absoluteFilePath())), sources(sources) {
+    open();
+}
+
+OutputFolder::~OutputFolder() {
+    close();
+}
+
+QString OutputFolder::inside(const QString &path) const {
+    const QString clean =
+        QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
+    const QString relative = QDir(root).relativeFilePath(clean);
+    if (relative.isEmpty() || relative == QLatin1String(".") || QDir::isAbsolutePath(relative) ||
+        relative == QLatin1String("..") || relative.startsWith(QLatin1String("../")))
+        return QString();
+    return relative;
+}
+
 } // namespace engine

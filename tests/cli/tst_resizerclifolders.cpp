@@ -26,6 +26,8 @@ class TestResizerCliFolders : public QObject {
     void keptResultsInSortedOrder();
     void unreadableFails_data();
     void unreadableFails();
+    void namesOfResults_data();
+    void namesOfResults();
 
   private:
     int run(const QStringList &arguments, QString *err = nullptr);
@@ -205,6 +207,62 @@ void TestResizerCliFolders::unreadableFails() {
     QCOMPARE(failed.size(), 1);
     QVERIFY2(failed.at(0).startsWith("album/" + shown + ": ") && failed.at(0).contains(reason),
              qPrintable(failed.at(0)));
+}
+
+// Results of two photos that would share a name, and a template that climbs
+// out of --dir, are bad usage: nothing is written. Names told apart, and a
+// subfolder in the template, are not.
+void TestResizerCliFolders::namesOfResults_data() {
+    QTest::addColumn<QStringList>("photos"); // made for the row, each in its suffix's format
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // empty: written
+    QTest::addColumn<QStringList>("results");
+    const QStringList twoFolders{"p/IMG.jpg", "q/IMG.jpg"};
+    QTest::newRow("a JPEG and a PNG of one name")
+        << QStringList{"p/IMG.jpg", "p/IMG.png"} << QStringList{"p/IMG.jpg", "p/IMG.png"}
+        << "p/IMG.jpg and p/IMG.png would both be written as /" << QStringList();
+    QTest::newRow("one name in two folders")
+        << twoFolders << QStringList{"-r", "p", "q"}
+        << "p/IMG.jpg and q/IMG.jpg would both be written" << QStringList();
+    QTest::newRow("one rule value")
+        << twoFolders << QStringList{"--long-edge", "90", "-r", "p", "q"} << "would both be written"
+        << QStringList();
+    QTest::newRow("empty template")
+        << QStringList{"p/a.jpg", "p/b.jpg"} << QStringList{"--format", "", "p/a.jpg", "p/b.jpg"}
+        << "/out/.jpg; add %hash% or %count% to --format" << QStringList();
+    QTest::newRow("template climbing out")
+        << QStringList{"p/a.jpg"} << QStringList{"--format", "../%filename%", "p/a.jpg"}
+        << "climbs out of the output folder" << QStringList();
+    QTest::newRow("template climbing out of its subfolder")
+        << QStringList{"p/a.jpg"} << QStringList{"--format", "web/../../x", "p/a.jpg"}
+        << "climbs out of the output folder" << QStringList();
+    QTest::newRow("told apart by the counter")
+        << twoFolders << QStringList{"--format", "%count%", "p/IMG.jpg", "q/IMG.jpg"} << ""
+        << QStringList{"1.jpg", "2.jpg"};
+    QTest::newRow("subfolder in the template")
+        << QStringList{"p/a.jpg"} << QStringList{"--format", "web/%filename%", "p/a.jpg"} << ""
+        << QStringList{"web/a.jpg"};
+}
+
+void TestResizerCliFolders::namesOfResults() {
+    QFETCH(QStringList, photos);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QStringList, results);
+    QVERIFY(QDir(dir->path()).mkpath("out/web"));
+    for (int i = 0; i < photos.size(); ++i) {
+        QImage image(200, 100 + 50 * i, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(QDir(dir->path()).mkpath(QFileInfo(photos.at(i)).path()));
+        QVERIFY(image.save(at(photos.at(i))));
+    }
+    const QStringList before = filesUnder(".");
+    QString err;
+    const int status = run(QStringList{"--dir", "out", "--overwrite", "all"} + arguments, &err);
+    QVERIFY2(message.isEmpty() ? err.isEmpty() : err.contains(message), qPrintable(err));
+    QCOMPARE(status, message.isEmpty() ? 0 : 2);
+    QCOMPARE(filesUnder("out"), results);
+    QCOMPARE(filesUnder(".").size(), before.size() + results.size());
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliFolders)

@@ -6,6 +6,7 @@
 
 #ifdef Q_OS_LINUX
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #endif
 
@@ -34,6 +35,7 @@ class TestResultWriter : public QObject {
     void refusedWrites();
     void unwritableFolder();
     void failedWriteKeepsExistingFile();
+    void fullDiskSaysSo();
 };
 
 void TestResultWriter::writesDecodableJpeg_data() {
@@ -135,6 +137,30 @@ void TestResultWriter::failedWriteKeepsExistingFile() {
     QCOMPARE(entriesOf(dir.path()), QStringList{"out.jpg"});
 #else
     QSKIP("needs a file size limit");
+#endif
+}
+
+// A disk of 64 KiB, made where the test may mount one: a result that does not
+// fit is refused as such, and the file there stays whole.
+void TestResultWriter::fullDiskSaysSo() {
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    const QByteArray disk = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", disk, "tmpfs", 0, "size=64k") != 0)
+        QSKIP("needs a small disk of its own (mounting a tmpfs)");
+    const QString path = dir.filePath("out.jpg");
+    const bool old = fixtures::writeBytes(path, "old content");
+    const engine::WriteResult written = engine::writeResultFile(path, QByteArray(200000, 'r'));
+    const QStringList left = entriesOf(dir.path());
+    const QByteArray kept = contentOf(path);
+    ::umount(disk);
+    QVERIFY(old);
+    QVERIFY(!written.ok);
+    QCOMPARE(written.reason, QString("the disk is full"));
+    QCOMPARE(kept, QByteArray("old content"));
+    QCOMPARE(left, QStringList{"out.jpg"});
+#else
+    QSKIP("needs a disk of its own");
 #endif
 }
 
