@@ -1,5 +1,7 @@
 #include "qtreadformat.h"
 
+#include "librarymessages.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -11,6 +13,8 @@ bool QtReadFormat::available() const {
 }
 
 SourceHeader QtReadFormat::probe(QIODevice *device) const {
+    LibraryMessages messages;
+    messages.keepQuiet();
     QImageReader reader(device, qtFormat);
     reader.setAutoTransform(true);
     if (!reader.canRead())
@@ -39,11 +43,16 @@ DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &
     decoded.turn = reader.transformation();
     if (request.qtStored.isValid())
         reader.setScaledSize(request.qtStored);
+    const LibraryMessages messages;
     decoded.stored = reader.read();
+    if (messages.corrupt())
+        decoded.damage = SourceDamage::CorruptData;
     return decoded;
 }
 
 QImage QtReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    LibraryMessages messages;
+    messages.keepQuiet(); // the batch's decode tells them
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, qtFormat);

@@ -1,0 +1,72 @@
+#include "librarymessages.h"
+
+#include <QByteArrayList>
+
+namespace engine {
+
+namespace {
+
+thread_local LibraryMessages *reading = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's image readers and their plug-ins say theirs in these categories.
+bool fromImageReader(const QMessageLogContext &context) {
+    const QByteArray category(context.category ? context.category : "");
+    return category.startsWith("qt.gui.imageio") || category.startsWith("qt.imageformats");
+}
+
+void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (reading && fromImageReader(context)) {
+        LibraryMessages::note("Qt", message, type == QtCriticalMsg);
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+LibraryMessages::LibraryMessages() : outer(reading) {
+    listenToLibtiff();
+    reading = this;
+}
+
+LibraryMessages::~LibraryMessages() {
+    reading = outer;
+}
+
+// An error during a read that still gave an image means data it could not use.
+void LibraryMessages::note(const char *library, const QString &message, bool failed) {
+    if (reading && (failed || tellsOfDamage(message))) {
+        reading->damaged = true;
+        return;
+    }
+    if (reading && reading->quiet)
+        return;
+    qWarning("%s: %s", library, qUtf8Printable(message));
+}
+
+void LibraryMessages::install() {
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(onQtMessage);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// libjpeg's "Corrupt JPEG data" (within libtiff too), libtiff's short strips,
+// libpng's CRC and zlib errors. A profile "known incorrect" is only a writer's slip.
+bool tellsOfDamage(const QString &message) {
+    static const QByteArrayList signs = {
+        "corrupt",          "premature end", "crc error",   "not enough data",      "read error",
+        "truncated",        "bogus",         "damaged",     "unexpected end",       "too far back",
+        "invalid distance", "bad adaptive",  "bad huffman", "extra compressed data"};
+    const QString lower = message.toLower();
+    for (const QByteArray &sign : signs) {
+        if (lower.contains(QLatin1String(sign)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace engine
