@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// PNG by Qt's reader, whole.
+// PNG by Qt's reader, whole; turned upright by its eXIf chunk's orientation.
 class PngReadFormat : public QtReadFormat {
   public:
     PngReadFormat() : QtReadFormat("png") {}
@@ -12,6 +12,7 @@ class PngReadFormat : public QtReadFormat {
     QString name() const override { return QStringLiteral("PNG"); }
     QStringList suffixes() const override { return {"png"}; }
     bool recognises(const QByteArray &head) const override;
+    SourceHeader probe(QIODevice *device) const override;
 };
 
 } // namespace engine
