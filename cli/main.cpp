@@ -6,6 +6,7 @@
 #include "initialise.h"
 #include "installtranslations.h"
 #include "manifest.h"
+#include "messagelines.h"
 #include "naming.h"
 #include "overwritequestion.h"
 #include "pexuraversion.h"
@@ -163,6 +164,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(PEXURA_VERSION));
     // As the window does: the image plug-ins come from beside the program only.
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
+    installMessageLines();
     engine::initialise();
     engine::installTranslations();
     seedRandom(QTime::currentTime().msec());
