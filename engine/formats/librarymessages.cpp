@@ -37,12 +37,10 @@ LibraryMessages::~LibraryMessages() {
 
 // An error during a read that still gave an image means data it could not use.
 void LibraryMessages::note(const char *library, const QString &message, bool failed) {
-    if (reading && (failed || tellsOfDamage(message))) {
-        reading->damaged = true;
+    if (reading) {
+        reading->damaged = reading->damaged || failed || tellsOfDamage(message);
         return;
     }
-    if (reading && reading->quiet)
-        return;
     qWarning("%s: %s", library, qUtf8Printable(message));
 }
 

@@ -5,10 +5,10 @@
 namespace engine {
 
 // What the image libraries say while a photo is read on this thread (libtiff's
-// handlers, Qt's image readers and the libpng under them): a message of damaged
-// data marks the read as corrupt, as libjpeg's warnings do a JPEG's; the rest
-// become lines of our own, named by their library. Outside a read nothing is
-// held back: each message becomes such a line.
+// handlers, Qt's image readers, libpng): a message of damaged data or an error
+// marks the read as corrupt, as libjpeg's warnings do a JPEG's; the rest (an
+// unknown tag skipped, a profile's odd name) are dropped, as libjpeg's are.
+// Outside a read each message becomes a line of our own, named by its library.
 class LibraryMessages {
   public:
     LibraryMessages();
@@ -18,9 +18,6 @@ class LibraryMessages {
 
     // A library told of damaged data, or failed, since this read began.
     bool corrupt() const { return damaged; }
-    // Its other messages are dropped, not passed on (a probe's: the decode says them again).
-    void keepQuiet() { quiet = true; }
-
     // From a library's handler, on the thread it reads on; failed: an error, not a warning.
     static void note(const char *library, const QString &message, bool failed);
     // Qt's message handler, taking the image readers' messages; part of initialise().
@@ -29,7 +26,6 @@ class LibraryMessages {
   private:
     LibraryMessages *outer;
     bool damaged = false;
-    bool quiet = false;
 };
 
 // Whether a library's message tells of damaged data rather than of something it skipped.

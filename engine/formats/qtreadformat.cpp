@@ -15,8 +15,7 @@ bool QtReadFormat::available() const {
 }
 
 SourceHeader QtReadFormat::probe(QIODevice *device) const {
-    LibraryMessages messages;
-    messages.keepQuiet();
+    const LibraryMessages messages; // the batch's decode tells of damage
     QImageReader reader(device, qtFormat);
     reader.setAutoTransform(true);
     if (!reader.canRead())
@@ -54,8 +53,7 @@ DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &
 }
 
 QImage QtReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
-    LibraryMessages messages;
-    messages.keepQuiet(); // the batch's decode tells them
+    const LibraryMessages messages; // the batch's decode tells of damage
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, qtFormat);

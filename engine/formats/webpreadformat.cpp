@@ -16,7 +16,7 @@ constexpr qint64 exifHead = 64 * 1024;
 // The EXIF chunk's data, found by the RIFF chunks' headers; empty when there is none.
 QByteArray webpExif(QIODevice *device) {
     qint64 at = 12;
-    while (device->seek(at)) {
+    while (at < device->size() && device->seek(at)) {
         const QByteArray chunk = device->read(8);
         if (chunk.size() < 8)
             break;
