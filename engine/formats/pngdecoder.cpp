@@ -59,6 +59,20 @@ bool hasAlpha(png_structp png, png_infop info) {
            png_get_valid(png, info, PNG_INFO_tRNS);
 }
 
+// A palette of greys only reads as grey, as Qt's reader has it.
+bool greyPalette(png_structp png, png_infop info) {
+    png_colorp palette = nullptr;
+    int count = 0;
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
+        !png_get_PLTE(png, info, &palette, &count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (palette[i].red != palette[i].green || palette[i].red != palette[i].blue)
+            return false;
+    }
+    return true;
+}
+
 // Every kind of pixel in the format Qt's reader gives it: grey as grey, 8-bit
 // colour as (A)RGB32, 16-bit as RGBA64; false when libpng fails.
 bool setTransforms(PngRead &read, const PngInfo &header) {
@@ -66,6 +80,8 @@ bool setTransforms(PngRead &read, const PngInfo &header) {
         return false;
     const bool little = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
     png_set_expand(read.png);
+    if (header.grey && png_get_color_type(read.png, read.info) == PNG_COLOR_TYPE_PALETTE)
+        png_set_rgb_to_gray_fixed(read.png, 1, -1, -1);
     if (!header.grey)
         png_set_gray_to_rgb(read.png);
     if (!header.grey && !header.alpha)
@@ -105,7 +121,9 @@ bool readInfo(PngRead &read, PngInfo *header) {
                          int(png_get_image_height(read.png, read.info)));
     header->deep = png_get_bit_depth(read.png, read.info) == 16;
     header->alpha = hasAlpha(read.png, read.info);
-    header->grey = !header->alpha && png_get_color_type(read.png, read.info) == PNG_COLOR_TYPE_GRAY;
+    header->grey =
+        !header->alpha && (png_get_color_type(read.png, read.info) == PNG_COLOR_TYPE_GRAY ||
+                           greyPalette(read.png, read.info));
     return true;
 }
 
