@@ -140,4 +140,34 @@ inline QByteArray scrambledScan(const QByteArray &bytes) {
     return damaged;
 }
 
+// The JPEG with an XMP packet too large for one segment, as Adobe splits it: the
+// main packet names the rest by its digest (xmpNote:HasExtendedXMP), which an
+// extension segment holds.
+inline QByteArray jpegWithExtendedXmp(const QByteArray &jpeg) {
+    const QByteArray guid("0123456789ABCDEF0123456789ABCDEF");
+    const QByteArray main =
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+        "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+        "rdf:about=\"\" xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmpNote:HasExtendedXMP=\"" +
+        guid + "\"><dc:format>image/jpeg</dc:format></rdf:Description></rdf:RDF></x:xmpmeta>";
+    const QByteArray rest =
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+        "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+        "rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:source>the "
+        "rest</dc:source></rdf:Description></rdf:RDF></x:xmpmeta>";
+    const auto segment = [](const QByteArray &data) {
+        QByteArray bytes("\xFF\xE1\0\0", 4);
+        qToBigEndian(quint16(data.size() + 2), bytes.data() + 2);
+        return bytes + data;
+    };
+    QByteArray place(8, '\0');
+    qToBigEndian(quint32(rest.size()), place.data());
+    QByteArray bytes = jpeg;
+    bytes.insert(2, segment(QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + main) +
+                        segment(QByteArray("http://ns.adobe.com/xmp/extension/\0", 35) + guid +
+                                place + rest));
+    return bytes;
+}
+
 } // namespace damagefixtures
