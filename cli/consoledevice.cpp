@@ -33,6 +33,18 @@ QByteArray ConsoleDevice::escaped(QByteArrayView text) {
     return bytes;
 }
 
+QString ConsoleDevice::printedName(const QString &name) {
+    QString printed;
+    printed.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            printed += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            printed += c;
+    }
+    return printed;
+}
+
 qint64 ConsoleDevice::writeData(const char *data, qint64 size) {
     const QByteArray text = escaped(QByteArrayView(data, size));
     if (isWindowsConsole(stream))

@@ -16,6 +16,9 @@ class ConsoleDevice : public QIODevice {
     bool isSequential() const override;
     // The text with its control characters but the line break written out as \xNN.
     static QByteArray escaped(QByteArrayView text);
+    // A file name as printed: every control character, the line break too, as \xNN,
+    // so that a name cannot break or forge a line.
+    static QString printedName(const QString &name);
 
   protected:
     qint64 readData(char *data, qint64 size) override;

@@ -74,20 +74,21 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
 }
 
 int report(const engine::BatchReport &report, QTextStream &err) {
+    const auto name = &ConsoleDevice::printedName;
     for (const engine::BatchProblem &problem : report.damaged)
-        err << "resizer-cli: " << cli::tr("%1: damaged: %2").arg(problem.source, problem.reason)
-            << '\n';
+        err << "resizer-cli: "
+            << cli::tr("%1: damaged: %2").arg(name(problem.source), problem.reason) << '\n';
     for (const engine::BatchProblem &problem : report.failures) {
-        err << "resizer-cli: " << problem.source << ": " << problem.reason;
+        err << "resizer-cli: " << name(problem.source) << ": " << problem.reason;
         if (!problem.output.isEmpty())
-            err << " (" << problem.output << ')';
+            err << " (" << name(problem.output) << ')';
         err << '\n';
     }
     // Warnings only: the result was written, so the status stays 0.
     for (const engine::BatchProblem &problem : report.incomplete)
         err << "resizer-cli: "
             << cli::tr("%1: warning: written without %2 (%3)")
-                   .arg(problem.source, problem.reason, problem.output)
+                   .arg(name(problem.source), problem.reason, name(problem.output))
             << '\n';
     if (interrupted()) {
         err << "resizer-cli: "
@@ -107,7 +108,8 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     }
     if (!replace) {
         bar.breakLine();
-        err << "resizer-cli: " << cli::tr("kept existing %1").arg(path) << '\n';
+        err << "resizer-cli: " << cli::tr("kept existing %1").arg(ConsoleDevice::printedName(path))
+            << '\n';
         err.flush();
     }
     return replace;
