@@ -3,15 +3,15 @@
 #include <cstdarg>
 #include <cstdio>
 
-// The Windows build links libtiff statically into the program, with Qt's plug-in.
-#if __has_include(<tiffio.h>)
+// The Windows build links libtiff statically into the program, with Qt's plug-in;
+// RESIZER_LIBTIFF says the engine links it too.
+#ifdef RESIZER_LIBTIFF
 #include <tiffio.h>
-#define RESIZER_TIFF_HANDLERS
 #endif
 
 namespace engine {
 
-#ifdef RESIZER_TIFF_HANDLERS
+#ifdef RESIZER_LIBTIFF
 namespace {
 
 QString tiffText(const char *module, const char *format, va_list args) {
@@ -33,7 +33,7 @@ extern "C" void tiffError(const char *module, const char *format, va_list args) 
 #endif
 
 void listenToLibtiff() {
-#ifdef RESIZER_TIFF_HANDLERS
+#ifdef RESIZER_LIBTIFF
     static const bool listening = [] {
         TIFFSetWarningHandler(tiffWarning);
         TIFFSetErrorHandler(tiffError);
