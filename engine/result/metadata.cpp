@@ -138,8 +138,8 @@ void addExif(const engine::ParsedMetadata &source, const QSize &size, bool strip
     try {
         Exiv2::Blob blob;
         Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
-        blocks->exif = bytesOf(blob.data(), blob.size());
         nameDropped(exif, blob, blocks);
+        blocks->exif = bytesOf(blob.data(), blob.size());
     } catch (const std::exception &) {
         blocks->leftOut << damaged("EXIF");
     }
