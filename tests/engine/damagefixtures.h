@@ -116,6 +116,22 @@ inline QByteArray webpWithExif(const QString &dir, const QImage &image, const QB
     return read(made);
 }
 
+// The JPEG with the EXIF block in its APP1 segment, right after its start.
+inline QByteArray jpegWithExif(const QByteArray &jpeg, const QByteArray &exif) {
+    QByteArray segment("\xFF\xE1\0\0Exif\0\0", 10);
+    qToBigEndian(quint16(exif.size() + 8), segment.data() + 2);
+    return QByteArray(jpeg).insert(2, segment + exif);
+}
+
+// A TIFF whose Orientation tag ImageMagick sets (6: RightTop, 8: LeftBottom).
+inline QByteArray orientedTiff(const QString &dir, const QImage &image, int orientation) {
+    const QString png = dir + "/plain.png", tiff = dir + "/oriented.tif";
+    const QString orient = orientation == 6 ? "RightTop" : "LeftBottom";
+    if (!image.save(png) || !ran("convert", {png, "-orient", orient, tiff}))
+        return QByteArray();
+    return read(tiff);
+}
+
 // A TIFF whose one strip is JPEG-compressed, as ImageMagick writes it.
 inline QByteArray jpegTiff(const QString &dir, const QImage &image) {
     const QString png = dir + "/strip.png", tiff = dir + "/strip.tif";

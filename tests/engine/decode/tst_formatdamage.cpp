@@ -122,6 +122,8 @@ void TestFormatDamage::uprightByExif_data() {
     QTest::newRow("PNG, 1") << QByteArray("png") << 1 << QSize(60, 40) << "left";
     QTest::newRow("WebP, 6") << QByteArray("webp") << 6 << QSize(40, 60) << "top";
     QTest::newRow("WebP, 8") << QByteArray("webp") << 8 << QSize(40, 60) << "bottom";
+    QTest::newRow("JPEG, 6") << QByteArray("jpeg") << 6 << QSize(40, 60) << "top";
+    QTest::newRow("TIFF, 6") << QByteArray("tiff") << 6 << QSize(40, 60) << "top";
 }
 
 // Stored 60x40, red on the left: the EXIF's turn is applied on every path, the
@@ -134,10 +136,17 @@ void TestFormatDamage::uprightByExif() {
     QTemporaryDir dir;
     const QImage stored = halves(QSize(60, 40));
     const QByteArray exif = exifBlock(orientation);
-    const QByteArray bytes = format == "png" ? pngWith(stored, pngChunk("eXIf", exif))
-                                             : webpWithExif(dir.path(), stored, exif);
+    QByteArray bytes;
+    if (format == "png")
+        bytes = pngWith(stored, pngChunk("eXIf", exif));
+    else if (format == "webp")
+        bytes = webpWithExif(dir.path(), stored, exif);
+    else if (format == "jpeg")
+        bytes = jpegWithExif(encoded(stored, "jpeg"), exif);
+    else
+        bytes = orientedTiff(dir.path(), stored, orientation);
     QVERIFY(!bytes.isEmpty());
-    const QString source = dir.filePath("turned." + format);
+    const QString source = dir.filePath(format == "jpeg" ? "turned.jpg" : "turned." + format);
     QVERIFY(write(source, bytes));
 
     QCOMPARE(engine::readSourceHeader(source).fullSize, upright);
