@@ -9,14 +9,10 @@ namespace {
 thread_local LibraryMessages *reading = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
-// Qt's image readers and their plug-ins say theirs in these categories.
-bool fromImageReader(const QMessageLogContext &context) {
-    const QByteArray category(context.category ? context.category : "");
-    return category.startsWith("qt.gui.imageio") || category.startsWith("qt.imageformats");
-}
-
+// While a thread reads a photo, what Qt says on it is the reader's: its image
+// plug-in's, or its device's when the file is shorter than it claims.
 void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
-    if (reading && fromImageReader(context)) {
+    if (reading && type != QtFatalMsg) {
         LibraryMessages::note("Qt", message, type == QtCriticalMsg);
         return;
     }
@@ -53,12 +49,13 @@ void LibraryMessages::install() {
 }
 
 // libjpeg's "Corrupt JPEG data" (within libtiff too), libtiff's short strips,
-// libpng's CRC and zlib errors. A profile "known incorrect" is only a writer's slip.
+// libpng's CRC and zlib errors, a seek past the file's end. A profile "known
+// incorrect" is only a writer's slip.
 bool tellsOfDamage(const QString &message) {
     static const QByteArrayList signs = {
-        "corrupt",          "premature end", "crc error",   "not enough data",      "read error",
-        "truncated",        "bogus",         "damaged",     "unexpected end",       "too far back",
-        "invalid distance", "bad adaptive",  "bad huffman", "extra compressed data"};
+        "corrupt",          "premature end", "crc error",   "not enough data",       "read error",
+        "truncated",        "bogus",         "damaged",     "unexpected end",        "too far back",
+        "invalid distance", "bad adaptive",  "bad huffman", "extra compressed data", "invalid pos"};
     const QString lower = message.toLower();
     for (const QByteArray &sign : signs) {
         if (lower.contains(QLatin1String(sign)))

@@ -20,7 +20,7 @@ class LibraryMessages {
     bool corrupt() const { return damaged; }
     // From a library's handler, on the thread it reads on; failed: an error, not a warning.
     static void note(const char *library, const QString &message, bool failed);
-    // Qt's message handler, taking the image readers' messages; part of initialise().
+    // Qt's message handler, taking what Qt says during a read; part of initialise().
     static void install();
 
   private:

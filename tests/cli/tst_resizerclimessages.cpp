@@ -25,6 +25,8 @@ void TestResizerCliMessages::ownLinesOnly_data() {
     QTest::addColumn<QString>("line"); // after "resizer-cli: " and the printed name
     QTest::newRow("TIFF, JPEG strip scrambled") << "tiff"
                                                 << "scan.tif" << 1 << ": damaged: corrupt data";
+    QTest::newRow("TIFF, cut short") << "tiff short"
+                                     << "scan.tif" << 1 << ": not a readable TIFF";
     QTest::newRow("PNG, a chunk's CRC wrong") << "png crc"
                                               << "logo.png" << 1 << ": damaged: corrupt data";
     QTest::newRow("PNG, cut short") << "png short"
@@ -47,6 +49,8 @@ void TestResizerCliMessages::ownLinesOnly() {
     QByteArray bytes;
     if (kind == "tiff")
         bytes = scrambledScan(jpegTiff(dir.path(), image));
+    else if (kind == "tiff short")
+        bytes = jpegTiff(dir.path(), image).left(300);
     else if (kind == "png crc")
         bytes = pngWithBadCrc(image);
     else
