@@ -6,6 +6,7 @@
 #include "initialise.h"
 #include "installtranslations.h"
 #include "manifest.h"
+#include "messagelines.h"
 #include "naming.h"
 #include "overwritequestion.h"
 #include "pexuraversion.h"
@@ -77,20 +78,21 @@ engine::BatchSettings settingsFor(const CliOptions &options) {
 }
 
 int report(const engine::BatchReport &report, QTextStream &err) {
+    const auto name = &ConsoleDevice::printedName;
     for (const engine::BatchProblem &problem : report.damaged)
-        err << "resizer-cli: " << cli::tr("%1: damaged: %2").arg(problem.source, problem.reason)
-            << '\n';
+        err << "resizer-cli: "
+            << cli::tr("%1: damaged: %2").arg(name(problem.source), problem.reason) << '\n';
     for (const engine::BatchProblem &problem : report.failures) {
-        err << "resizer-cli: " << problem.source << ": " << problem.reason;
+        err << "resizer-cli: " << name(problem.source) << ": " << problem.reason;
         if (!problem.output.isEmpty())
-            err << " (" << problem.output << ')';
+            err << " (" << name(problem.output) << ')';
         err << '\n';
     }
     // Warnings only: the result was written, so the status stays 0.
     for (const engine::BatchProblem &problem : report.incomplete)
         err << "resizer-cli: "
             << cli::tr("%1: warning: written without %2 (%3)")
-                   .arg(problem.source, problem.reason, problem.output)
+                   .arg(name(problem.source), problem.reason, name(problem.output))
             << '\n';
     for (const engine::BatchProblem &problem : report.warnings)
         err << "resizer-cli: " << cli::tr("%1: warning: %2").arg(problem.source, problem.reason)
@@ -113,7 +115,8 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     }
     if (!replace) {
         bar.breakLine();
-        err << "resizer-cli: " << cli::tr("kept existing %1").arg(path) << '\n';
+        err << "resizer-cli: " << cli::tr("kept existing %1").arg(ConsoleDevice::printedName(path))
+            << '\n';
         err.flush();
     }
     return replace;
@@ -170,6 +173,7 @@ int main(int argc, char *argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(PEXURA_VERSION));
     // As the window does: the image plug-ins come from beside the program only.
     QCoreApplication::setLibraryPaths({QCoreApplication::applicationDirPath()});
+    installMessageLines();
     engine::initialise();
     engine::installTranslations();
     seedRandom(QTime::currentTime().msec());

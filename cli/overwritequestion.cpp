@@ -1,6 +1,7 @@
 #include "overwritequestion.h"
 
 #include "clitranslation.h"
+#include "consoledevice.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ OverwriteQuestion::Answer OverwriteQuestion::ask(const QString &path) {
         // the window's spelling, kept so that both ask the same question.
         out << cli::tr("File '%1' already exists.\nOwerwrite? "
                        "[y]es, yes to [a]ll, [n]o, no to a[l]l: ")
-                   .arg(QFileInfo(path).fileName());
+                   .arg(ConsoleDevice::printedName(QFileInfo(path).fileName()));
         out.flush();
         QString line;
         // Nobody left to answer: keep this file and every later one.

@@ -2,12 +2,14 @@
 
 #include "heifdecoder.h"
 #include "imagesource.h"
+#include "librarymessages.h"
 
 namespace engine {
 
 void initialise() {
     raiseAllocationLimit();
     initialiseHeif();
+    LibraryMessages::install();
 }
 
 } // namespace engine

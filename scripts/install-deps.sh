@@ -18,7 +18,7 @@ apt-cache show libheif1 >/dev/null 2>&1 || "${sudo[@]}" apt-get update -qq
 known() { for p; do apt-cache show "$p" >/dev/null 2>&1 && echo "$p"; done; true; }
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev
-  libtiff-dev libheif-dev qt6-image-formats-plugins libwebp-dev $(known libheif-plugin-aomenc)
+  libtiff-dev libpng-dev libheif-dev qt6-image-formats-plugins libwebp-dev $(known libheif-plugin-aomenc)
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 nsis
   python3 imagemagick libjpeg-turbo-progs)

@@ -91,7 +91,10 @@ QImage decodeHeif(const QByteArray &bytes) {
     // alpha too: four bytes a pixel, as RGB32 lays them out.
     const heif_error error = heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
                                                heif_chroma_interleaved_RGBA, nullptr);
-    return error.code == heif_error_Ok ? adopted(decoded, alpha) : QImage();
+    if (error.code != heif_error_Ok)
+        return QImage();
+    tellDecodingWarnings(decoded);
+    return adopted(decoded, alpha);
 }
 
 } // namespace engine

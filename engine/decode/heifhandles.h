@@ -1,5 +1,7 @@
 #pragma once
 
+#include "librarymessages.h"
+
 #include <QByteArray>
 
 #include <libheif/heif.h>
@@ -34,6 +36,17 @@ inline HeifHandle heifPrimaryImage(const QByteArray &bytes, HeifContext &context
     if (heif_context_get_primary_image_handle(context.get(), &handle).code != heif_error_Ok)
         return HeifHandle();
     return HeifHandle(handle);
+}
+
+// What libheif's decoder went on past: damaged data, told as such (librarymessages.h).
+inline void tellDecodingWarnings(heif_image *image) {
+#if LIBHEIF_NUMERIC_VERSION >= 0x010d0000
+    heif_error warning;
+    for (int i = 0; heif_image_get_decoding_warnings(image, i, &warning, 1) == 1; ++i)
+        LibraryMessages::note("libheif", QString::fromUtf8(warning.message), true);
+#else
+    Q_UNUSED(image);
+#endif
 }
 
 } // namespace engine

@@ -47,6 +47,7 @@ QImage decoded(const heif_image_handle *handle) {
                           nullptr)
             .code != heif_error_Ok)
         return QImage();
+    tellDecodingWarnings(out);
     const Image image(out);
     int stride = 0;
     const uint8_t *plane = heif_image_get_plane_readonly(out, heif_channel_interleaved, &stride);

@@ -2,6 +2,7 @@
 
 #include "heifdecoder.h"
 #include "heifthumbnail.h"
+#include "librarymessages.h"
 
 namespace engine {
 
@@ -26,15 +27,19 @@ SourceHeader HeifReadFormat::probe(QIODevice *device) const {
 DecodedSource HeifReadFormat::decode(const QByteArray &bytes, const SourceHeader &,
                                      const DecodeRequest &request) const {
     DecodedSource decoded;
+    const LibraryMessages messages;
     if (request.cover.isValid())
         decoded.stored = decodeHeifThumbnail(bytes, request.cover);
     if (decoded.stored.isNull())
         decoded.stored = decodeHeif(bytes);
+    if (messages.corrupt())
+        decoded.damage = SourceDamage::CorruptData;
     return decoded;
 }
 
 // A row shows the photo 96 pixels high before it is smoothed to its icon.
 QImage HeifReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    const LibraryMessages messages; // the batch's decode tells of damage
     const QSize full = header.fullSize;
     const QImage thumbnail =
         decodeHeifThumbnail(bytes, QSize(int(qint64(full.width()) * 96 / full.height()), 96));

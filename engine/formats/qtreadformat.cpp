@@ -1,5 +1,9 @@
 #include "qtreadformat.h"
 
+#include "exiforientation.h"
+#include "jpegdecoder.h"
+#include "librarymessages.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -11,6 +15,7 @@ bool QtReadFormat::available() const {
 }
 
 SourceHeader QtReadFormat::probe(QIODevice *device) const {
+    const LibraryMessages messages; // the batch's decode tells of damage
     QImageReader reader(device, qtFormat);
     reader.setAutoTransform(true);
     if (!reader.canRead())
@@ -29,30 +34,44 @@ SourceHeader QtReadFormat::probe(QIODevice *device) const {
     return header;
 }
 
-DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &,
+// The turn is the probe's, which has the EXIF's where Qt's reader reads none.
+DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &header,
                                    const DecodeRequest &request) const {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, qtFormat);
     reader.setAutoTransform(false);
     DecodedSource decoded;
-    decoded.turn = reader.transformation();
+    decoded.turn = header.turn;
     if (request.qtStored.isValid())
         reader.setScaledSize(request.qtStored);
+    const LibraryMessages messages;
     decoded.stored = reader.read();
+    if (messages.corrupt())
+        decoded.damage = SourceDamage::CorruptData;
     return decoded;
 }
 
 QImage QtReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &header) const {
+    const LibraryMessages messages; // the batch's decode tells of damage
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, qtFormat);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(false);
     // The scaled size is given as stored: the orientation is applied after it.
     const QSize eighth = rowEighth(header);
     if (eighth.isValid())
         reader.setScaledSize(eighth);
-    return reader.read();
+    return applyTransformation(reader.read(), header.turn);
+}
+
+SourceHeader QtReadFormat::turnedByExif(SourceHeader header, const QByteArray &exif) const {
+    if (!header.problem.isEmpty() || header.turn != QImageIOHandler::TransformationNone)
+        return header;
+    header.turn = exifTurn(exif);
+    header.transposed = header.turn & QImageIOHandler::TransformationRotate90;
+    header.fullSize = header.transposed ? header.storedSize.transposed() : header.storedSize;
+    return header;
 }
 
 qint64 QtReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,

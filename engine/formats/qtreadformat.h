@@ -19,6 +19,9 @@ class QtReadFormat : public ReadFormat {
                      bool fullDecode) const override;
 
   protected:
+    // The header with the turn of the photo's EXIF block, where Qt's reader gave none.
+    SourceHeader turnedByExif(SourceHeader header, const QByteArray &exif) const;
+
     const QByteArray qtFormat; // QImageReader's name of it
 };
 

@@ -4,10 +4,39 @@
 #include "scaledsource.h"
 #include "webpscaled.h"
 
+#include <QtEndian>
+
 namespace engine {
+
+namespace {
+
+// The orientation is in the EXIF's first directory: its start is enough.
+constexpr qint64 exifHead = 64 * 1024;
+
+// The EXIF chunk's data, found by the RIFF chunks' headers; empty when there is none.
+QByteArray webpExif(QIODevice *device) {
+    qint64 at = 12;
+    while (at < device->size() && device->seek(at)) {
+        const QByteArray chunk = device->read(8);
+        if (chunk.size() < 8)
+            break;
+        const quint32 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        if (chunk.startsWith("EXIF"))
+            return device->read(qMin<qint64>(length, exifHead));
+        at += 8 + qint64(length) + (length & 1);
+    }
+    return QByteArray();
+}
+
+} // namespace
 
 bool WebpReadFormat::recognises(const QByteArray &head) const {
     return head.size() >= 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WEBP";
+}
+
+SourceHeader WebpReadFormat::probe(QIODevice *device) const {
+    const SourceHeader header = QtReadFormat::probe(device);
+    return turnedByExif(header, webpExif(device));
 }
 
 DecodedSource WebpReadFormat::decode(const QByteArray &bytes, const SourceHeader &header,

@@ -6,6 +6,7 @@
 #include "parsedmetadata.h"
 #include "translation.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,24 @@ QString damaged(const char *block) {
     return engine::tr("the %1 (damaged)").arg(QLatin1String(block));
 }
 
+// exiv2 leaves tags over 4 kB out of an EXIF block too large for a JPEG segment,
+// without a word: each standard tag that did not come through is named.
+void nameDropped(const Exiv2::ExifData &exif, const Exiv2::Blob &blob,
+                 engine::ResultMetadata *blocks) {
+    Exiv2::ExifData encoded;
+    Exiv2::ExifParser::decode(encoded, blob.data(), blob.size());
+    static const std::vector<std::string> standard{"Image", "Photo", "GPSInfo", "Iop"};
+    for (const Exiv2::Exifdatum &datum : exif) {
+        const bool named =
+            std::find(standard.begin(), standard.end(), datum.groupName()) != standard.end();
+        if (named && datum.size() > 4096 &&
+            encoded.findKey(Exiv2::ExifKey(datum.key())) == encoded.end())
+            blocks->leftOut << engine::tr("the EXIF %1 (%2 kB, more than the EXIF block holds)")
+                                   .arg(QString::fromStdString(datum.tagName()))
+                                   .arg((qint64(datum.size()) + 1023) / 1024);
+    }
+}
+
 // Encoded as exiv2 encodes it for a JPEG: little-endian, a large makernote preview
 // left out to fit one segment.
 void addExif(const engine::ParsedMetadata &source, const QSize &size, bool strip,
@@ -119,6 +138,7 @@ void addExif(const engine::ParsedMetadata &source, const QSize &size, bool strip
     try {
         Exiv2::Blob blob;
         Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+        nameDropped(exif, blob, blocks);
         blocks->exif = bytesOf(blob.data(), blob.size());
     } catch (const std::exception &) {
         blocks->leftOut << damaged("EXIF");
@@ -135,6 +155,20 @@ void addIptc(const engine::ParsedMetadata &source, bool strip, engine::ResultMet
     blocks->iptc = bytesOf(exiv2compat::bytesOf(raw), exiv2compat::sizeOf(raw));
 }
 
+// A JPEG's XMP beyond its main packet is not read: the packet then no longer
+// tells of it, and the part is named.
+void leaveOutExtended(Exiv2::XmpData &xmp, engine::ResultMetadata *blocks) {
+    // Found by its namespace: a packet's own prefix for it is only registered as it is read.
+    const auto pos = std::find_if(xmp.begin(), xmp.end(), [](const Exiv2::Xmpdatum &datum) {
+        return datum.tagName() == "HasExtendedXMP" &&
+               Exiv2::XmpProperties::ns(datum.groupName()) == "http://ns.adobe.com/xmp/note/";
+    });
+    if (pos == xmp.end())
+        return;
+    xmp.erase(pos);
+    blocks->leftOut << engine::tr("the extended XMP (its part beyond the main packet)");
+}
+
 // The packet as exiv2 writes it into JPEGs: compact, without padding. A packet
 // that was there but would not parse is named, not carried half.
 void addXmp(const engine::ParsedMetadata &source, const QSize &size, bool strip,
@@ -145,6 +179,7 @@ void addXmp(const engine::ParsedMetadata &source, const QSize &size, bool strip,
         return;
     }
     adjustXmp(xmp, size);
+    leaveOutExtended(xmp, blocks);
     if (strip)
         eraseKeys(xmp, xmpPlaceKeys);
     if (xmp.empty())

@@ -13,6 +13,8 @@ class TestConsoleDevice : public QObject {
   private slots:
     void writesUtf8Bytes_data();
     void writesUtf8Bytes();
+    void escapesControls_data();
+    void escapesControls();
 };
 
 void TestConsoleDevice::writesUtf8Bytes_data() {
@@ -37,6 +39,29 @@ void TestConsoleDevice::writesUtf8Bytes() {
     read.resize(qsizetype(std::fread(read.data(), 1, size_t(read.size()), file)));
     std::fclose(file);
     QCOMPARE(read, writes.join());
+}
+
+void TestConsoleDevice::escapesControls_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("printedName");
+    QTest::newRow("plain") << "photo.jpg\n" << QByteArray("photo.jpg\n") << "photo.jpg\\x0a";
+    QTest::newRow("escape sequence")
+        << "red\x1b[31m.jpg" << QByteArray("red\\x1b[31m.jpg") << "red\\x1b[31m.jpg";
+    QTest::newRow("carriage return, DEL")
+        << "a\rb\x7f" << QByteArray("a\\x0db\\x7f") << "a\\x0db\\x7f";
+    QTest::newRow("C1 control") << QString("a") + QChar(0x9b) + "b" << QByteArray("a\\x9bb")
+                                << "a\\x9bb";
+    QTest::newRow("non-ASCII kept") << "Φωτο.jpg" << QString("Φωτο.jpg").toUtf8() << "Φωτο.jpg";
+}
+
+// What steers a terminal is written as \xNN; a name cannot even break its line.
+void TestConsoleDevice::escapesControls() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QFETCH(QString, printedName);
+    QCOMPARE(ConsoleDevice::escaped(text.toUtf8()), written);
+    QCOMPARE(ConsoleDevice::printedName(text), printedName);
 }
 
 QTEST_GUILESS_MAIN(TestConsoleDevice)

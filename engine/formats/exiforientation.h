@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImageIOHandler>
+
+namespace engine {
+
+// The turn that sets a photo upright from the Orientation tag of its EXIF block
+// (a TIFF structure, with or without the "Exif\0\0" JPEG puts before it), for
+// the formats whose reader in Qt does not read it (PNG's eXIf, WebP's EXIF).
+// None when the block, its first directory or the tag is missing or damaged.
+QImageIOHandler::Transformations exifTurn(const QByteArray &exif);
+
+} // namespace engine

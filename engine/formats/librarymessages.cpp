@@ -1,0 +1,67 @@
+#include "librarymessages.h"
+
+#include <QByteArrayList>
+
+namespace engine {
+
+namespace {
+
+thread_local LibraryMessages *reading = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+// While a thread reads a photo, what Qt says on it is the reader's: its image
+// plug-in's, or its device's when the file is shorter than it claims.
+void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (reading && type != QtFatalMsg) {
+        LibraryMessages::note("Qt", message, type == QtCriticalMsg);
+        return;
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+LibraryMessages::LibraryMessages() : outer(reading) {
+    listenToLibtiff();
+    reading = this;
+}
+
+LibraryMessages::~LibraryMessages() {
+    reading = outer;
+}
+
+// An error during a read that still gave an image means data it could not use.
+void LibraryMessages::note(const char *library, const QString &message, bool failed) {
+    if (reading) {
+        reading->damaged = reading->damaged || failed || tellsOfDamage(message);
+        return;
+    }
+    qWarning("%s: %s", library, qUtf8Printable(message));
+}
+
+void LibraryMessages::install() {
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(onQtMessage);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// libjpeg's "Corrupt JPEG data" (within libtiff too), libtiff's short strips,
+// libpng's CRC and zlib errors, a seek past the file's end. A profile "known
+// incorrect" is only a writer's slip.
+bool tellsOfDamage(const QString &message) {
+    static const QByteArrayList signs = {
+        "corrupt",          "premature end", "crc error",   "not enough data",       "read error",
+        "truncated",        "bogus",         "damaged",     "unexpected end",        "too far back",
+        "invalid distance", "bad adaptive",  "bad huffman", "extra compressed data", "invalid pos"};
+    const QString lower = message.toLower();
+    for (const QByteArray &sign : signs) {
+        if (lower.contains(QLatin1String(sign)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace engine
