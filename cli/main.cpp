@@ -153,7 +153,9 @@ int run(const CliOptions &options) {
         options.manifest.isEmpty() ? QString() : writeManifest(options.manifest, result);
     if (unwritten.isEmpty())
         return status;
-    err << "resizer-cli: the manifest " << options.manifest << " was not written: " << unwritten
+    err << "resizer-cli: "
+        << cli::tr("the manifest %1 was not written: %2")
+               .arg(ConsoleDevice::printedName(options.manifest), unwritten)
         << '\n';
     return status == 0 ? 1 : status;
 }
