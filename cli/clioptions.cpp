@@ -2,6 +2,7 @@
 
 #include "bytesize.h"
 #include "clitranslation.h"
+#include "consoledevice.h"
 #include "effortoption.h"
 #include "listfile.h"
 #include "outputfolder.h"
@@ -287,7 +288,8 @@ QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found
     for (const QString &path : given) {
         const bool folder = QFileInfo(path).isDir();
         if (folder && !recursive)
-            return cli::tr("%1 is a folder; -r takes the photos inside folders").arg(path);
+            return cli::tr("%1 is a folder; -r takes the photos inside folders")
+                .arg(ConsoleDevice::printedName(path));
         const QStringList photos =
             folder ? engine::photosInFolder(path, headers) : QStringList{path};
         for (const QString &photo : photos) {
@@ -313,7 +315,7 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
     QStringList given = parser.positionalArguments();
     for (const QString &list : parser.values(QStringLiteral("f"))) {
         if (!readList(list, &given))
-            return cli::tr("cannot read the list file %1").arg(list);
+            return cli::tr("cannot read the list file %1").arg(ConsoleDevice::printedName(list));
     }
     QList<Found> found;
     const QString problem =
@@ -332,7 +334,8 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
     options->directory =
         parser.isSet(QStringLiteral("dir")) ? dir : engine::defaultOutputFolder(single);
     if (!QFileInfo(options->directory).isDir())
-        return cli::tr("the output folder %1 does not exist").arg(options->directory);
+        return cli::tr("the output folder %1 does not exist")
+            .arg(ConsoleDevice::printedName(options->directory));
     for (const Found &photo : found)
         options->outputFolders << outputFolder(photo, dir);
     return QString();

@@ -1,6 +1,7 @@
 #include "webresultoptions.h"
 
 #include "clitranslation.h"
+#include "consoledevice.h"
 #include "manifest.h"
 #include "sourceguard.h"
 
@@ -97,5 +98,5 @@ QString manifestTargetProblem(const QCommandLineParser &parser, const CliOptions
     if (!engine::SourceGuard(read).namesSource(options.manifest))
         return QString();
     return cli::tr("the manifest %1 would replace a photo or list file that this run reads")
-        .arg(options.manifest);
+        .arg(ConsoleDevice::printedName(options.manifest));
 }

@@ -16,6 +16,8 @@ class TestResizerCliMessages : public QObject {
   private slots:
     void ownLinesOnly_data();
     void ownLinesOnly();
+    void namesEscapedInUsage_data();
+    void namesEscapedInUsage();
 };
 
 void TestResizerCliMessages::ownLinesOnly_data() {
@@ -65,6 +67,30 @@ void TestResizerCliMessages::ownLinesOnly() {
     QString printed = name;
     printed.replace("\x1b", "\\x1b").replace("\x7f", "\\x7f").replace("\n", "\\x0a");
     QCOMPARE(outcome.err, "resizer-cli: " + printed + line + "\n");
+}
+
+// A usage error names what it refuses on one line, whatever the name holds.
+void TestResizerCliMessages::namesEscapedInUsage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("output folder") << QStringList{"-d", "no\nwhere", "a\nb.jpg"}
+                                   << "the output folder no\\x0awhere does not exist";
+    QTest::newRow("list file") << QStringList{"-f", "li\nst"}
+                               << "cannot read the list file li\\x0ast";
+    QTest::newRow("manifest in a photo's place")
+        << QStringList{"--manifest", "a\nb.jpg", "a\nb.jpg"}
+        << "the manifest a\\x0ab.jpg would replace";
+}
+
+void TestResizerCliMessages::namesEscapedInUsage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QTemporaryDir dir;
+    QVERIFY(write(dir.filePath("a\nb.jpg"), encoded(fixtures::noisy(QSize(40, 30)), "jpg")));
+    const clirun::Outcome outcome = clirun::run(dir.path(), arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QVERIFY2(outcome.err.startsWith("resizer-cli: " + line), qPrintable(outcome.err));
+    QCOMPARE(outcome.err.count('\n'), 2); // the reason and the pointer to --help
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliMessages)
