@@ -278,6 +278,22 @@ Owerwrite?</source>
         <source>date kept</source>
         <translation>Datum behalten</translation>
     </message>
+    <message>
+        <source>Effort</source>
+        <translation>Aufwand</translation>
+    </message>
+    <message>
+        <source>More effort makes a smaller file at the same quality, and takes longer.</source>
+        <translation>Mehr Aufwand ergibt eine kleinere Datei bei gleicher Qualität und dauert länger.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>Aufwand %1</translation>
+    </message>
 </context>
 <context>
     <name>TcPreviewDialog</name>
@@ -310,10 +326,6 @@ Owerwrite?</source>
     <message>
         <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
         <translation>Die Metadaten ohne den Aufnahmeort übernehmen (GPS-Tags und Ortsnamen). Standardmäßig behalten Ergebnisse die Position.</translation>
-    </message>
-    <message>
-        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
-        <translation>Schreibt von jedem angegebenen JPEG-Foto eine Kopie in neuer Größe, wie es das resizer-Fenster tut, ohne Fenster.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -458,10 +470,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>Nie vergrößern: Ein Foto, das in die Zielgröße passt, behält seine Größe; eines, das auf einer Seite größer ist, wird wie üblich verkleinert, sein Maßstab höchstens 1. Bei mehreren Größen gilt das für jede. Zwei Größen, die dadurch ein Ergebnis mit demselben Namen ergeben (Größen von --scale oder --long-edge, in die das Foto schon passt), werden einmal geschrieben, und das Manifest nennt diese Datei für jede Größe; Größen aus --width und --height behalten ihre eigenen Namen.</translation>
     </message>
     <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
-        <translation>Jedes Ergebnis, Metadaten eingeschlossen, höchstens so groß: 250k, 1.5M oder Bytes (k = 1000). Geschrieben mit der höchsten Qualität bis --quality, die passt; ein Ergebnis, das selbst mit Qualität 1 nicht passt, wird nicht geschrieben. Bei mehreren Größen oder Formaten gilt das für jedes Ergebnis.</translation>
-    </message>
-    <message>
         <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
         <translation>jpeg, webp oder avif: das Format der Ergebnisse (jpeg), benannt auf .webp oder .avif statt der Endung der Quelle. --quality ist dann die eigene Qualität des Encoders, dieselbe Zahl: die von libwebp (verlustbehaftet, Standardvorgabe) für webp, die AV1-Qualität von libheif für avif, 4:2:0 unter 90 und 4:4:4 ab 90. EXIF, XMP und das Farbprofil werden übernommen, IPTC nicht: Keines der beiden Formate hat Platz dafür. avif braucht libheif mit einem AV1-Encoder. Eine Liste wie webp,jpeg schreibt jede Größe in jedem Format, nur einmal skaliert.</translation>
     </message>
@@ -542,10 +550,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>--density muss eine ganze Zahl von 1 bis 65535 sein (Punkte pro Zoll)</translation>
     </message>
     <message>
-        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
-        <translation>Als JSON in diese Datei (- für die Standardausgabe) schreiben, was aus jedem Foto wurde, in der Reihenfolge der Liste: seine Quelle und von jedem Ergebnis Pfad, Breite, Höhe, Format und Bytes, oder warum es fehlschlug; vorhandene Ergebnisse, die unberührt blieben, werden als behalten aufgeführt. Ganz oder gar nicht geschrieben.</translation>
-    </message>
-    <message>
         <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
         <translation>Jedes Ergebnis genau --width x --height groß machen: Das Foto wird eingepasst und auf dieser Farbe zentriert (white, #rrggbb, jeder Name, den Qt kennt). transparent lässt die Ränder durchsichtig, nur für webp und avif. Nicht mit --scale, --long-edge, --no-keep-aspect oder einem anderen --cut als Without.</translation>
     </message>
@@ -568,6 +572,66 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>the manifest %1 would replace a photo or list file that this run reads</source>
         <translation>das Manifest %1 würde ein Foto oder eine Listendatei ersetzen, die dieser Lauf liest</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k or kB = 1000, M or MB = 1000000, KiB = 1024, MiB = 1048576; any case). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Jedes Ergebnis, Metadaten eingeschlossen, höchstens so groß: 250k, 1.5M oder Bytes (k oder kB = 1000, M oder MB = 1000000, KiB = 1024, MiB = 1048576; Groß- und Kleinschreibung egal). Geschrieben mit der höchsten Qualität bis --quality, die passt; ein Ergebnis, das selbst mit Qualität 1 nicht passt, wird nicht geschrieben. Bei mehreren Größen oder Formaten gilt das für jedes Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
+        <translation>Schreibt von jedem angegebenen JPEG-Foto eine Kopie in neuer Größe, wie es das resizer-Fenster tut, ohne Fenster. Auswahlwerte wie Middle, all, lanczos oder webp gelten in beliebiger Groß- und Kleinschreibung.</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Wie sehr sich der Encoder um eine kleinere Datei bei gleicher Qualität bemüht, wie sharps effort: 0 (am schnellsten) bis 6 für webp, die method von libwebp (4); 0 bis 9 für avif, wobei die speed von libaom 9 minus dieser Wert ist (3, speed 6). jpeg nimmt keinen; bei mehreren Formaten gilt er für jedes, das einen nimmt.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
+        <translation>--effort braucht --output-format webp oder avif: jpeg nimmt keinen Aufwand</translation>
+    </message>
+    <message>
+        <source>--effort must be a whole number from %1 to %2 for %3</source>
+        <translation>--effort muss für %3 eine ganze Zahl von %1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: Warnung: %2</translation>
+    </message>
+    <message>
+        <source>the manifest %1 was not written: %2</source>
+        <translation>das Manifest %1 wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>written without %1</source>
+        <translation>geschrieben ohne %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>beschädigt: %1</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is a folder</source>
+        <translation>das Manifest %1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is read-only</source>
+        <translation>das Manifest %1 ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 cannot be written to (%2)</source>
+        <translation>in den Ordner des Manifests %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written as %3; add %hash% or %count% to --format, or give them different folders</source>
+        <translation>%1 und %2 würden beide als %3 geschrieben; fügen Sie --format %hash% oder %count% hinzu oder geben Sie ihnen verschiedene Ordner</translation>
+    </message>
+    <message>
+        <source>--format %1 climbs out of the output folder with ..; a subfolder such as web/%filename% is allowed</source>
+        <translation>--format %1 verlässt den Ausgabeordner mit ..; ein Unterordner wie web/%filename% ist erlaubt</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
+        <translation>Als JSON in diese Datei (- für die Standardausgabe) schreiben, was aus jedem Foto wurde, in der Reihenfolge der Liste: seine Quelle und von jedem Ergebnis Pfad, Breite, Höhe, Format, Bytes und Warnungen (ein beschädigtes Foto, weggelassene Metadaten), oder warum es fehlschlug; vorhandene Ergebnisse, die unberührt blieben, werden als behalten aufgeführt. Eine Datei wird ganz oder gar nicht geschrieben; ein FIFO, ein Terminal oder ein Gerät nimmt es als Datenstrom. Ihr Ordner muss beschreibbar sein.</translation>
     </message>
 </context>
 <context>
@@ -708,9 +772,50 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>%1 takes at most %2 pixels a side</source>
         <translation>%1 erlaubt höchstens %2 Pixel je Seite</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
+    <message>
+        <source>the result of %1 has this name</source>
+        <translation>das Ergebnis von %1 hat diesen Namen</translation>
+    </message>
+    <message>
+        <source>Written with a warning (%1):</source>
+        <translation>Mit einer Warnung geschrieben (%1):</translation>
+    </message>
+    <message>
+        <source>no CMYK colour profile: converted as generic CMYK</source>
+        <translation>kein CMYK-Farbprofil: als allgemeines CMYK umgewandelt</translation>
+    </message>
+    <message>
+        <source>its name (or its folder&apos;s) is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation>sein Name (oder der seines Ordners) ist kein gültiges UTF-8 und kann daher nicht geöffnet werden; benennen Sie ihn um</translation>
+    </message>
+    <message>
+        <source>too many scans (over %1)</source>
+        <translation>zu viele Scans (über %1)</translation>
+    </message>
+    <message>
+        <source>too many markers (over %1)</source>
+        <translation>zu viele Marker (über %1)</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>die Datei existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>der Pfad ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the EXIF %1 (%2 kB, more than the EXIF block holds)</source>
+        <translation>das EXIF-Feld %1 (%2 kB, mehr als der EXIF-Block fasst)</translation>
+    </message>
+    <message>
+        <source>the extended XMP (its part beyond the main packet)</source>
+        <translation>das erweiterte XMP (sein Teil jenseits des Hauptpakets)</translation>
+    </message>
+    <message>
+        <source>a file of that name came while the result was made</source>
+        <translation>eine Datei dieses Namens kam hinzu, während das Ergebnis entstand</translation>
+    </message>
     <message>
         <source>would replace a source</source>
         <translation>würde ein Quellfoto ersetzen</translation>
@@ -718,6 +823,13 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>würde ein Quellfoto ersetzen</translation>
     </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>

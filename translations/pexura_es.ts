@@ -278,6 +278,22 @@ Owerwrite?</source>
         <source>date kept</source>
         <translation>fecha conservada</translation>
     </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esfuerzo</translation>
+    </message>
+    <message>
+        <source>More effort makes a smaller file at the same quality, and takes longer.</source>
+        <translation>Más esfuerzo da un archivo más pequeño con la misma calidad, y tarda más.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>esfuerzo %1</translation>
+    </message>
 </context>
 <context>
     <name>TcPreviewDialog</name>
@@ -310,10 +326,6 @@ Owerwrite?</source>
     <message>
         <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
         <translation>Conservar los metadatos sin el lugar donde se tomó la foto (etiquetas GPS y nombres de lugares). Por omisión los resultados conservan la posición.</translation>
-    </message>
-    <message>
-        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
-        <translation>Escribe una copia redimensionada de cada foto JPEG indicada, como hace la ventana de resizer, sin ventana.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -458,10 +470,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>No ampliar nunca: una foto que cabe en el tamaño de destino conserva su tamaño; una mayor en algún lado se redimensiona como siempre, con la escala limitada a 1. Con varios tamaños se aplica a cada uno. Dos tamaños que den entonces un único resultado con el mismo nombre (tamaños de --scale o --long-edge en los que la foto ya cabe) se escriben una sola vez, y el manifiesto nombra ese archivo para cada tamaño; los tamaños de --width y --height conservan sus propios nombres.</translation>
     </message>
     <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
-        <translation>Cada resultado, metadatos incluidos, como máximo de este tamaño: 250k, 1.5M o bytes (k = 1000). Se escribe con la mayor calidad hasta --quality que quepa; un resultado que no cabe ni con calidad 1 no se escribe. Con varios tamaños o formatos se aplica a cada resultado.</translation>
-    </message>
-    <message>
         <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
         <translation>jpeg, webp o avif: el formato en que se escriben los resultados (jpeg), con .webp o .avif en lugar de la extensión del original. --quality es entonces la calidad propia del codificador, el mismo número: la de libwebp (con pérdida, ajuste por omisión) para webp, la calidad AV1 de libheif para avif, 4:2:0 por debajo de 90 y 4:4:4 desde 90. Se conservan EXIF, XMP y el perfil de color; IPTC no, ninguno de los dos formatos tiene sitio para él. avif necesita libheif con un codificador AV1. Una lista como webp,jpeg escribe cada tamaño en cada formato, escalado una sola vez.</translation>
     </message>
@@ -542,10 +550,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>--density debe ser un número entero de puntos por pulgada, de 1 a 65535</translation>
     </message>
     <message>
-        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
-        <translation>Escribir en JSON en este archivo (- para la salida estándar) qué ha sido de cada foto, en el orden de la lista: su original y, de cada resultado, la ruta, el ancho, el alto, el formato y los bytes, o por qué falló; los resultados existentes que se dejan intactos figuran como conservados. Se escribe entero o no se escribe.</translation>
-    </message>
-    <message>
         <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
         <translation>Hacer cada resultado exactamente de --width x --height: la foto se ajusta dentro y se centra sobre este color (white, #rrggbb, cualquier nombre que Qt conozca). transparent deja los márgenes transparentes, solo para webp y avif. No con --scale, --long-edge, --no-keep-aspect ni un --cut distinto de Without.</translation>
     </message>
@@ -568,6 +572,66 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>the manifest %1 would replace a photo or list file that this run reads</source>
         <translation>el manifiesto %1 reemplazaría una foto o un archivo de lista que esta ejecución lee</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k or kB = 1000, M or MB = 1000000, KiB = 1024, MiB = 1048576; any case). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Cada resultado, metadatos incluidos, como máximo de este tamaño: 250k, 1.5M o bytes (k o kB = 1000, M o MB = 1000000, KiB = 1024, MiB = 1048576; en mayúsculas o minúsculas). Se escribe con la mayor calidad hasta --quality que quepa; un resultado que no cabe ni con calidad 1 no se escribe. Con varios tamaños o formatos se aplica a cada resultado.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
+        <translation>Escribe una copia redimensionada de cada foto JPEG indicada, como hace la ventana de resizer, sin ventana. Valores como Middle, all, lanczos o webp se aceptan en mayúsculas o minúsculas.</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Cuánto se esfuerza el codificador por un archivo más pequeño con la misma calidad, como el effort de sharp: 0 (lo más rápido) a 6 para webp, el method de libwebp (4); 0 a 9 para avif, siendo la speed de libaom 9 menos este valor (3, speed 6). jpeg no lo admite; con varios formatos se aplica a cada uno que lo admita.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
+        <translation>--effort necesita --output-format webp o avif: jpeg no admite esfuerzo</translation>
+    </message>
+    <message>
+        <source>--effort must be a whole number from %1 to %2 for %3</source>
+        <translation>--effort debe ser un número entero de %1 a %2 para %3</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: aviso: %2</translation>
+    </message>
+    <message>
+        <source>the manifest %1 was not written: %2</source>
+        <translation>el manifiesto %1 no se escribió: %2</translation>
+    </message>
+    <message>
+        <source>written without %1</source>
+        <translation>escrito sin %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>dañado: %1</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is a folder</source>
+        <translation>el manifiesto %1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is read-only</source>
+        <translation>el manifiesto %1 es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 cannot be written to (%2)</source>
+        <translation>no se puede escribir en la carpeta del manifiesto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written as %3; add %hash% or %count% to --format, or give them different folders</source>
+        <translation>%1 y %2 se escribirían ambos como %3; añada %hash% o %count% a --format, o deles carpetas distintas</translation>
+    </message>
+    <message>
+        <source>--format %1 climbs out of the output folder with ..; a subfolder such as web/%filename% is allowed</source>
+        <translation>--format %1 sale de la carpeta de salida con ..; se permite una subcarpeta como web/%filename%</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
+        <translation>Escribir en JSON en este archivo (- para la salida estándar) qué ha sido de cada foto, en el orden de la lista: su original y, de cada resultado, la ruta, el ancho, el alto, el formato, los bytes y los avisos (una foto dañada, metadatos omitidos), o por qué falló; los resultados existentes que se dejan intactos figuran como conservados. Un archivo se escribe entero o no se escribe; un FIFO, un terminal o un dispositivo lo recibe como flujo. Su carpeta debe admitir escritura.</translation>
     </message>
 </context>
 <context>
@@ -708,9 +772,50 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>%1 takes at most %2 pixels a side</source>
         <translation>%1 admite como máximo %2 píxeles por lado</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
+    <message>
+        <source>the result of %1 has this name</source>
+        <translation>el resultado de %1 tiene este nombre</translation>
+    </message>
+    <message>
+        <source>Written with a warning (%1):</source>
+        <translation>Escritos con un aviso (%1):</translation>
+    </message>
+    <message>
+        <source>no CMYK colour profile: converted as generic CMYK</source>
+        <translation>sin perfil de color CMYK: convertido como CMYK genérico</translation>
+    </message>
+    <message>
+        <source>its name (or its folder&apos;s) is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation>su nombre (o el de su carpeta) no es UTF-8 válido, así que no se puede abrir; cámbielo de nombre</translation>
+    </message>
+    <message>
+        <source>too many scans (over %1)</source>
+        <translation>demasiados barridos (más de %1)</translation>
+    </message>
+    <message>
+        <source>too many markers (over %1)</source>
+        <translation>demasiados marcadores (más de %1)</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>el archivo ya no existe</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>la ruta no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the EXIF %1 (%2 kB, more than the EXIF block holds)</source>
+        <translation>el EXIF %1 (%2 kB, más de lo que cabe en el bloque EXIF)</translation>
+    </message>
+    <message>
+        <source>the extended XMP (its part beyond the main packet)</source>
+        <translation>el XMP extendido (su parte más allá del paquete principal)</translation>
+    </message>
+    <message>
+        <source>a file of that name came while the result was made</source>
+        <translation>apareció un archivo con ese nombre mientras se hacía el resultado</translation>
+    </message>
     <message>
         <source>would replace a source</source>
         <translation>reemplazaría un original</translation>
@@ -718,6 +823,13 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>reemplazaría un original</translation>
     </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>

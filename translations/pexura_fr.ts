@@ -278,6 +278,22 @@ L’écraser ?</translation>
         <source>date kept</source>
         <translation>date conservée</translation>
     </message>
+    <message>
+        <source>Effort</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>More effort makes a smaller file at the same quality, and takes longer.</source>
+        <translation>Plus d’effort donne un fichier plus petit à qualité égale, et prend plus de temps.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>effort %1</translation>
+    </message>
 </context>
 <context>
     <name>TcPreviewDialog</name>
@@ -310,10 +326,6 @@ L’écraser ?</translation>
     <message>
         <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
         <translation>Reprendre les métadonnées sans le lieu de la prise de vue (balises GPS et noms de lieux). Par défaut, les résultats gardent la position.</translation>
-    </message>
-    <message>
-        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
-        <translation>Écrit une copie redimensionnée de chaque photo JPEG donnée, comme le fait la fenêtre de resizer, sans fenêtre.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -458,10 +470,6 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <translation>Ne jamais agrandir : une photo qui tient dans la taille cible garde sa taille ; une photo plus grande sur un côté est redimensionnée comme d’habitude, son échelle plafonnée à 1. Avec plusieurs tailles, cela vaut pour chacune. Deux tailles qui aboutissent alors à un seul résultat du même nom (des tailles --scale ou --long-edge dans lesquelles la photo tient déjà) sont écrites une seule fois, et le manifeste nomme ce fichier pour chaque taille ; les tailles données par --width et --height gardent leurs propres noms.</translation>
     </message>
     <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
-        <translation>Chaque résultat, métadonnées comprises, au plus de cette taille : 250k, 1.5M ou en octets (k = 1000). Écrit à la plus haute qualité jusqu’à --quality qui tient ; un résultat qui ne tient pas même en qualité 1 n’est pas écrit. Avec plusieurs tailles ou formats, cela vaut pour chaque résultat.</translation>
-    </message>
-    <message>
         <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
         <translation>jpeg, webp ou avif : le format d’écriture des résultats (jpeg), nommés .webp ou .avif à la place de l’extension de la source. --quality est alors la qualité propre de l’encodeur, le même nombre : celle de libwebp (avec perte, préréglage par défaut) pour webp, la qualité AV1 de libheif pour avif, 4:2:0 sous 90 et 4:4:4 à partir de 90. EXIF, XMP et le profil de couleurs sont repris ; IPTC ne l’est pas, aucun des deux formats n’a de place pour lui. avif nécessite libheif avec un encodeur AV1. Une liste comme webp,jpeg écrit chaque taille dans chaque format, mise à l’échelle une seule fois.</translation>
     </message>
@@ -542,10 +550,6 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <translation>--density doit être un nombre entier de points par pouce, de 1 à 65535</translation>
     </message>
     <message>
-        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
-        <translation>Écrire en JSON dans ce fichier (- pour la sortie standard) ce qu’il est advenu de chaque photo, dans l’ordre de la liste : sa source et, pour chaque résultat, son chemin, sa largeur, sa hauteur, son format et ses octets, ou la raison de l’échec ; les résultats existants laissés intacts sont indiqués comme conservés. Écrit en entier ou pas du tout.</translation>
-    </message>
-    <message>
         <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
         <translation>Donner à chaque résultat exactement la taille --width x --height : la photo est ajustée à l’intérieur et centrée sur cette couleur (white, #rrggbb, tout nom connu de Qt). transparent laisse les marges transparentes, pour webp et avif seulement. Pas avec --scale, --long-edge, --no-keep-aspect ni un --cut autre que Without.</translation>
     </message>
@@ -568,6 +572,66 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
     <message>
         <source>the manifest %1 would replace a photo or list file that this run reads</source>
         <translation>le manifeste %1 remplacerait une photo ou un fichier liste que cette exécution lit</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k or kB = 1000, M or MB = 1000000, KiB = 1024, MiB = 1048576; any case). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Chaque résultat, métadonnées comprises, au plus de cette taille : 250k, 1.5M ou en octets (k ou kB = 1000, M ou MB = 1000000, KiB = 1024, MiB = 1048576 ; majuscules ou minuscules). Écrit à la plus haute qualité jusqu’à --quality qui tient ; un résultat qui ne tient pas même en qualité 1 n’est pas écrit. Avec plusieurs tailles ou formats, cela vaut pour chaque résultat.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
+        <translation>Écrit une copie redimensionnée de chaque photo JPEG donnée, comme le fait la fenêtre de resizer, sans fenêtre. Les choix tels que Middle, all, lanczos ou webp sont acceptés en majuscules comme en minuscules.</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>L’effort de l’encodeur pour un fichier plus petit à qualité égale, comme l’effort de sharp : 0 (le plus rapide) à 6 pour webp, la method de libwebp (4) ; 0 à 9 pour avif, la speed de libaom valant 9 moins cette valeur (3, speed 6). jpeg n’en prend pas ; avec plusieurs formats, il vaut pour chacun qui en prend un.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
+        <translation>--effort demande --output-format webp ou avif : jpeg ne prend pas d’effort</translation>
+    </message>
+    <message>
+        <source>--effort must be a whole number from %1 to %2 for %3</source>
+        <translation>--effort doit être un nombre entier de %1 à %2 pour %3</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1 : avertissement : %2</translation>
+    </message>
+    <message>
+        <source>the manifest %1 was not written: %2</source>
+        <translation>le manifeste %1 n’a pas été écrit : %2</translation>
+    </message>
+    <message>
+        <source>written without %1</source>
+        <translation>écrit sans %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>endommagé : %1</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is a folder</source>
+        <translation>le manifeste %1 est un dossier</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is read-only</source>
+        <translation>le manifeste %1 est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 cannot be written to (%2)</source>
+        <translation>impossible d’écrire dans le dossier du manifeste %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written as %3; add %hash% or %count% to --format, or give them different folders</source>
+        <translation>%1 et %2 seraient tous deux écrits sous %3 ; ajoutez %hash% ou %count% à --format, ou donnez-leur des dossiers différents</translation>
+    </message>
+    <message>
+        <source>--format %1 climbs out of the output folder with ..; a subfolder such as web/%filename% is allowed</source>
+        <translation>--format %1 sort du dossier de sortie avec .. ; un sous-dossier comme web/%filename% est permis</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
+        <translation>Écrire en JSON dans ce fichier (- pour la sortie standard) ce qu’il est advenu de chaque photo, dans l’ordre de la liste : sa source et, pour chaque résultat, son chemin, sa largeur, sa hauteur, son format, ses octets et ses avertissements (une photo endommagée, des métadonnées omises), ou la raison de l’échec ; les résultats existants laissés intacts sont indiqués comme conservés. Un fichier est écrit en entier ou pas du tout ; un FIFO, un terminal ou un périphérique le reçoit comme un flux. Son dossier doit être accessible en écriture.</translation>
     </message>
 </context>
 <context>
@@ -708,9 +772,50 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <source>%1 takes at most %2 pixels a side</source>
         <translation>%1 accepte au plus %2 pixels par côté</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
+    <message>
+        <source>the result of %1 has this name</source>
+        <translation>le résultat de %1 porte ce nom</translation>
+    </message>
+    <message>
+        <source>Written with a warning (%1):</source>
+        <translation>Écrits avec un avertissement (%1) :</translation>
+    </message>
+    <message>
+        <source>no CMYK colour profile: converted as generic CMYK</source>
+        <translation>pas de profil de couleur CMJN : converti comme CMJN générique</translation>
+    </message>
+    <message>
+        <source>its name (or its folder&apos;s) is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation>son nom (ou celui de son dossier) n’est pas de l’UTF-8 valide, il ne peut donc pas être ouvert ; renommez-le</translation>
+    </message>
+    <message>
+        <source>too many scans (over %1)</source>
+        <translation>trop de passes (plus de %1)</translation>
+    </message>
+    <message>
+        <source>too many markers (over %1)</source>
+        <translation>trop de marqueurs (plus de %1)</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>le fichier n’existe plus</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>le chemin n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the EXIF %1 (%2 kB, more than the EXIF block holds)</source>
+        <translation>l’EXIF %1 (%2 ko, plus que ne contient le bloc EXIF)</translation>
+    </message>
+    <message>
+        <source>the extended XMP (its part beyond the main packet)</source>
+        <translation>le XMP étendu (sa partie au-delà du paquet principal)</translation>
+    </message>
+    <message>
+        <source>a file of that name came while the result was made</source>
+        <translation>un fichier de ce nom est apparu pendant la création du résultat</translation>
+    </message>
     <message>
         <source>would replace a source</source>
         <translation>remplacerait une source</translation>
@@ -718,6 +823,13 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>remplacerait une source</translation>
     </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>

@@ -278,6 +278,22 @@ Sovrascriverlo?</translation>
         <source>date kept</source>
         <translation>data mantenuta</translation>
     </message>
+    <message>
+        <source>Effort</source>
+        <translation>Sforzo</translation>
+    </message>
+    <message>
+        <source>More effort makes a smaller file at the same quality, and takes longer.</source>
+        <translation>Più sforzo dà un file più piccolo alla stessa qualità, e richiede più tempo.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>sforzo %1</translation>
+    </message>
 </context>
 <context>
     <name>TcPreviewDialog</name>
@@ -310,10 +326,6 @@ Sovrascriverlo?</translation>
     <message>
         <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
         <translation>Riporta i metadati senza il luogo dello scatto (tag GPS e nomi dei luoghi). Per impostazione predefinita i risultati mantengono la posizione.</translation>
-    </message>
-    <message>
-        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
-        <translation>Scrive una copia ridimensionata di ogni foto JPEG indicata, come fa la finestra di resizer, senza finestra.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -458,10 +470,6 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <translation>Non ingrandire mai: una foto che rientra nelle dimensioni di destinazione mantiene le sue; una più grande su un lato viene ridimensionata come al solito, con scala al massimo 1. Con più dimensioni vale per ciascuna. Due dimensioni che danno così un unico risultato con lo stesso nome (dimensioni di --scale o --long-edge in cui la foto rientra già) vengono scritte una volta sola, e il manifest indica quel file per ogni dimensione; le dimensioni date da --width e --height mantengono i propri nomi.</translation>
     </message>
     <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
-        <translation>Ogni risultato, metadati inclusi, al massimo di questa dimensione: 250k, 1.5M o byte (k = 1000). Scritto alla qualità più alta fino a --quality che ci sta; un risultato che non ci sta nemmeno con qualità 1 non viene scritto. Con più dimensioni o formati vale per ogni risultato.</translation>
-    </message>
-    <message>
         <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
         <translation>jpeg, webp o avif: il formato in cui vengono scritti i risultati (jpeg), con .webp o .avif al posto dell’estensione dell’originale. --quality è allora la qualità propria del codificatore, lo stesso numero: quella di libwebp (con perdita, preimpostazione predefinita) per webp, la qualità AV1 di libheif per avif, 4:2:0 sotto 90 e 4:4:4 da 90. EXIF, XMP e il profilo colore vengono riportati; IPTC no, nessuno dei due formati ha posto per esso. avif richiede libheif con un codificatore AV1. Un elenco come webp,jpeg scrive ogni dimensione in ciascun formato, scalando una volta sola.</translation>
     </message>
@@ -542,10 +550,6 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <translation>--density deve essere un numero intero di punti per pollice, da 1 a 65535</translation>
     </message>
     <message>
-        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
-        <translation>Scrivi in JSON in questo file (- per lo standard output) cosa è successo a ogni foto, nell’ordine dell’elenco: il suo originale e, per ogni risultato, percorso, larghezza, altezza, formato e byte, oppure perché non è riuscito; i risultati esistenti lasciati intatti sono elencati come mantenuti. Scritto per intero o per niente.</translation>
-    </message>
-    <message>
         <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
         <translation>Rendi ogni risultato esattamente --width x --height: la foto viene adattata all’interno e centrata su questo colore (white, #rrggbb, qualsiasi nome noto a Qt). transparent lascia i margini trasparenti, solo per webp e avif. Non con --scale, --long-edge, --no-keep-aspect o un --cut diverso da Without.</translation>
     </message>
@@ -568,6 +572,66 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
     <message>
         <source>the manifest %1 would replace a photo or list file that this run reads</source>
         <translation>il manifest %1 sostituirebbe una foto o un file elenco letto da questa esecuzione</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k or kB = 1000, M or MB = 1000000, KiB = 1024, MiB = 1048576; any case). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Ogni risultato, metadati inclusi, al massimo di questa dimensione: 250k, 1.5M o byte (k o kB = 1000, M o MB = 1000000, KiB = 1024, MiB = 1048576; maiuscole o minuscole). Scritto alla qualità più alta fino a --quality che ci sta; un risultato che non ci sta nemmeno con qualità 1 non viene scritto. Con più dimensioni o formati vale per ogni risultato.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
+        <translation>Scrive una copia ridimensionata di ogni foto JPEG indicata, come fa la finestra di resizer, senza finestra. Valori come Middle, all, lanczos o webp sono accettati in maiuscolo o minuscolo.</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Quanto si impegna il codificatore per un file più piccolo alla stessa qualità, come l’effort di sharp: da 0 (il più veloce) a 6 per webp, il method di libwebp (4); da 0 a 9 per avif, con la speed di libaom pari a 9 meno questo valore (3, speed 6). jpeg non ne prende; con più formati vale per ognuno che lo prende.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
+        <translation>--effort richiede --output-format webp o avif: jpeg non prende sforzo</translation>
+    </message>
+    <message>
+        <source>--effort must be a whole number from %1 to %2 for %3</source>
+        <translation>--effort deve essere un numero intero da %1 a %2 per %3</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: avviso: %2</translation>
+    </message>
+    <message>
+        <source>the manifest %1 was not written: %2</source>
+        <translation>il manifesto %1 non è stato scritto: %2</translation>
+    </message>
+    <message>
+        <source>written without %1</source>
+        <translation>scritto senza %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>danneggiato: %1</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is a folder</source>
+        <translation>il manifesto %1 è una cartella</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is read-only</source>
+        <translation>il manifesto %1 è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 cannot be written to (%2)</source>
+        <translation>impossibile scrivere nella cartella del manifesto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written as %3; add %hash% or %count% to --format, or give them different folders</source>
+        <translation>%1 e %2 verrebbero scritti entrambi come %3; aggiungi %hash% o %count% a --format, o dai loro cartelle diverse</translation>
+    </message>
+    <message>
+        <source>--format %1 climbs out of the output folder with ..; a subfolder such as web/%filename% is allowed</source>
+        <translation>--format %1 esce dalla cartella di uscita con ..; una sottocartella come web/%filename% è ammessa</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
+        <translation>Scrivi in JSON in questo file (- per lo standard output) cosa è successo a ogni foto, nell’ordine dell’elenco: il suo originale e, per ogni risultato, percorso, larghezza, altezza, formato, byte e avvisi (una foto danneggiata, metadati omessi), oppure perché non è riuscito; i risultati esistenti lasciati intatti sono elencati come mantenuti. Un file è scritto per intero o per niente; un FIFO, un terminale o un dispositivo lo riceve come flusso. La sua cartella deve essere scrivibile.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +772,64 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <source>%1 takes at most %2 pixels a side</source>
         <translation>%1 accetta al massimo %2 pixel per lato</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
+    <message>
+        <source>the result of %1 has this name</source>
+        <translation>il risultato di %1 ha questo nome</translation>
+    </message>
+    <message>
+        <source>Written with a warning (%1):</source>
+        <translation>Scritti con un avviso (%1):</translation>
+    </message>
+    <message>
+        <source>no CMYK colour profile: converted as generic CMYK</source>
+        <translation>nessun profilo colore CMYK: convertito come CMYK generico</translation>
+    </message>
+    <message>
+        <source>its name (or its folder&apos;s) is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation>il suo nome (o quello della sua cartella) non è UTF-8 valido, quindi non può essere aperto; rinominalo</translation>
+    </message>
+    <message>
+        <source>too many scans (over %1)</source>
+        <translation>troppe scansioni (oltre %1)</translation>
+    </message>
+    <message>
+        <source>too many markers (over %1)</source>
+        <translation>troppi marcatori (oltre %1)</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>il file non esiste più</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>il percorso non è un file normale</translation>
+    </message>
+    <message>
+        <source>the EXIF %1 (%2 kB, more than the EXIF block holds)</source>
+        <translation>l’EXIF %1 (%2 kB, più di quanto contenga il blocco EXIF)</translation>
+    </message>
+    <message>
+        <source>the extended XMP (its part beyond the main packet)</source>
+        <translation>l’XMP esteso (la sua parte oltre il pacchetto principale)</translation>
+    </message>
+    <message>
+        <source>a file of that name came while the result was made</source>
+        <translation>un file con quel nome è comparso mentre si creava il risultato</translation>
+    </message>
     <message>
         <source>would replace a source</source>
         <translation>sostituirebbe un originale</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation>non è possibile creare la cartella %1</translation>
+        <translation>la cartella %1 non può essere creata</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>sostituirebbe un originale</translation>
     </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>

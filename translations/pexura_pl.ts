@@ -278,6 +278,22 @@ Zastąpić go?</translation>
         <source>date kept</source>
         <translation>data zachowana</translation>
     </message>
+    <message>
+        <source>Effort</source>
+        <translation>Nakład</translation>
+    </message>
+    <message>
+        <source>More effort makes a smaller file at the same quality, and takes longer.</source>
+        <translation>Większy nakład daje mniejszy plik przy tej samej jakości i trwa dłużej.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>nakład %1</translation>
+    </message>
 </context>
 <context>
     <name>TcPreviewDialog</name>
@@ -310,10 +326,6 @@ Zastąpić go?</translation>
     <message>
         <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
         <translation>Przenieś metadane bez miejsca wykonania zdjęcia (znaczniki GPS i nazwy miejsc). Domyślnie wyniki zachowują pozycję.</translation>
-    </message>
-    <message>
-        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
-        <translation>Zapisuje kopię o zmienionym rozmiarze każdego podanego zdjęcia JPEG, tak jak okno resizer, bez okna.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -458,10 +470,6 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <translation>Nigdy nie powiększaj: zdjęcie mieszczące się w rozmiarze docelowym zachowuje swój rozmiar; większe na którymkolwiek boku jest skalowane jak zwykle, ze skalą najwyżej 1. Przy kilku rozmiarach dotyczy to każdego z nich. Dwa rozmiary, które dają wtedy jeden wynik o tej samej nazwie (rozmiary --scale lub --long-edge, w których zdjęcie już się mieści), są zapisywane raz, a manifest podaje ten plik dla każdego rozmiaru; rozmiary z --width i --height zachowują własne nazwy.</translation>
     </message>
     <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
-        <translation>Każdy wynik, razem z metadanymi, najwyżej tej wielkości: 250k, 1.5M lub bajty (k = 1000). Zapisywany w najwyższej jakości do --quality, która się mieści; wynik, który nie mieści się nawet przy jakości 1, nie jest zapisywany. Przy kilku rozmiarach lub formatach dotyczy to każdego wyniku.</translation>
-    </message>
-    <message>
         <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
         <translation>jpeg, webp lub avif: format, w jakim zapisywane są wyniki (jpeg), z rozszerzeniem .webp lub .avif zamiast rozszerzenia źródła. --quality jest wtedy jakością samego kodera, tą samą liczbą: libwebp (stratnie, ustawienie domyślne) dla webp, jakością AV1 libheif dla avif, 4:2:0 poniżej 90 i 4:4:4 od 90. EXIF, XMP i profil kolorów są przenoszone; IPTC nie, żaden z tych formatów nie ma na nie miejsca. avif wymaga libheif z koderem AV1. Lista, np. webp,jpeg, zapisuje każdy rozmiar w każdym formacie, skalując tylko raz.</translation>
     </message>
@@ -542,10 +550,6 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <translation>--density musi być liczbą całkowitą punktów na cal od 1 do 65535</translation>
     </message>
     <message>
-        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
-        <translation>Zapisz w tym pliku jako JSON (- dla standardowego wyjścia), co stało się z każdym zdjęciem, w kolejności listy: jego źródło oraz ścieżkę, szerokość, wysokość, format i liczbę bajtów każdego wyniku albo powód niepowodzenia; istniejące wyniki pozostawione bez zmian są wymienione jako zachowane. Zapisywany w całości albo wcale.</translation>
-    </message>
-    <message>
         <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
         <translation>Nadaj każdemu wynikowi dokładnie rozmiar --width x --height: zdjęcie jest wpasowywane i wyśrodkowane na tym kolorze (white, #rrggbb, dowolna nazwa znana Qt). transparent pozostawia przezroczyste marginesy, tylko dla webp i avif. Nie z --scale, --long-edge, --no-keep-aspect ani z --cut innym niż Without.</translation>
     </message>
@@ -568,6 +572,66 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
     <message>
         <source>the manifest %1 would replace a photo or list file that this run reads</source>
         <translation>manifest %1 zastąpiłby zdjęcie lub plik listy odczytywany w tym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k or kB = 1000, M or MB = 1000000, KiB = 1024, MiB = 1048576; any case). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Każdy wynik, razem z metadanymi, najwyżej tej wielkości: 250k, 1.5M lub bajty (k lub kB = 1000, M lub MB = 1000000, KiB = 1024, MiB = 1048576; wielkość liter bez znaczenia). Zapisywany w najwyższej jakości do --quality, która się mieści; wynik, który nie mieści się nawet przy jakości 1, nie jest zapisywany. Przy kilku rozmiarach lub formatach dotyczy to każdego wyniku.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
+        <translation>Zapisuje kopię o zmienionym rozmiarze każdego podanego zdjęcia JPEG, tak jak okno resizer, bez okna. Wartości takie jak Middle, all, lanczos czy webp są przyjmowane bez względu na wielkość liter.</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Jak bardzo koder stara się o mniejszy plik przy tej samej jakości, jak effort w sharp: od 0 (najszybciej) do 6 dla webp, method biblioteki libwebp (4); od 0 do 9 dla avif, przy czym speed biblioteki libaom to 9 minus ta wartość (3, speed 6). jpeg go nie przyjmuje; przy kilku formatach dotyczy każdego, który go przyjmuje.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
+        <translation>--effort wymaga --output-format webp lub avif: jpeg nie przyjmuje nakładu</translation>
+    </message>
+    <message>
+        <source>--effort must be a whole number from %1 to %2 for %3</source>
+        <translation>--effort musi być liczbą całkowitą od %1 do %2 dla %3</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: ostrzeżenie: %2</translation>
+    </message>
+    <message>
+        <source>the manifest %1 was not written: %2</source>
+        <translation>manifest %1 nie został zapisany: %2</translation>
+    </message>
+    <message>
+        <source>written without %1</source>
+        <translation>zapisany bez %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>uszkodzony: %1</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is a folder</source>
+        <translation>manifest %1 jest folderem</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is read-only</source>
+        <translation>manifest %1 jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 cannot be written to (%2)</source>
+        <translation>nie można zapisywać w folderze manifestu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written as %3; add %hash% or %count% to --format, or give them different folders</source>
+        <translation>%1 i %2 zostałyby oba zapisane jako %3; dodaj %hash% lub %count% do --format albo daj im różne foldery</translation>
+    </message>
+    <message>
+        <source>--format %1 climbs out of the output folder with ..; a subfolder such as web/%filename% is allowed</source>
+        <translation>--format %1 wychodzi z folderu wyjściowego przez ..; podfolder taki jak web/%filename% jest dozwolony</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
+        <translation>Zapisz w tym pliku jako JSON (- dla standardowego wyjścia), co stało się z każdym zdjęciem, w kolejności listy: jego źródło oraz ścieżkę, szerokość, wysokość, format, liczbę bajtów i ostrzeżenia każdego wyniku (uszkodzone zdjęcie, pominięte metadane) albo powód niepowodzenia; istniejące wyniki pozostawione bez zmian są wymienione jako zachowane. Plik jest zapisywany w całości albo wcale; FIFO, terminal lub urządzenie przyjmuje go jako strumień. Jego folder musi być zapisywalny.</translation>
     </message>
 </context>
 <context>
@@ -708,9 +772,50 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <source>%1 takes at most %2 pixels a side</source>
         <translation>%1 przyjmuje najwyżej %2 pikseli na bok</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
+    <message>
+        <source>the result of %1 has this name</source>
+        <translation>wynik %1 ma tę nazwę</translation>
+    </message>
+    <message>
+        <source>Written with a warning (%1):</source>
+        <translation>Zapisane z ostrzeżeniem (%1):</translation>
+    </message>
+    <message>
+        <source>no CMYK colour profile: converted as generic CMYK</source>
+        <translation>brak profilu kolorów CMYK: przekształcono jako ogólny CMYK</translation>
+    </message>
+    <message>
+        <source>its name (or its folder&apos;s) is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation>jego nazwa (lub nazwa jego folderu) nie jest poprawnym UTF-8, więc nie można go otworzyć; zmień nazwę</translation>
+    </message>
+    <message>
+        <source>too many scans (over %1)</source>
+        <translation>za dużo skanów (ponad %1)</translation>
+    </message>
+    <message>
+        <source>too many markers (over %1)</source>
+        <translation>za dużo znaczników (ponad %1)</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>plik już nie istnieje</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>ścieżka nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the EXIF %1 (%2 kB, more than the EXIF block holds)</source>
+        <translation>pole EXIF %1 (%2 kB, więcej niż mieści blok EXIF)</translation>
+    </message>
+    <message>
+        <source>the extended XMP (its part beyond the main packet)</source>
+        <translation>rozszerzone XMP (jego część poza głównym pakietem)</translation>
+    </message>
+    <message>
+        <source>a file of that name came while the result was made</source>
+        <translation>plik o tej nazwie pojawił się podczas tworzenia wyniku</translation>
+    </message>
     <message>
         <source>would replace a source</source>
         <translation>zastąpiłby plik źródłowy</translation>
@@ -718,6 +823,13 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
     <message>
         <source>the folder %1 cannot be made</source>
         <translation>nie można utworzyć folderu %1</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>zastąpiłby plik źródłowy</translation>
     </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>

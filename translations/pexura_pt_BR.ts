@@ -278,6 +278,22 @@ Sobrescrever?</translation>
         <source>date kept</source>
         <translation>data mantida</translation>
     </message>
+    <message>
+        <source>Effort</source>
+        <translation>Esforço</translation>
+    </message>
+    <message>
+        <source>More effort makes a smaller file at the same quality, and takes longer.</source>
+        <translation>Mais esforço gera um arquivo menor com a mesma qualidade, e demora mais.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>effort %1</source>
+        <translation>esforço %1</translation>
+    </message>
 </context>
 <context>
     <name>TcPreviewDialog</name>
@@ -310,10 +326,6 @@ Sobrescrever?</translation>
     <message>
         <source>Carry the metadata without where the photo was taken (GPS tags and place names). Results keep the position by default.</source>
         <translation>Levar os metadados sem o local onde a foto foi tirada (etiquetas GPS e nomes de lugares). Por padrão, os resultados mantêm a posição.</translation>
-    </message>
-    <message>
-        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window.</source>
-        <translation>Grava uma cópia redimensionada de cada foto JPEG indicada, como faz a janela do resizer, sem janela.</translation>
     </message>
     <message>
         <source>Keep the aspect ratio (the default).</source>
@@ -458,10 +470,6 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <translation>Nunca ampliar: uma foto que cabe no tamanho de destino mantém o seu tamanho; uma maior em algum lado é redimensionada como de costume, com escala limitada a 1. Com vários tamanhos, vale para cada um. Dois tamanhos que então dão um único resultado com o mesmo nome (tamanhos de --scale ou --long-edge nos quais a foto já cabe) são gravados uma só vez, e o manifesto cita esse arquivo para cada tamanho; os tamanhos de --width e --height mantêm os próprios nomes.</translation>
     </message>
     <message>
-        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k = 1000). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
-        <translation>Cada resultado, com metadados, no máximo deste tamanho: 250k, 1.5M ou bytes (k = 1000). Gravado com a maior qualidade até --quality que caiba; um resultado que não cabe nem com qualidade 1 não é gravado. Com vários tamanhos ou formatos, vale para cada resultado.</translation>
-    </message>
-    <message>
         <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
         <translation>jpeg, webp ou avif: o formato em que os resultados são gravados (jpeg), com .webp ou .avif no lugar da extensão do original. --quality é então a qualidade própria do codificador, o mesmo número: a do libwebp (com perdas, predefinição padrão) para webp, a qualidade AV1 do libheif para avif, 4:2:0 abaixo de 90 e 4:4:4 a partir de 90. EXIF, XMP e o perfil de cor são levados; IPTC não, nenhum dos dois formatos tem lugar para ele. avif precisa do libheif com um codificador AV1. Uma lista como webp,jpeg grava cada tamanho em cada formato, escalado uma só vez.</translation>
     </message>
@@ -542,10 +550,6 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <translation>--density deve ser um número inteiro de pontos por polegada, de 1 a 65535</translation>
     </message>
     <message>
-        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format and bytes, or why it failed; existing results left alone are listed as kept. Written whole or not at all.</source>
-        <translation>Gravar em JSON neste arquivo (- para a saída padrão) o que aconteceu com cada foto, na ordem da lista: o seu original e, de cada resultado, caminho, largura, altura, formato e bytes, ou por que falhou; resultados existentes deixados intactos aparecem como mantidos. Gravado por inteiro ou não gravado.</translation>
-    </message>
-    <message>
         <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
         <translation>Deixar cada resultado com exatamente --width x --height: a foto é encaixada dentro e centralizada sobre esta cor (white, #rrggbb, qualquer nome que o Qt conheça). transparent deixa as margens transparentes, só para webp e avif. Não com --scale, --long-edge, --no-keep-aspect ou um --cut diferente de Without.</translation>
     </message>
@@ -568,6 +572,66 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
     <message>
         <source>the manifest %1 would replace a photo or list file that this run reads</source>
         <translation>o manifesto %1 substituiria uma foto ou um arquivo de lista que esta execução lê</translation>
+    </message>
+    <message>
+        <source>Each result, metadata included, at most this size: 250k, 1.5M or bytes (k or kB = 1000, M or MB = 1000000, KiB = 1024, MiB = 1048576; any case). Written at the highest quality up to --quality that fits; a result that does not fit even at quality 1 is not written. With several sizes or formats it applies to each result.</source>
+        <translation>Cada resultado, com metadados, no máximo deste tamanho: 250k, 1.5M ou bytes (k ou kB = 1000, M ou MB = 1000000, KiB = 1024, MiB = 1048576; maiúsculas ou minúsculas). Gravado com a maior qualidade até --quality que caiba; um resultado que não cabe nem com qualidade 1 não é gravado. Com vários tamanhos ou formatos, vale para cada resultado.</translation>
+    </message>
+    <message>
+        <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
+        <translation>Grava uma cópia redimensionada de cada foto JPEG indicada, como faz a janela do resizer, sem janela. Opções como Middle, all, lanczos ou webp são aceitas em maiúsculas ou minúsculas.</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Quanto o codificador se esforça por um arquivo menor com a mesma qualidade, como o effort do sharp: 0 (o mais rápido) a 6 para webp, o method da libwebp (4); 0 a 9 para avif, sendo a speed da libaom 9 menos este valor (3, speed 6). jpeg não aceita; com vários formatos, vale para cada um que aceite.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
+        <translation>--effort precisa de --output-format webp ou avif: jpeg não aceita esforço</translation>
+    </message>
+    <message>
+        <source>--effort must be a whole number from %1 to %2 for %3</source>
+        <translation>--effort deve ser um número inteiro de %1 a %2 para %3</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation>%1: aviso: %2</translation>
+    </message>
+    <message>
+        <source>the manifest %1 was not written: %2</source>
+        <translation>o manifesto %1 não foi gravado: %2</translation>
+    </message>
+    <message>
+        <source>written without %1</source>
+        <translation>gravado sem %1</translation>
+    </message>
+    <message>
+        <source>damaged: %1</source>
+        <translation>danificado: %1</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is a folder</source>
+        <translation>o manifesto %1 é uma pasta</translation>
+    </message>
+    <message>
+        <source>the manifest %1 is read-only</source>
+        <translation>o manifesto %1 é somente leitura</translation>
+    </message>
+    <message>
+        <source>the folder of the manifest %1 cannot be written to (%2)</source>
+        <translation>não é possível gravar na pasta do manifesto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 would both be written as %3; add %hash% or %count% to --format, or give them different folders</source>
+        <translation>%1 e %2 seriam ambos gravados como %3; adicione %hash% ou %count% a --format, ou dê a eles pastas diferentes</translation>
+    </message>
+    <message>
+        <source>--format %1 climbs out of the output folder with ..; a subfolder such as web/%filename% is allowed</source>
+        <translation>--format %1 sai da pasta de saída com ..; uma subpasta como web/%filename% é permitida</translation>
+    </message>
+    <message>
+        <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
+        <translation>Gravar em JSON neste arquivo (- para a saída padrão) o que aconteceu com cada foto, na ordem da lista: o seu original e, de cada resultado, caminho, largura, altura, formato, bytes e avisos (uma foto danificada, metadados omitidos), ou por que falhou; resultados existentes deixados intactos aparecem como mantidos. Um arquivo é gravado por inteiro ou não é gravado; um FIFO, um terminal ou um dispositivo o recebe como fluxo. A sua pasta deve permitir gravação.</translation>
     </message>
 </context>
 <context>
@@ -708,16 +772,64 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <source>%1 takes at most %2 pixels a side</source>
         <translation>%1 aceita no máximo %2 pixels por lado</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
+    <message>
+        <source>the result of %1 has this name</source>
+        <translation>o resultado de %1 tem este nome</translation>
+    </message>
+    <message>
+        <source>Written with a warning (%1):</source>
+        <translation>Gravados com um aviso (%1):</translation>
+    </message>
+    <message>
+        <source>no CMYK colour profile: converted as generic CMYK</source>
+        <translation>sem perfil de cor CMYK: convertido como CMYK genérico</translation>
+    </message>
+    <message>
+        <source>its name (or its folder&apos;s) is not valid UTF-8, so it cannot be opened; rename it</source>
+        <translation>o seu nome (ou o da sua pasta) não é UTF-8 válido, então não pode ser aberto; renomeie-o</translation>
+    </message>
+    <message>
+        <source>too many scans (over %1)</source>
+        <translation>varreduras demais (mais de %1)</translation>
+    </message>
+    <message>
+        <source>too many markers (over %1)</source>
+        <translation>marcadores demais (mais de %1)</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>o arquivo não existe mais</translation>
+    </message>
+    <message>
+        <source>the path is not a regular file</source>
+        <translation>o caminho não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the EXIF %1 (%2 kB, more than the EXIF block holds)</source>
+        <translation>o EXIF %1 (%2 kB, mais do que cabe no bloco EXIF)</translation>
+    </message>
+    <message>
+        <source>the extended XMP (its part beyond the main packet)</source>
+        <translation>o XMP estendido (a sua parte além do pacote principal)</translation>
+    </message>
+    <message>
+        <source>a file of that name came while the result was made</source>
+        <translation>um arquivo com esse nome surgiu enquanto o resultado era feito</translation>
+    </message>
     <message>
         <source>would replace a source</source>
         <translation>substituiria um original</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation>não é possível criar a pasta %1</translation>
+        <translation>a pasta %1 não pode ser criada</translation>
+    </message>
+</context>
+<context>
+    <name>engine::BatchPipeline</name>
+    <message>
+        <source>would replace a source</source>
+        <translation>substituiria um original</translation>
     </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>

@@ -220,7 +220,7 @@ QString BatchPipeline::claim(int index, const QString &outputKey) {
         return QString();
     const int owner = claimed.value(outputKey, index);
     if (owner != index)
-        return tr("the result of %1 has this name").arg(entries.at(owner).path);
+        return engine::tr("the result of %1 has this name").arg(entries.at(owner).path);
     claimed.insert(outputKey, index);
     return QString();
 }

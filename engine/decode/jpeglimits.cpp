@@ -28,9 +28,9 @@ struct Counts {
     }
     QString problem() const {
         if (scans > maxJpegScans)
-            return tr("too many scans (over %1)").arg(maxJpegScans);
+            return engine::tr("too many scans (over %1)").arg(maxJpegScans);
         if (markers > maxJpegMarkers)
-            return tr("too many markers (over %1)").arg(maxJpegMarkers);
+            return engine::tr("too many markers (over %1)").arg(maxJpegMarkers);
         return QString();
     }
 };

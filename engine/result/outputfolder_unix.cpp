@@ -48,24 +48,24 @@ QString writeProblem(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return tr("the disk is full");
+        return engine::tr("the disk is full");
     case EACCES:
     case EPERM:
     case EROFS:
-        return tr("the folder is not writable");
+        return engine::tr("the folder is not writable");
     default:
-        return tr("the file could not be written (%1)").arg(qt_error_string(error));
+        return engine::tr("the file could not be written (%1)").arg(qt_error_string(error));
     }
 }
 
 QString folderProblem(int error) {
     if (error == ENOENT || error == ENOTDIR)
-        return tr("the folder does not exist");
+        return engine::tr("the folder does not exist");
     return writeProblem(error);
 }
 
 QString cameMeanwhile() {
-    return tr("a file of that name came while the result was made");
+    return engine::tr("a file of that name came while the result was made");
 }
 
 // The folders named, one inside the other, reached from base; made on the way when asked.
@@ -117,7 +117,7 @@ QString fill(int fd, const QByteArray &bytes, const QDateTime &modified) {
         const timespec times[2] = {{0, UTIME_OMIT},
                                    {time_t(seconds), long(ms - seconds * 1000) * 1000000}};
         if (::futimens(fd, times) != 0)
-            return tr("the date could not be set (%1)").arg(qt_error_string(errno));
+            return engine::tr("the date could not be set (%1)").arg(qt_error_string(errno));
     }
     // A file system that delays its writes tells of a full disk here.
     if (::fdatasync(fd) != 0 && errno != EINVAL)
@@ -181,7 +181,7 @@ QString keepingPlace(int folder, const QByteArray &temporary, const QByteArray &
 QString place(int folder, const QByteArray &temporary, const QByteArray &leaf, bool replace,
               const SourceGuard *sources) {
     if (leadsToSource(folder, leaf, sources))
-        return tr("would replace a source");
+        return engine::tr("would replace a source");
     if (!replace)
         return keepingPlace(folder, temporary, leaf);
     return ::renameat(folder, temporary, folder, leaf) == 0 ? QString() : writeProblem(errno);
@@ -223,7 +223,7 @@ QString OutputFolder::makeFolder(const QString &folder) const {
         relative.isEmpty()
             ? QDir().mkpath(folder)
             : reach(int(handle), relative.split(QLatin1Char('/')), true, &error).get() >= 0;
-    return made ? QString() : tr("the folder %1 cannot be made").arg(folder);
+    return made ? QString() : engine::tr("the folder %1 cannot be made").arg(folder);
 }
 
 WriteResult OutputFolder::put(const QString &file, const QByteArray &bytes,
@@ -236,7 +236,7 @@ WriteResult OutputFolder::put(const QString &file, const QByteArray &bytes,
     const QByteArray leaf = QFile::encodeName(QFileInfo(file).fileName());
     struct stat status;
     if (::fstatat(folder.get(), leaf, &status, 0) == 0 && S_ISDIR(status.st_mode))
-        return failure(tr("a folder has that name"));
+        return failure(engine::tr("a folder has that name"));
     QByteArray temporary;
     QString problem = writeTemporary(folder.get(), leaf, bytes, modified, &temporary);
     if (problem.isEmpty())

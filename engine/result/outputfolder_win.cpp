@@ -34,12 +34,12 @@ QString writeProblem(DWORD error) {
     switch (error) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return tr("the disk is full");
+        return engine::tr("the disk is full");
     case ERROR_ACCESS_DENIED:
     case ERROR_WRITE_PROTECT:
-        return tr("the folder is not writable");
+        return engine::tr("the folder is not writable");
     default:
-        return tr("the file could not be written (%1)").arg(qt_error_string(int(error)));
+        return engine::tr("the file could not be written (%1)").arg(qt_error_string(int(error)));
     }
 }
 
@@ -57,7 +57,7 @@ QString fill(HANDLE file, const QByteArray &bytes, const QDateTime &modified) {
         const quint64 ticks = quint64(modified.toMSecsSinceEpoch() + 11644473600000LL) * 10000;
         const FILETIME time{DWORD(ticks), DWORD(ticks >> 32)};
         if (!SetFileTime(file, nullptr, nullptr, &time))
-            return tr("the date could not be set (%1)").arg(qt_error_string(int(GetLastError())));
+            return engine::tr("the date could not be set (%1)").arg(qt_error_string(int(GetLastError())));
     }
     return FlushFileBuffers(file) ? QString() : writeProblem(GetLastError());
 }
@@ -75,14 +75,14 @@ QString rename(HANDLE file, const QString &target, bool replace) {
         return QString();
     const DWORD error = GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
-        return tr("a file of that name came while the result was made");
+        return engine::tr("a file of that name came while the result was made");
     return writeProblem(error);
 }
 
 QString placed(HANDLE file, const QString &target, bool replace, const SourceGuard *sources) {
     const QString id = fileId(target);
     if (sources && !id.isEmpty() && sources->isSource(id))
-        return tr("would replace a source");
+        return engine::tr("would replace a source");
     return rename(file, target, replace);
 }
 
@@ -137,7 +137,7 @@ bool OutputFolder::holdsSource(const QString &file) const {
 }
 
 QString OutputFolder::makeFolder(const QString &folder) const {
-    return QDir().mkpath(folder) ? QString() : tr("the folder %1 cannot be made").arg(folder);
+    return QDir().mkpath(folder) ? QString() : engine::tr("the folder %1 cannot be made").arg(folder);
 }
 
 WriteResult OutputFolder::put(const QString &file, const QByteArray &bytes,
@@ -145,9 +145,9 @@ WriteResult OutputFolder::put(const QString &file, const QByteArray &bytes,
     const QFileInfo target(file);
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists() || !folder.isDir())
-        return failure(tr("the folder does not exist"));
+        return failure(engine::tr("the folder does not exist"));
     if (target.isDir())
-        return failure(tr("a folder has that name"));
+        return failure(engine::tr("a folder has that name"));
     const QString problem = putBeside(file, bytes, modified, replace, sources);
     return problem.isEmpty() ? WriteResult{true, QString()} : failure(problem);
 }
