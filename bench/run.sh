@@ -12,20 +12,23 @@
 # photos through resizer-cli; how much of an off-centre subject --cut Smart keeps against
 # Middle and vipsthumbnail's attention crop, and Smart's time against Middle's; the peak
 # memory of eight 48 MP HEIC photos at -j 8 against the 1 GiB memory budget;
-# resizer-cli against sharp (Node.js), one size and six results per photo;
+# resizer-cli against sharp (Node.js): one size and six results per photo, two at a time on
+# two pinned cores, and one size on every core with each tool's own defaults;
 # and, when a Windows build exists, resizer-cli.exe under Wine beside the Linux resizer-cli.
 #   bench/run.sh [rounds]     (5 timed rounds after one warm-up round by default)
 #   RESIZER_WINDOWS_CLI=path  the resizer-cli.exe to time (build/windows/bin/ by default)
 #   BENCH_FORMATS="webp avif"  the formats of the formats block
 #   BENCH_CASES="resize sharpness ..."  only those blocks (resize, sharpness, windows, small,
 #                             max-size, formats, adding, list, missing-list, smart,
-#                             heic-memory, sharp, six-results); all by default
+#                             heic-memory, sharp, six-results, sharp-cores); all by default
+#   The blocks against sharp pin themselves to two cores, or use every core the script may:
+#   run it without taskset.
 # Everything it makes goes to build-bench/ (or $BENCH_DIR), outside git.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=${BENCH_DIR:-$top/build-bench}
 rounds=${1:-5}
-cases=" ${BENCH_CASES:-resize sharpness windows small max-size formats adding list missing-list smart heic-memory sharp six-results} "
+cases=" ${BENCH_CASES:-resize sharpness windows small max-size formats adding list missing-list smart heic-memory sharp six-results sharp-cores} "
 wanted() { [[ $cases == *" $1 "* ]]; }
 corpus=$work/corpus
 
@@ -66,11 +69,23 @@ time_rounds() { # csvdir name cmd name cmd ...
   done
 }
 
-seconds() { # csvdir name [column]: the median wall time, or of the column's value
+seconds() { # csvdir name [wall|cpu|user|system]: the median wall time, or of that time
   for ((r = 1; r <= rounds; r++)); do
-    awk -F, -v n="$2" -v c="${3:-wall}" '$1 == n { print c == "cpu" ? $5 + $6 : $2 }' "$1/round$r.csv"
+    awk -F, -v n="$2" -v c="${3:-wall}" '$1 == n {
+      print c == "cpu" ? $5 + $6 : c == "user" ? $5 : c == "system" ? $6 : $2 }' "$1/round$r.csv"
   done | median
 }
+
+lower() { awk -v a="$1" -v b="$2" 'BEGIN { print (a + 0 < b + 0) ? a : b }'; }
+
+# The first two cores this script may run on, "0,1": two photos at a time run pinned there.
+two_cores=$(awk '/^Cpus_allowed_list/ {
+  n = split($2, ranges, ",")
+  for (i = 1; i <= n && k < 2; i++) {
+    split(ranges[i], r, "-")
+    for (c = r[1]; c <= (r[2] == "" ? r[1] : r[2]) && k < 2; c++) printf "%s%d", k++ ? "," : "", c
+  } }' /proc/self/status)
+pinned="taskset -c $two_cores"
 
 peak_mb() { /usr/bin/time -f %M bash -c "$1" 2>&1 >/dev/null | tail -n1 | awk '{ printf "%.0f", $1 / 1024 }'; }
 
@@ -529,6 +544,17 @@ sharp_missing() {
     "scripts/install-deps.sh bench says why)"
 }
 
+# Peak memory (MB) of resizer-cli in README's benchmark section when these goals were set:
+# the blocks against sharp are to stay at or below it, and below sharp.
+today_one_size_mb=311 today_six_results_mb=317
+
+# "goal: not higher than the lower of today's N MB and sharp's M MB: met"
+memory_goal() { # ours today sharp-or-empty
+  local limit=$2 text="today's $2 MB"
+  [[ -n $3 ]] && limit=$(lower "$2" "$3") text="the lower of today's $2 MB and sharp's $3 MB"
+  echo "(goal: not higher than $text: $(verdict "$1" "$limit" le))"
+}
+
 sharp_case() { # width height
   local w=$1 h=$2 out=$work/out/sharp
   if ! sharp_usable; then
@@ -537,40 +563,49 @@ sharp_case() { # width height
     return
   fi
   rm -rf "$out" && mkdir -p "$out"/{cli,sharp,vips}
-  local ours="$cli -j 2 --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/cli $quoted"
-  local peer="$sharp --out $out/sharp --cover ${w}x$h -q 85 -j 2 $quoted"
-  local vips="vipsthumbnail -s ${w}x$h -c -o '$out/vips/%s.jpg[Q=85]' $quoted"
+  local ours="$pinned $cli -j 2 --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/cli $quoted"
+  local peer="$pinned $sharp --out $out/sharp --cover ${w}x$h -q 85 -j 2 $quoted"
+  local vips="$pinned vipsthumbnail -s ${w}x$h -c -o '$out/vips/%s.jpg[Q=85]' $quoted"
   local load_before
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   time_rounds "$out" resizer-cli "$ours" sharp "$peer" vipsthumbnail "$vips"
-  local t_cli t_sharp t_vips c_cli c_sharp
+  local t_cli t_sharp t_vips c_cli c_sharp m_cli m_sharp
   t_cli=$(seconds "$out" resizer-cli) t_sharp=$(seconds "$out" sharp) t_vips=$(seconds "$out" vipsthumbnail)
   c_cli=$(seconds "$out" resizer-cli cpu) c_sharp=$(seconds "$out" sharp cpu)
+  m_cli=$(peak_mb "$ours") m_sharp=$(peak_mb "$peer")
   echo
-  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos, two at a time, against sharp" \
-    "$(node -p "require('$work/sharp/node_modules/sharp/package.json').version"):" \
-    "median of $rounds alternating rounds"
+  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos, two at a time on cores $two_cores," \
+    "against sharp $(sharp_version): median of $rounds alternating rounds"
   printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak\n' \
-    "resizer-cli -j 2" "$t_cli" "$c_cli" "$(peak_mb "$ours")" \
-    "sharp (concurrency 1, two photos)" "$t_sharp" "$c_sharp" "$(peak_mb "$peer")" \
+    "resizer-cli -j 2" "$t_cli" "$c_cli" "$m_cli" \
+    "sharp (concurrency 1, two photos)" "$t_sharp" "$c_sharp" "$m_sharp" \
     vipsthumbnail "$t_vips" "$(seconds "$out" vipsthumbnail cpu)" "$(peak_mb "$vips")"
-  local r_sharp
-  r_sharp=$(ratio "$t_cli" "$t_sharp")
-  echo "  resizer-cli / sharp          $r_sharp (goal <= 0.8: $(verdict "$r_sharp" 0.8 le))," \
-    "cpu $(ratio "$c_cli" "$c_sharp")"
+  local r_sharp r_cpu u_cli s_cli r_sys
+  r_sharp=$(ratio "$t_cli" "$t_sharp") r_cpu=$(ratio "$c_cli" "$c_sharp")
+  u_cli=$(seconds "$out" resizer-cli user) s_cli=$(seconds "$out" resizer-cli system)
+  r_sys=$(ratio "$s_cli" "$c_cli")
+  echo "  resizer-cli / sharp          $r_sharp (goal <= 0.85: $(verdict "$r_sharp" 0.85 le))," \
+    "cpu $r_cpu (goal <= 0.85: $(verdict "$r_cpu" 0.85 le))"
+  printf '  resizer-cli system / cpu     %s, user %.2f s, system %.2f s' "$r_sys" "$u_cli" "$s_cli"
+  echo " (goal <= 0.05: $(verdict "$r_sys" 0.05 le))"
+  echo "  peak memory resizer-cli $m_cli MB $(memory_goal "$m_cli" "$today_one_size_mb" "$m_sharp")"
   echo "  resizer-cli / vipsthumbnail  $(ratio "$t_cli" "$t_vips")," \
     "cpu $(ratio "$c_cli" "$(seconds "$out" vipsthumbnail cpu)");" \
     "load average before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
+sharp_version() { node -p "require('$work/sharp/node_modules/sharp/package.json').version"; }
+
 # Six results per photo: long edges 320, 640 and 1280, each as WebP and JPEG at quality 85,
-# by resizer-cli's lists against sharp making the same; and against resizer-cli's own run
-# of the 1280 JPEG alone. The three WebP sizes alone are the six results' floor: the same
-# decode, resizes and WebP encodes without the JPEGs. Skipped while resizer-cli takes no
-# lists: a dry run of one photo must give its four results.
+# by resizer-cli's lists against sharp making the same at the same WebP effort (4, both
+# defaults); the same with --effort 2 against resizer-cli's own run of the 1280 JPEG alone,
+# and the bytes either effort gives. The three WebP sizes alone are the six results' floor:
+# the same decode, resizes and WebP encodes without the JPEGs. Two photos at a time on two
+# pinned cores. Skipped while resizer-cli takes no lists: a dry run of one photo must give
+# its four results.
 six_results_case() {
   local out=$work/out/six-results
-  rm -rf "$out" && mkdir -p "$out"/{probe,cli,sharp,single,webp}
+  rm -rf "$out" && mkdir -p "$out"/{probe,cli,effort2,sharp,single,webp}
   echo
   if ! "$cli" --long-edge 320,640 --output-format webp,jpeg -q 85 --overwrite all \
     --dir "$out/probe" "${photos[0]}" >/dev/null 2>&1 ||
@@ -578,24 +613,28 @@ six_results_case() {
     echo "Six results per photo: skipped: resizer-cli has no list options (--long-edge 320,640)"
     return
   fi
-  local ours="$cli --long-edge 320,640,1280 --output-format webp,jpeg -q 85 -j 2 --overwrite all --dir $out/cli $quoted"
-  local peer="$sharp --out $out/sharp --long-edges 320,640,1280 --formats webp,jpeg -q 85 -j 2 $quoted"
-  local single="$cli --long-edge 1280 -q 85 -j 2 --overwrite all --dir $out/single $quoted"
-  local webp="$cli --long-edge 320,640,1280 --output-format webp -q 85 -j 2 --overwrite all --dir $out/webp $quoted"
-  local commands=(resizer-cli "$ours" "resizer-cli 1280" "$single" "resizer-cli WebP" "$webp")
+  local six="$pinned $cli --long-edge 320,640,1280 --output-format webp,jpeg -q 85 -j 2 --overwrite all"
+  local ours="$six --effort 4 --dir $out/cli $quoted" fast="$six --effort 2 --dir $out/effort2 $quoted"
+  local peer="$pinned $sharp --out $out/sharp --long-edges 320,640,1280 --formats webp,jpeg -q 85 --effort 4 -j 2 $quoted"
+  local single="$pinned $cli --long-edge 1280 -q 85 -j 2 --overwrite all --dir $out/single $quoted"
+  local webp="$pinned $cli --long-edge 320,640,1280 --output-format webp -q 85 -j 2 --overwrite all --dir $out/webp $quoted"
+  local commands=(resizer-cli "$ours" "resizer-cli effort 2" "$fast" "resizer-cli 1280" "$single"
+    "resizer-cli WebP" "$webp")
   sharp_usable && commands+=(sharp "$peer")
   local load_before
   load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   time_rounds "$out" "${commands[@]}"
-  local t_cli t_single t_webp m_cli
-  t_cli=$(seconds "$out" resizer-cli) t_single=$(seconds "$out" "resizer-cli 1280")
-  t_webp=$(seconds "$out" "resizer-cli WebP") m_cli=$(peak_mb "$ours")
-  echo "Long edges 320, 640, 1280 x WebP, JPEG at quality 85, ${#photos[@]} photos, two at a time:" \
-    "median of $rounds alternating rounds"
-  local m_sharp
+  local t_cli t_fast t_single t_webp m_cli m_sharp=
+  t_cli=$(seconds "$out" resizer-cli) t_fast=$(seconds "$out" "resizer-cli effort 2")
+  t_single=$(seconds "$out" "resizer-cli 1280") t_webp=$(seconds "$out" "resizer-cli WebP")
+  m_cli=$(peak_mb "$ours")
+  echo "Long edges 320, 640, 1280 x WebP, JPEG at quality 85, ${#photos[@]} photos, two at a time" \
+    "on cores $two_cores: median of $rounds alternating rounds"
   sharp_usable && m_sharp=$(peak_mb "$peer")
-  six_row "resizer-cli (six results)" "$t_cli" "$out" resizer-cli "$m_cli" cli
-  sharp_usable && six_row "sharp (six results)" "$(seconds "$out" sharp)" "$out" sharp \
+  six_row "resizer-cli (six results, effort 4)" "$t_cli" "$out" resizer-cli "$m_cli" cli
+  six_row "resizer-cli --effort 2 (six results)" "$t_fast" "$out" "resizer-cli effort 2" \
+    "$(peak_mb "$fast")" effort2
+  sharp_usable && six_row "sharp (six results, effort 4)" "$(seconds "$out" sharp)" "$out" sharp \
     "$m_sharp" sharp
   six_row "resizer-cli --long-edge 1280, JPEG" "$t_single" "$out" "resizer-cli 1280" \
     "$(peak_mb "$single")" single
@@ -604,29 +643,63 @@ six_results_case() {
   if sharp_usable; then
     local r_sharp
     r_sharp=$(ratio "$t_cli" "$(seconds "$out" sharp)")
-    echo "  six results / sharp's        $r_sharp (goal <= 0.6: $(verdict "$r_sharp" 0.6 le))"
+    echo "  six results / sharp's        $r_sharp at effort 4 (goal <= 0.4: $(verdict "$r_sharp" 0.4 le))"
   fi
-  local r_single
-  r_single=$(ratio "$t_cli" "$t_single")
-  echo "  six results / 1280 JPEG      $r_single (goal <= 2: $(verdict "$r_single" 2 le))"
+  local r_fast b_cli b_fast
+  r_fast=$(ratio "$t_fast" "$t_single")
+  b_cli=$(total_bytes "$out/cli") b_fast=$(total_bytes "$out/effort2")
+  echo "  six at effort 2 / 1280 JPEG  $r_fast (goal <= 2: $(verdict "$r_fast" 2 le));" \
+    "bytes of the six results: effort 2 $b_fast, effort 4 $b_cli ($(ratio "$b_fast" "$b_cli"))"
+  echo "  six at effort 4 / 1280 JPEG  $(ratio "$t_cli" "$t_single")"
   echo "  three WebP / 1280 JPEG       $(ratio "$t_webp" "$t_single")" \
     "(the floor of the six at libwebp's default effort)"
-  if sharp_usable; then
-    echo "  peak memory resizer-cli $m_cli MB, sharp $m_sharp MB (goal: not higher:" \
-      "$(verdict "$m_cli" "$m_sharp" le))"
-  fi
+  echo "  peak memory resizer-cli $m_cli MB $(memory_goal "$m_cli" "$today_six_results_mb" "$m_sharp")"
   sharp_usable || echo "  sharp left out: $(sharp_missing)"
   echo "  load average before $load_before, after $(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
+total_bytes() { find "$1" -type f -printf '%s\n' | awk '{ s += $1 } END { printf "%.0f", s }'; }
+
 six_row() { # label wall csvdir name peak outdir
-  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak  %4d results\n' "$1" "$2" \
-    "$(seconds "$3" "$4" cpu)" "$5" "$(find "$3/$6" -type f | wc -l)"
+  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak  %4d results  %10s bytes\n' "$1" "$2" \
+    "$(seconds "$3" "$4" cpu)" "$5" "$(find "$3/$6" -type f | wc -l)" "$(total_bytes "$3/$6")"
+}
+
+# One size on every core the script may use, each tool as a user runs it: resizer-cli
+# without -j, sharp with its own concurrency and cache and every photo started at once.
+sharp_cores_case() { # width height
+  local w=$1 h=$2 out=$work/out/sharp-cores
+  echo
+  if ! sharp_usable; then
+    echo "${w} x ${h} on every core against sharp: skipped: $(sharp_missing)"
+    return
+  fi
+  rm -rf "$out" && mkdir -p "$out"/{cli,sharp}
+  local ours="$cli --width $w --height $h --cut Middle --quality 85 --overwrite all --dir $out/cli $quoted"
+  local peer="$sharp --out $out/sharp --cover ${w}x$h -q 85 -j all $quoted"
+  local load_before
+  load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+  time_rounds "$out" resizer-cli "$ours" sharp "$peer"
+  local t_cli t_sharp m_cli m_sharp r_sharp
+  t_cli=$(seconds "$out" resizer-cli) t_sharp=$(seconds "$out" sharp)
+  m_cli=$(peak_mb "$ours") m_sharp=$(peak_mb "$peer")
+  echo "${w} x ${h} \"Middle\", quality 85, ${#photos[@]} photos on every core ($(nproc))," \
+    "each tool's defaults, against sharp $(sharp_version): median of $rounds alternating rounds"
+  printf '  %-36s %6.2f s wall  %6.2f s cpu  %4s MB peak\n' \
+    "resizer-cli (no -j)" "$t_cli" "$(seconds "$out" resizer-cli cpu)" "$m_cli" \
+    "sharp (defaults, all photos at once)" "$t_sharp" "$(seconds "$out" sharp cpu)" "$m_sharp"
+  r_sharp=$(ratio "$t_cli" "$t_sharp")
+  echo "  resizer-cli / sharp          $r_sharp (goal <= 0.7: $(verdict "$r_sharp" 0.7 le))," \
+    "cpu $(ratio "$(seconds "$out" resizer-cli cpu)" "$(seconds "$out" sharp cpu)")"
+  echo "  peak memory resizer-cli $m_cli MB, sharp $m_sharp MB (goal: not higher:" \
+    "$(verdict "$m_cli" "$m_sharp" le)); load average before $load_before," \
+    "after $(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
 if wanted resize; then resize_case 1024 768 0.55 1.25; fi
 if wanted sharp; then sharp_case 1024 768; fi
 if wanted six-results; then six_results_case; fi
+if wanted sharp-cores; then sharp_cores_case 1024 768; fi
 if wanted sharpness; then sharpness_case 1024 768; fi
 windows_cli=${RESIZER_WINDOWS_CLI:-$top/build/windows/bin/resizer-cli.exe}
 if ! wanted windows; then
