@@ -1,5 +1,6 @@
 #include "../engine/enginefixtures.h"
 #include "batchpipeline.h"
+#include "clirun.h"
 #include "pipelineruns.h"
 
 #include <QBuffer>
@@ -21,11 +22,7 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using clirun::Outcome;
 
 QString program() {
     return QCoreApplication::applicationDirPath() + "/resizer-cli";
@@ -84,18 +81,7 @@ void TestResizerCli::init() {
 }
 
 Outcome TestResizerCli::run(const QStringList &arguments, const QByteArray &input) {
-    QProcess process;
-    process.setWorkingDirectory(dir->path());
-    process.start(program(), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Outcome outcome;
-    if (!process.waitForFinished(60000))
-        return outcome;
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return outcome;
+    return clirun::run(dir->path(), arguments, input);
 }
 
 QString TestResizerCli::photo(const QString &name, const QSize &size) {
@@ -170,6 +156,28 @@ void TestResizerCli::helpAndVersion_data() {
     QTest::newRow("filter") << "--help"
                             << QStringList{"--filter", "The default is lanczos", "4:4:4",
                                            "quality 90", "the window's"};
+    QTest::newRow("scale") << "--help"
+                           << QStringList{"--scale <percent>", "nearest pixel, halves up",
+                                          "at least 1", "the result's own size"};
+    QTest::newRow("long edge") << "--help"
+                               << QStringList{"--long-edge <px>", "longer side", "1 to 32000"};
+    QTest::newRow("smart") << "--help"
+                           << QStringList{"Random or Smart", "plain or blurred background"};
+    QTest::newRow("formats") << "--help" << QStringList{"--output-format <format>",
+                                                        "jpeg, webp or avif",
+                                                        "libwebp's (lossy, default preset)",
+                                                        "libheif's AV1 quality",
+                                                        "4:4:4 from it",
+                                                        "IPTC is not"};
+    QTest::newRow("sizes and formats")
+        << "--help"
+        << QStringList{"A list such as 800,400", "A list such as 320,640,1280",
+                       "A list such as webp,jpeg", "With several sizes it applies to each"};
+    QTest::newRow("manifest") << "--help"
+                              << QStringList{"--manifest <file>", "- for standard output",
+                                             "the manifest names that file for each size"};
+    QTest::newRow("pad and density")
+        << "--help" << QStringList{"--pad <color>", "transparent", "--density <dpi>"};
 }
 
 void TestResizerCli::helpAndVersion() {
@@ -177,13 +185,12 @@ void TestResizerCli::helpAndVersion() {
     QFETCH(QStringList, shown);
     const Outcome outcome = run({option});
     QCOMPARE(outcome.exitCode, 0);
+    const QString out = QString::fromLocal8Bit(outcome.out);
     // Compared across the line breaks of the help's layout.
     for (const QString &text : shown)
-        QVERIFY2(outcome.out.simplified().contains(text),
-                 qPrintable(text + " not in:\n" + outcome.out));
+        QVERIFY2(out.simplified().contains(text), qPrintable(text + " not in:\n" + out));
     // The program's name, not the folder it was built in.
-    QVERIFY2(!outcome.out.contains(QCoreApplication::applicationDirPath()),
-             qPrintable(outcome.out));
+    QVERIFY2(!out.contains(QCoreApplication::applicationDirPath()), qPrintable(out));
 }
 
 void TestResizerCli::namesAndSizes_data() {

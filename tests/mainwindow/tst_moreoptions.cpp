@@ -8,6 +8,7 @@
 #include "windowruns.h"
 
 #include "../engine/enginefixtures.h"
+#include "../support/clirun.h"
 #include "../support/otherreaders.h"
 
 #include <QCheckBox>
@@ -149,10 +150,8 @@ void TestMoreOptions::runCli(const QStringList &options, const QString &cut) {
                   << "--cut" << cut;
     arguments << options
               << filesIn(sources).replaceInStrings(QRegularExpression("^"), sources + '/');
-    QProcess cli;
-    cli.start(QCoreApplication::applicationDirPath() + "/resizer-cli", arguments);
-    QVERIFY(cli.waitForFinished(60000));
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const clirun::Outcome cli = clirun::run(work->path(), arguments);
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
 }
 
 void TestMoreOptions::sameAsResizerCli_data() {
