@@ -30,6 +30,21 @@ QString program() {
 
 using fixtures::contentOf;
 
+// The state letter of a process in /proc: T when stopped, Z once it has ended.
+char processState(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    return name < 0 ? '?' : line.at(name + 2);
+}
+
+// The results whose writing has ended: a temporary file has another name.
+QStringList finished(const QStringList &names) {
+    return names.filter(QRegularExpression("_3000x3000\\.jpg$"));
+}
+
 } // namespace
 
 class TestResizerCli : public QObject {
@@ -419,7 +434,9 @@ void TestResizerCli::damagedOnStandardError() {
 }
 
 // Ctrl-C, pressed twice: the results on their way are completed, none after
-// them is started, and the status is the one shells expect.
+// them is started, and the status is the one shells expect. The run is frozen
+// while its results are counted and the first Ctrl-C is sent, so that what it
+// writes afterwards is known however fast the machine is.
 void TestResizerCli::interrupted() {
     const QString first = photo("p00.jpg", QSize(1600, 1200));
     QStringList arguments = withOut({"--jobs", "1", "--full-decode", "-W", "3000", "-H", "3000"});
@@ -431,16 +448,23 @@ void TestResizerCli::interrupted() {
     QProcess process;
     process.start(program(), arguments);
     process.closeWriteChannel();
+    const pid_t pid = pid_t(process.processId());
     QTRY_VERIFY_WITH_TIMEOUT(!results().isEmpty(), 30000);
-    ::kill(pid_t(process.processId()), SIGINT);
-    QTest::qWait(20);
-    ::kill(pid_t(process.processId()), SIGINT);
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    QTRY_COMPARE(processState(pid), 'T'); // stopped, not ended
+    const qsizetype before = finished(results()).size();
+    QCOMPARE(::kill(pid, SIGINT), 0);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    QTRY_VERIFY(processState(pid) != 'T');
+    ::kill(pid, SIGINT);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 130);
     QVERIFY(process.readAllStandardError().contains("interrupted"));
     const QStringList written = results();
-    QVERIFY2(written.size() < 40, qPrintable(written.join(' ')));
+    // With one job the run holds two photos beyond those written: they are on their way.
+    QVERIFY2(before < 40 && written.size() <= before + 2,
+             qPrintable(QString::number(before) + ": " + written.join(' ')));
     for (const QString &name : written) {
         QVERIFY2(name.endsWith("_3000x3000.jpg"), qPrintable(name)); // no temporary file
         QCOMPARE(QImage(dir->filePath("out/" + name)).size(), QSize(3000, 2250));
