@@ -72,4 +72,21 @@ inline QByteArray exiv2Says(const QString &option, const QString &path) {
     return exiv2.readAllStandardOutput();
 }
 
+// The quality that ImageMagick reads from a JPEG's quantization tables; 0, with
+// the test failed, when identify fails.
+inline int jpegQuality(const QString &path) {
+    QProcess identify;
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%Q"), path});
+    const bool ran = identify.waitForFinished(60000) &&
+                     identify.exitStatus() == QProcess::NormalExit && identify.exitCode() == 0;
+    bool number = false;
+    const int quality = identify.readAllStandardOutput().trimmed().toInt(&number);
+    if (!ran || !number) {
+        QTest::qFail(qPrintable("identify could not read " + path), __FILE__, __LINE__);
+        return 0;
+    }
+    return quality;
+}
+
 } // namespace otherreaders
