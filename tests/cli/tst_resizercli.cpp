@@ -1,7 +1,5 @@
 #include "../engine/enginefixtures.h"
-#include "batchpipeline.h"
 #include "clirun.h"
-#include "pipelineruns.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -471,38 +469,43 @@ void TestResizerCli::interrupted() {
     }
 }
 
-// --filter smooth gives the window's very pixels and bytes: its run, with its
-// settings, beside the program's. The default filter is another one.
+// --filter smooth gives the window's very pixels and bytes: the photo as Qt reads
+// it, expanded with Qt's smooth scaling, the middle cut out by hand and written by
+// Qt at quality 75. 640 x 400 into 150 x 150 expands to 240 x 150 (150 * 640 / 400)
+// and keeps columns 45 to 194; into 900 x 500 it expands to 900 x 562 (900 * 400 /
+// 640) and keeps rows 31 to 530. The default filter is another one.
 void TestResizerCli::filters_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("expanded");
+    QTest::addColumn<QRect>("kept");
     QTest::addColumn<bool>("asWindow");
-    QTest::newRow("smooth") << QStringList{"--filter", "smooth"} << true;
-    QTest::newRow("smooth, enlarged")
-        << QStringList{"--filter", "smooth", "-W", "900", "-H", "500"} << true;
-    QTest::newRow("default") << QStringList() << false;
+    QTest::newRow("smooth") << QStringList{"--filter", "smooth"} << QSize(240, 150)
+                            << QRect(45, 0, 150, 150) << true;
+    QTest::newRow("smooth, enlarged") << QStringList{"--filter", "smooth", "-W", "900", "-H", "500"}
+                                      << QSize(900, 562) << QRect(0, 31, 900, 500) << true;
+    QTest::newRow("default") << QStringList() << QSize(240, 150) << QRect(45, 0, 150, 150) << false;
 }
 
 void TestResizerCli::filters() {
     QFETCH(QStringList, arguments);
+    QFETCH(QSize, expanded);
+    QFETCH(QRect, kept);
     QFETCH(bool, asWindow);
     const QString source = dir->filePath("a.jpg");
     QVERIFY(fixtures::writeJpeg(source, fixtures::noisy(QSize(640, 400))));
     const QStringList size = arguments.contains("-W") ? QStringList() : QStringList{"-W", "150"};
     QCOMPARE(run(withOut(arguments + size + QStringList{"--cut", "Middle", source})).exitCode, 0);
-    engine::BatchSettings window;
-    window.width = arguments.contains("-W") ? 900 : 150;
-    window.height = arguments.contains("-H") ? 500 : 150;
-    window.cutMethod = engine::CutMethod::Middle;
-    window.directory = dir->filePath("window");
-    window.nameTemplate = "%filename%_%width%x%height%";
-    QVERIFY(QDir(dir->path()).mkdir("window"));
-    QCOMPARE(
-        pipelineruns::runToEnd(engine::BatchPipeline({engine::BatchEntry(source)}, window)).written,
-        1);
+    const QImage window =
+        QImage(source).scaled(expanded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(kept);
+    const QString ownPath = dir->filePath("window.jpg");
+    QImageWriter writer(ownPath, "jpeg");
+    writer.setQuality(75);
+    QVERIFY(writer.write(window));
     const QString name = results().value(0);
-    const QString cliPath = dir->filePath("out/" + name), ownPath = dir->filePath("window/" + name);
+    const QString cliPath = dir->filePath("out/" + name);
     const QImage cli(cliPath), own(ownPath);
     QVERIFY(!cli.isNull() && !own.isNull());
+    QCOMPARE(cli.size(), kept.size());
     QCOMPARE(cli == own, asWindow);
     // Qt's writer as well; its JFIF density is the screen's, which a program without one lacks.
     const auto withoutDensity = [](QByteArray jpeg) { return jpeg.replace(14, 4, "    "); };
