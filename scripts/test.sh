@@ -7,7 +7,7 @@ jobs=$(nproc)
 
 cmake -S "$top" -B "$top/build" -G Ninja -DBUILD_TESTING=ON
 cmake --build "$top/build" -j "$jobs"
-ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+ctest --test-dir "$top/build" --output-on-failure --no-tests=error -j "$jobs"
 
 # The Explorer extension: cross-built with mingw-w64, tested under Wine in a prefix of its own.
 ext="$top/build/shellext"
@@ -16,15 +16,20 @@ cmake -S "$top/shellext" -B "$ext" -G Ninja -DBUILD_TESTING=ON \
 cmake --build "$ext" -j "$jobs"
 # The build made the tests' Wine prefix (see shellext/CMakeLists.txt).
 # The tests share the prefix's registry, so they run one at a time; some show windows.
-xvfb-run -a ctest --test-dir "$ext" --output-on-failure
+xvfb-run -a ctest --test-dir "$ext" --output-on-failure --no-tests=error
 
 # The Windows programs and their installer, under Wine: only where the static
 # dependencies are built, since they take an hour the first time.
+# In CI on Debian 12 the cache is always built first (.ci/run), so a missing one is a failure there.
 if ! "$top/scripts/build-windows-deps.sh" --prefix >/dev/null; then
+  if [[ ${CI:-} == true && $(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") == bookworm ]]; then
+    echo "Windows tests cannot run: the Windows dependency cache was not found in CI on Debian 12." >&2
+    exit 1
+  fi
   echo "Windows tests skipped: the Windows dependency cache is not built."
   echo "Build it once on a Debian 12 host with scripts/build-windows-deps.sh (about an hour),"
   echo "then run this again."
   exit 0
 fi
 "$top/scripts/build-windows.sh" -DBUILD_TESTING=ON -DRESIZER_NATIVE_BIN="$top/build/bin"
-xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$top/build/windows" --output-on-failure
+xvfb-run -a -s '-screen 0 1280x1024x24' ctest --test-dir "$top/build/windows" --output-on-failure --no-tests=error

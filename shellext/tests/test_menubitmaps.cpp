@@ -6,7 +6,11 @@
 #include "resource.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -23,8 +27,26 @@ std::wstring AppDefaultsKey() {
     return L"Software\\Wine\\AppDefaults\\" + path.substr(path.find_last_of(L"\\/") + 1);
 }
 
+// How the child's one test ended, as its XML report tells.
+enum class ChildEnd { Passed, Failed, Skipped };
+
+// A child that ran no test, or skipped it, did not pass.
+ChildEnd EndInReport(const std::filesystem::path &report) {
+    std::string xml;
+    {
+        std::ifstream file(report);
+        xml.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    std::error_code ignored;
+    std::filesystem::remove(report, ignored);
+    if (xml.find("result=\"skipped\"") != std::string::npos)
+        return ChildEnd::Skipped;
+    return xml.find("result=\"completed\"") != std::string::npos ? ChildEnd::Passed
+                                                                 : ChildEnd::Failed;
+}
+
 // Runs one test of this program in a new process that sees the given Windows version.
-DWORD RunAsVersion(const std::wstring &version, const std::wstring &caseName) {
+ChildEnd RunAsVersion(const std::wstring &version, const std::wstring &caseName) {
     UniqueKey key;
     RegCreateKeyExW(HKEY_CURRENT_USER, AppDefaultsKey().c_str(), 0, nullptr, 0, KEY_SET_VALUE,
                     nullptr, key.put(), nullptr);
@@ -32,7 +54,12 @@ DWORD RunAsVersion(const std::wstring &version, const std::wstring &caseName) {
                    reinterpret_cast<const BYTE *>(version.c_str()),
                    static_cast<DWORD>((version.size() + 1) * sizeof(wchar_t)));
     SetEnvironmentVariableW(kChildCase, caseName.c_str());
-    std::wstring commandLine = L"\"" + ProgramPath() + L"\" --gtest_filter=VersionChild.*";
+    const std::filesystem::path report =
+        std::filesystem::temp_directory_path() / (L"tarvello-version-" + caseName + L".xml");
+    std::error_code ignored;
+    std::filesystem::remove(report, ignored);
+    std::wstring commandLine = L"\"" + ProgramPath() + L"\" --gtest_filter=VersionChild.*" +
+                               L" --gtest_output=xml:" + report.wstring();
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -46,7 +73,7 @@ DWORD RunAsVersion(const std::wstring &version, const std::wstring &caseName) {
     }
     SetEnvironmentVariableW(kChildCase, nullptr);
     RegDeleteTreeW(HKEY_CURRENT_USER, AppDefaultsKey().c_str());
-    return exitCode;
+    return exitCode == 0 ? EndInReport(report) : ChildEnd::Failed;
 }
 
 struct VersionCase {
@@ -125,10 +152,16 @@ TEST_F(VersionChild, BuildsTheMenuOfItsWindowsVersion) {
 }
 
 TEST(VersionBranches, Menus) {
+    std::string skipped;
     for (const VersionCase &c : kVersionCases) {
         SCOPED_TRACE(Narrow(c.name));
-        EXPECT_EQ(0u, RunAsVersion(c.wineVersion, c.name));
+        const ChildEnd end = RunAsVersion(c.wineVersion, c.name);
+        EXPECT_NE(ChildEnd::Failed, end);
+        if (end == ChildEnd::Skipped)
+            skipped += " " + Narrow(c.name);
     }
+    if (!skipped.empty())
+        GTEST_SKIP() << "skipped as:" << skipped;
 }
 
 class MenuBitmaps : public TarvelloShellExtTest {

@@ -63,12 +63,42 @@ TEST_P(Regsvr32Test, RegistersAndUnregistersCleanly) {
     EXPECT_FALSE(ReadString(HKEY_LOCAL_MACHINE, APPROVED_KEY, TEST_CLSID).has_value());
 }
 
+// The path COM takes from the classes of root, followed by hand: from Explorer's
+// handler entry to the class, its server and threading model, and from the ProgID
+// to the class; the server named there makes the handler.
+void CreateAsComWould(HKEY root) {
+    UniqueKey classes = OpenClasses(root);
+    const std::wstring clsid = L"CLSID\\" TEST_CLSID;
+    EXPECT_EQ(
+        ReadString(classes.get(), L"*\\shellex\\ContextMenuHandlers\\TarvelloShellExt", nullptr),
+        TEST_CLSID);
+    EXPECT_EQ(ReadString(classes.get(), L"tarvelloext.TarvelloShellExt\\CLSID", nullptr),
+              TEST_CLSID);
+    EXPECT_EQ(ReadString(classes.get(), clsid + L"\\InprocServer32", L"ThreadingModel"),
+              L"Apartment");
+    const std::optional<std::wstring> server =
+        ReadString(classes.get(), clsid + L"\\InprocServer32", nullptr);
+    ASSERT_TRUE(server.has_value());
+    LoadedExtension loaded(*server);
+    ASSERT_TRUE(loaded.getClassObject);
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(loaded.getClassObject(CLSID_TarvelloShellExt, IID_IClassFactory, factory.putVoid()),
+              S_OK);
+    ComPtr<IContextMenu3> menu;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IContextMenu3, menu.putVoid()), S_OK);
+    ComPtr<IShellExtInit> init;
+    EXPECT_EQ(menu->QueryInterface(IID_IShellExtInit, init.putVoid()), S_OK);
+}
+
 TEST_P(Regsvr32Test, ClientCreatesTheHandlerThroughTheRegistry) {
     ASSERT_EQ(RunRegsvr32(GetParam().install), 0u);
     if (!KeyExists(HKEY_CLASSES_ROOT, L"CLSID\\" TEST_CLSID)) {
-        RunRegsvr32(GetParam().uninstall);
-        // Wine's HKEY_CLASSES_ROOT does not show HKEY_CURRENT_USER\Software\Classes.
-        GTEST_SKIP() << "this system's COM does not read per-user classes";
+        // Wine's HKEY_CLASSES_ROOT does not show HKEY_CURRENT_USER\Software\Classes, so
+        // its COM cannot be the client: the entries it would read are followed here.
+        CreateAsComWould(GetParam().root);
+        ASSERT_EQ(RunRegsvr32(GetParam().uninstall), 0u);
+        EXPECT_FALSE(KeyExists(OpenClasses(GetParam().root).get(), L"CLSID\\" TEST_CLSID));
+        return;
     }
     {
         ComPtr<IContextMenu3> menu;

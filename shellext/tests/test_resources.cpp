@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "extension.h"
-#include "resource.h"
 
 namespace {
 
@@ -28,30 +27,32 @@ class ResourcesTest : public testing::Test {
     LoadedExtension dll;
 };
 
+// By the numbers that the menu and its clients know them by, not by the header's names,
+// so that a renumbering shows.
 struct StringCase {
     UINT id;
     const wchar_t *text;
 };
 
 const StringCase kStrings[] = {
-    {IDS_PROJNAME, L"tarvello-ext"},
-    {IDS_TOOLS_MENU, L"Tarvello@Tools"},
-    {IDS_DOWNLOAD, L"Quenmar Tools..."},
-    {IDS_SETTINGS, L"Tarvello Settings"},
-    {IDS_HELP, L"Tarvello Help"},
-    {IDS_ABOUT, L"About Tarvello..."},
-    {IDS_TOOLS_MENU_HELP, L"Usefull Tarvello Tools"},
-    {IDS_DOWNLOAD_HELP, L"Download and Install New Tarvello Tools"},
-    {IDS_SETTINGS_HELP, L"Various Tarvello Settings"},
-    {IDS_HELP_HELP, L"Structured Tarvello Help"},
-    {IDS_ABOUT_HELP, L"About Tarvello Software and Installed Tarvello Tools"},
-    {IDS_RESIZE_JPEG, L"Resize JPEG Image(s)"},
-    {IDS_RESIZE_PNG, L"Resize PNG Image(s)"},
-    {IDS_RESIZE_IMAGE, L"Resize Image(s)"},
-    {IDS_RESIZE_JPEG_HELP, L"Resize JPEG Image(s) Easily"},
-    {IDS_RESIZE_PNG_HELP, L"Resize PNG Image(s) Easily"},
-    {IDS_RESIZE_IMAGE_HELP, L"Resize Image(s) Easily"},
-    {IDS_MENU_HELP, L"Tarvello Tools Menu"},
+    {100, L"tarvello-ext"},
+    {101, L"Tarvello@Tools"},
+    {102, L"Quenmar Tools..."},
+    {103, L"Tarvello Settings"},
+    {104, L"Tarvello Help"},
+    {105, L"About Tarvello..."},
+    {106, L"Usefull Tarvello Tools"},
+    {107, L"Download and Install New Tarvello Tools"},
+    {108, L"Various Tarvello Settings"},
+    {109, L"Structured Tarvello Help"},
+    {110, L"About Tarvello Software and Installed Tarvello Tools"},
+    {111, L"Resize JPEG Image(s)"},
+    {112, L"Resize PNG Image(s)"},
+    {113, L"Resize Image(s)"},
+    {114, L"Resize JPEG Image(s) Easily"},
+    {115, L"Resize PNG Image(s) Easily"},
+    {116, L"Resize Image(s) Easily"},
+    {117, L"Tarvello Tools Menu"},
 };
 
 TEST_F(ResourcesTest, StringTableInUsEnglish) {
@@ -93,8 +94,7 @@ TEST_F(ResourcesTest, IconGroupsHaveTheirSizesAndDepths) {
     std::set<SizeAndDepth> tools = kTrueColour;
     tools.insert({{48, 8}, {32, 8}, {24, 8}, {16, 8}});
     const IconCase cases[] = {
-        {IDI_TOOLS, tools},      {IDI_DOWNLOAD, kTrueColour}, {IDI_SETTINGS, {{48, 32}}},
-        {IDI_HELP, kTrueColour}, {IDI_ABOUT, kTrueColour},
+        {201, tools}, {203, kTrueColour}, {205, {{48, 32}}}, {206, kTrueColour}, {207, kTrueColour},
     };
     for (const IconCase &c : cases) {
         std::string group = Resource(RT_GROUP_ICON, c.id);

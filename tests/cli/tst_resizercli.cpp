@@ -1,6 +1,5 @@
 #include "../engine/enginefixtures.h"
-#include "batchpipeline.h"
-#include "pipelineruns.h"
+#include "clirun.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,17 +20,28 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using clirun::Outcome;
 
 QString program() {
     return QCoreApplication::applicationDirPath() + "/resizer-cli";
 }
 
 using fixtures::contentOf;
+
+// The state letter of a process in /proc: T when stopped, Z once it has ended.
+char processState(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    return name < 0 ? '?' : line.at(name + 2);
+}
+
+// The results whose writing has ended: a temporary file has another name.
+QStringList finished(const QStringList &names) {
+    return names.filter(QRegularExpression("_3000x3000\\.jpg$"));
+}
 
 } // namespace
 
@@ -84,18 +94,7 @@ void TestResizerCli::init() {
 }
 
 Outcome TestResizerCli::run(const QStringList &arguments, const QByteArray &input) {
-    QProcess process;
-    process.setWorkingDirectory(dir->path());
-    process.start(program(), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Outcome outcome;
-    if (!process.waitForFinished(60000))
-        return outcome;
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return outcome;
+    return clirun::run(dir->path(), arguments, input);
 }
 
 QString TestResizerCli::photo(const QString &name, const QSize &size) {
@@ -184,6 +183,31 @@ void TestResizerCli::helpAndVersion_data() {
     QTest::newRow("filter") << "--help"
                             << QStringList{"--filter", "The default is lanczos", "4:4:4",
                                            "quality 90", "the window's"};
+    QTest::newRow("scale") << "--help"
+                           << QStringList{"--scale <percent>", "nearest pixel, halves up",
+                                          "at least 1", "the result's own size"};
+    QTest::newRow("long edge") << "--help"
+                               << QStringList{"--long-edge <px>", "longer side", "1 to 32000"};
+    QTest::newRow("smart") << "--help"
+                           << QStringList{"Random or Smart", "plain or blurred background"};
+    QTest::newRow("formats") << "--help" << QStringList{"--output-format <format>",
+                                                        "jpeg, webp or avif",
+                                                        "libwebp's (lossy, default preset)",
+                                                        "libheif's AV1 quality",
+                                                        "4:4:4 from it",
+                                                        "IPTC is not"};
+    QTest::newRow("sizes and formats")
+        << "--help"
+        << QStringList{"A list such as 800,400", "A list such as 320,640,1280",
+                       "A list such as webp,jpeg", "With several sizes it applies to each"};
+    QTest::newRow("manifest") << "--help"
+                              << QStringList{"--manifest <file>", "- for standard output",
+                                             "the manifest names that file for each size"};
+    QTest::newRow("pad and density")
+        << "--help" << QStringList{"--pad <color>", "transparent", "--density <dpi>"};
+    QTest::newRow("effort") << "--help"
+                            << QStringList{"--effort <n>", "libwebp's method (4)",
+                                           "libaom's speed being 9 less it (3, speed 6)"};
 }
 
 void TestResizerCli::helpAndVersion() {
@@ -191,13 +215,12 @@ void TestResizerCli::helpAndVersion() {
     QFETCH(QStringList, shown);
     const Outcome outcome = run({option});
     QCOMPARE(outcome.exitCode, 0);
+    const QString out = QString::fromLocal8Bit(outcome.out);
     // Compared across the line breaks of the help's layout.
     for (const QString &text : shown)
-        QVERIFY2(outcome.out.simplified().contains(text),
-                 qPrintable(text + " not in:\n" + outcome.out));
+        QVERIFY2(out.simplified().contains(text), qPrintable(text + " not in:\n" + out));
     // The program's name, not the folder it was built in.
-    QVERIFY2(!outcome.out.contains(QCoreApplication::applicationDirPath()),
-             qPrintable(outcome.out));
+    QVERIFY2(!out.contains(QCoreApplication::applicationDirPath()), qPrintable(out));
 }
 
 void TestResizerCli::namesAndSizes_data() {
@@ -426,7 +449,9 @@ void TestResizerCli::damagedOnStandardError() {
 }
 
 // Ctrl-C, pressed twice: the results on their way are completed, none after
-// them is started, and the status is the one shells expect.
+// them is started, and the status is the one shells expect. The run is frozen
+// while its results are counted and the first Ctrl-C is sent, so that what it
+// writes afterwards is known however fast the machine is.
 void TestResizerCli::interrupted() {
     const QString first = photo("p00.jpg", QSize(1600, 1200));
     QStringList arguments = withOut({"--jobs", "1", "--full-decode", "-W", "3000", "-H", "3000"});
@@ -438,54 +463,66 @@ void TestResizerCli::interrupted() {
     QProcess process;
     process.start(program(), arguments);
     process.closeWriteChannel();
+    const pid_t pid = pid_t(process.processId());
     QTRY_VERIFY_WITH_TIMEOUT(!results().isEmpty(), 30000);
-    ::kill(pid_t(process.processId()), SIGINT);
-    QTest::qWait(20);
-    ::kill(pid_t(process.processId()), SIGINT);
+    QCOMPARE(::kill(pid, SIGSTOP), 0);
+    QTRY_COMPARE(processState(pid), 'T'); // stopped, not ended
+    const qsizetype before = finished(results()).size();
+    QCOMPARE(::kill(pid, SIGINT), 0);
+    QCOMPARE(::kill(pid, SIGCONT), 0);
+    QTRY_VERIFY(processState(pid) != 'T');
+    ::kill(pid, SIGINT);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 130);
     QVERIFY(process.readAllStandardError().contains("interrupted"));
     const QStringList written = results();
-    QVERIFY2(written.size() < 40, qPrintable(written.join(' ')));
+    // With one job the run holds two photos beyond those written: they are on their way.
+    QVERIFY2(before < 40 && written.size() <= before + 2,
+             qPrintable(QString::number(before) + ": " + written.join(' ')));
     for (const QString &name : written) {
         QVERIFY2(name.endsWith("_3000x3000.jpg"), qPrintable(name)); // no temporary file
         QCOMPARE(QImage(dir->filePath("out/" + name)).size(), QSize(3000, 2250));
     }
 }
 
-// --filter smooth gives the window's very pixels and bytes: its run, with its
-// settings, beside the program's. The default filter is another one.
+// --filter smooth gives the window's very pixels and bytes: the photo as Qt reads
+// it, expanded with Qt's smooth scaling, the middle cut out by hand and written by
+// Qt at quality 75. 640 x 400 into 150 x 150 expands to 240 x 150 (150 * 640 / 400)
+// and keeps columns 45 to 194; into 900 x 500 it expands to 900 x 562 (900 * 400 /
+// 640) and keeps rows 31 to 530. The default filter is another one.
 void TestResizerCli::filters_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QSize>("expanded");
+    QTest::addColumn<QRect>("kept");
     QTest::addColumn<bool>("asWindow");
-    QTest::newRow("smooth") << QStringList{"--filter", "smooth"} << true;
-    QTest::newRow("smooth, enlarged")
-        << QStringList{"--filter", "smooth", "-W", "900", "-H", "500"} << true;
-    QTest::newRow("default") << QStringList() << false;
+    QTest::newRow("smooth") << QStringList{"--filter", "smooth"} << QSize(240, 150)
+                            << QRect(45, 0, 150, 150) << true;
+    QTest::newRow("smooth, enlarged") << QStringList{"--filter", "smooth", "-W", "900", "-H", "500"}
+                                      << QSize(900, 562) << QRect(0, 31, 900, 500) << true;
+    QTest::newRow("default") << QStringList() << QSize(240, 150) << QRect(45, 0, 150, 150) << false;
 }
 
 void TestResizerCli::filters() {
     QFETCH(QStringList, arguments);
+    QFETCH(QSize, expanded);
+    QFETCH(QRect, kept);
     QFETCH(bool, asWindow);
     const QString source = dir->filePath("a.jpg");
     QVERIFY(fixtures::writeJpeg(source, fixtures::noisy(QSize(640, 400))));
     const QStringList size = arguments.contains("-W") ? QStringList() : QStringList{"-W", "150"};
     QCOMPARE(run(withOut(arguments + size + QStringList{"--cut", "Middle", source})).exitCode, 0);
-    engine::BatchSettings window;
-    window.width = arguments.contains("-W") ? 900 : 150;
-    window.height = arguments.contains("-H") ? 500 : 150;
-    window.cutMethod = engine::CutMethod::Middle;
-    window.directory = dir->filePath("window");
-    window.nameTemplate = "%filename%_%width%x%height%";
-    QVERIFY(QDir(dir->path()).mkdir("window"));
-    QCOMPARE(
-        pipelineruns::runToEnd(engine::BatchPipeline({engine::BatchEntry(source)}, window)).written,
-        1);
+    const QImage window =
+        QImage(source).scaled(expanded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(kept);
+    const QString ownPath = dir->filePath("window.jpg");
+    QImageWriter writer(ownPath, "jpeg");
+    writer.setQuality(75);
+    QVERIFY(writer.write(window));
     const QString name = results().value(0);
-    const QString cliPath = dir->filePath("out/" + name), ownPath = dir->filePath("window/" + name);
+    const QString cliPath = dir->filePath("out/" + name);
     const QImage cli(cliPath), own(ownPath);
     QVERIFY(!cli.isNull() && !own.isNull());
+    QCOMPARE(cli.size(), kept.size());
     QCOMPARE(cli == own, asWindow);
     // Qt's writer as well; its JFIF density is the screen's, which a program without one lacks.
     const auto withoutDensity = [](QByteArray jpeg) { return jpeg.replace(14, 4, "    "); };

@@ -1,4 +1,5 @@
 #include "../engine/enginefixtures.h"
+#include "clirun.h"
 #include "../engine/rawnames.h"
 
 #include <QCoreApplication>
@@ -63,15 +64,10 @@ QStringList TestResizerCliFolders::filesUnder(const QString &relative) const {
 }
 
 int TestResizerCliFolders::run(const QStringList &arguments, QString *err) {
-    QProcess process;
-    process.setWorkingDirectory(dir->path());
-    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli", arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return -1;
+    const clirun::Outcome outcome = clirun::run(dir->path(), arguments);
     if (err)
-        *err = QString::fromLocal8Bit(process.readAllStandardError());
-    return process.exitCode();
+        *err = outcome.err;
+    return outcome.exitCode;
 }
 
 void TestResizerCliFolders::folderWithoutRecursiveIsBadUsage_data() {

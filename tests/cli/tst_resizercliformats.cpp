@@ -1,3 +1,4 @@
+#include "clirun.h"
 #include "cmykfixtures.h"
 #include "enginefixtures.h"
 #include "metadata.h"
@@ -18,10 +19,7 @@ Q_DECLARE_METATYPE(engine::OutputFormat)
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString err;
-};
+using clirun::Outcome;
 
 OutputFormat formatOf(const QString &name) {
     if (name.endsWith(".webp"))
@@ -38,7 +36,6 @@ class TestResizerCliFormats : public QObject {
     void init();
     void refusedBeforeWriting_data();
     void refusedBeforeWriting();
-    void help();
     void namesAndPixels_data();
     void namesAndPixels();
     void jpegAsBefore();
@@ -65,21 +62,11 @@ void TestResizerCliFormats::init() {
 }
 
 Outcome TestResizerCliFormats::run(const QStringList &arguments, const QString &preload) {
-    QProcess process;
-    if (!preload.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!preload.isEmpty())
         environment.insert("LD_PRELOAD", preload);
-        process.setProcessEnvironment(environment);
-    }
-    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli",
-                  QStringList{"--dir", dir->filePath("out")} + arguments);
-    process.closeWriteChannel();
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return outcome;
-    outcome.exitCode = process.exitCode();
-    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return outcome;
+    return clirun::run(dir->path(), QStringList{"--dir", dir->filePath("out")} + arguments,
+                       QByteArray(), environment);
 }
 
 QString TestResizerCliFormats::photo(const QString &name) {
@@ -113,18 +100,6 @@ void TestResizerCliFormats::refusedBeforeWriting() {
     QCOMPARE(outcome.exitCode, 2);
     QVERIFY2(outcome.err.startsWith("resizer-cli: " + message), qPrintable(outcome.err));
     QVERIFY(results().isEmpty());
-}
-
-void TestResizerCliFormats::help() {
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli", {"--help"});
-    QVERIFY(process.waitForFinished(60000));
-    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
-    for (const QString text :
-         {"--output-format <format>", "jpeg, webp or avif", "libwebp's (lossy, default preset)",
-          "libheif's AV1 quality", "4:4:4 from it", "IPTC is not", "--effort <n>",
-          "libwebp's method (4)", "libaom's speed being 9 less it (3, speed 6)"})
-        QVERIFY2(help.contains(text), qPrintable(text + " not in:\n" + help));
 }
 
 // The extension follows the format, whatever the source's was; the pixels are the

@@ -21,8 +21,6 @@ class TestResizerCliSizes : public QObject {
 
   private slots:
     void init();
-    void helpTellsRules_data();
-    void helpTellsRules();
     void namedByResult_data();
     void namedByResult();
     void badUsage_data();
@@ -52,25 +50,6 @@ Outcome TestResizerCliSizes::run(const QStringList &arguments) {
 QString TestResizerCliSizes::photo(const QString &name, const QImage &image) {
     const QString path = dir->filePath(name);
     return image.save(path, "JPEG", 90) ? path : QString();
-}
-
-void TestResizerCliSizes::helpTellsRules_data() {
-    QTest::addColumn<QStringList>("shown");
-    QTest::newRow("scale") << QStringList{"--scale <percent>", "nearest pixel, halves up",
-                                          "at least 1", "the result's own size"};
-    QTest::newRow("long edge") << QStringList{"--long-edge <px>", "longer side", "1 to 32000"};
-    QTest::newRow("smart") << QStringList{"Random or Smart", "plain or blurred background"};
-}
-
-void TestResizerCliSizes::helpTellsRules() {
-    QFETCH(QStringList, shown);
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli", {"--help"});
-    QVERIFY(process.waitForFinished(60000));
-    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
-    QCOMPARE(process.exitCode(), 0);
-    for (const QString &text : shown)
-        QVERIFY2(help.contains(text), qPrintable(text + " not in:\n" + help));
 }
 
 // %width% and %height% tell each result's own size, not the unused box.

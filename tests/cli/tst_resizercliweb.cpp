@@ -48,7 +48,6 @@ class TestResizerCliWeb : public QObject {
 
   private slots:
     void init();
-    void help();
     void badUsage_data();
     void badUsage();
     void lists_data();
@@ -87,19 +86,6 @@ QString TestResizerCliWeb::photo(const QString &name, const QSize &size) {
     image.fill(Qt::darkGreen);
     const QString path = dir->filePath(name);
     return image.save(path, "JPEG", 95) ? path : QString();
-}
-
-void TestResizerCliWeb::help() {
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + "/resizer-cli", {"--help"});
-    QVERIFY(process.waitForFinished(60000));
-    const QString help = QString::fromLocal8Bit(process.readAllStandardOutput()).simplified();
-    for (const char *text :
-         {"A list such as 800,400", "A list such as 320,640,1280", "A list such as webp,jpeg",
-          "--manifest <file>", "- for standard output", "--pad <color>", "transparent",
-          "--density <dpi>", "With several sizes it applies to each",
-          "the manifest names that file for each size"})
-        QVERIFY2(help.contains(QLatin1String(text)), text);
 }
 
 void TestResizerCliWeb::badUsage_data() {

@@ -27,8 +27,13 @@ done
 desktop-file-validate "$share/applications/resizer.desktop"
 # A Dolphin service menu is of KDE's type Service, whose MimeType and Actions the
 # validator knows only for applications; anything else it reports counts.
-errors=$(desktop-file-validate "$share/kio/servicemenus/resizer-resize-jpeg.desktop" |
-  grep -v 'but the type is "Service" while this key is only valid for type "Application"' || true)
+# Status 1 is findings; any other failure (a crash, a missing validator) is not one.
+status=0
+report=$(desktop-file-validate "$share/kio/servicemenus/resizer-resize-jpeg.desktop") || status=$?
+((status <= 1)) || fail "desktop-file-validate failed with status $status: $report"
+((status == 0)) || [[ -n $report ]] || fail "desktop-file-validate reported nothing but status 1"
+errors=$(grep -v 'but the type is "Service" while this key is only valid for type "Application"' \
+  <<<"$report" || true)
 [[ -z $errors ]] || fail "$errors"
 
 mkdir -p "$root/home" "$root/config"

@@ -14,6 +14,20 @@
 #include <QUrl>
 #include <QtTest>
 
+namespace {
+// Counts the times a widget is enabled again: the window is disabled for each
+// adding and enabled once it has ended.
+class ReenableCounter : public QObject {
+  public:
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::EnabledChange && static_cast<QWidget *>(watched)->isEnabled())
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
 // Files and folders dragged onto the main window, as a file manager drops them.
 class TestDropOnWindow : public QObject {
     Q_OBJECT
@@ -161,6 +175,8 @@ void TestDropOnWindow::drop() {
 // What holds no photo adds nothing and says nothing, as a file given that cannot
 // be read, also one named as a photo; what is no local file is refused.
 void TestDropOnWindow::noPhoto() {
+    ReenableCounter addings;
+    dialog->installEventFilter(&addings);
     QVERIFY(dragAndDrop({"loose/notes.txt", "album/.thumbnails/../notes.txt"}, target("list")));
     QVERIFY(!dragAndDrop({"https://example.org/photo.jpg"}, target("list")));
     QVERIFY(QDir(root.path()).mkpath("empty") && QDir(root.path()).mkpath("unreadable"));
@@ -168,8 +184,9 @@ void TestDropOnWindow::noPhoto() {
     QVERIFY(named.open(QIODevice::WriteOnly) && named.write("no photo") > 0);
     named.close();
     QVERIFY(dragAndDrop({"empty"}, target("window")));
+    QTRY_COMPARE(addings.count, 1); // the drops, added together, have been looked through
     QVERIFY(dragAndDrop({"unreadable"}, target("list")));
-    QTest::qWait(100);
+    QTRY_COMPARE(addings.count, 2);
     QVERIFY(dialog->isEnabled());
     QVERIFY(listedPaths().isEmpty());
     QVERIFY(!child<QPushButton>("okPushButton")->isEnabled());

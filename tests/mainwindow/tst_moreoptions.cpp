@@ -8,6 +8,8 @@
 #include "windowruns.h"
 
 #include "../engine/enginefixtures.h"
+#include "../support/clirun.h"
+#include "../support/otherreaders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +46,12 @@ bool samePicture(const QString &a, const QString &b) {
     const QImage x = first.read().convertToFormat(QImage::Format_RGB32);
     const QImage y = second.read().convertToFormat(QImage::Format_RGB32);
     return !x.isNull() && x.size() == y.size() && x == y;
+}
+
+// The location tags exiv2 reads from a result, one "key value" a line.
+QStringList locationTags(const QString &path) {
+    const QString exif = QString::fromUtf8(otherreaders::exiv2Says("-PEkv", path));
+    return exif.split('\n').filter(QRegularExpression("^Exif\\.(GPSInfo\\.|Image\\.GPSTag)"));
 }
 
 QStringList filesIn(const QString &folder) {
@@ -142,10 +150,8 @@ void TestMoreOptions::runCli(const QStringList &options, const QString &cut) {
                   << "--cut" << cut;
     arguments << options
               << filesIn(sources).replaceInStrings(QRegularExpression("^"), sources + '/');
-    QProcess cli;
-    cli.start(QCoreApplication::applicationDirPath() + "/resizer-cli", arguments);
-    QVERIFY(cli.waitForFinished(60000));
-    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const clirun::Outcome cli = clirun::run(work->path(), arguments);
+    QVERIFY2(cli.exitCode == 0, qPrintable(cli.err));
 }
 
 void TestMoreOptions::sameAsResizerCli_data() {
@@ -203,8 +209,13 @@ void TestMoreOptions::sameAsResizerCli() {
     const QStringList names = filesIn(windowOut);
     QCOMPARE(names.size(), 3);
     QCOMPARE(names, filesIn(cliOut));
+    const bool noLocation =
+        cliOptions.contains("--strip-location") || cliOptions.contains("--strip-metadata");
     for (const QString &name : names) {
         QVERIFY2(samePicture(windowOut + '/' + name, cliOut + '/' + name), qPrintable(name));
+        // Only the tagged photo has a location, which the window keeps unless told not to.
+        const QStringList location = locationTags(windowOut + '/' + name);
+        QCOMPARE(location.isEmpty(), noLocation || !name.startsWith("tagged"));
         if (choices.contains("keepDateCheckBox=1"))
             QCOMPARE(QFileInfo(windowOut + '/' + name).lastModified(),
                      QFileInfo(cliOut + '/' + name).lastModified());

@@ -1,5 +1,4 @@
 #include "modaldriver.h"
-#include "resize.h"
 #include "tcmaindialog.h"
 
 #include <QCheckBox>
@@ -201,7 +200,9 @@ void TestTcMainDialog::listAndOptions() {
     QVERIFY(!child<QLineEdit>("formatLineEdit")->isReadOnly());
     auto *link = child<QLabel>("tarvelloLabel");
     QVERIFY(link->openExternalLinks());
-    QVERIFY(link->text().contains(QLatin1String("href=\"http://www.tarvello.com/\"")));
+    // One link, in a qt element, that shows the address it opens; the address is free.
+    static const QRegularExpression shown(R"re(^<qt><a href="(https?://[^"]+)">\1</a></qt>$)re");
+    QVERIFY2(shown.match(link->text()).hasMatch(), qPrintable(link->text()));
 }
 
 void TestTcMainDialog::keepAspectSwitch() {
@@ -268,34 +269,42 @@ void TestTcMainDialog::closeButton() {
 }
 
 // The static operation takes the combo box's names, each for its own cut, and
-// nothing else: a name that is not one of them gives no picture.
+// nothing else: a name that is not one of them gives no picture. 40 x 30 into
+// 15 x 15: a cut scales to 20 x 15 (15 * 40 / 30) and takes 15 columns at 0, at
+// 5 / 2 or at 5; "Without" fits it in 15 x 11 (15 * 30 / 40). The toolkit's own
+// smooth scaling is the reference for the pixels.
 void TestTcMainDialog::resizePixmapNames_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("cut"); // -1: no picture
-    const QStringList names = {"Without", "Begin", "Middle", "End"};
-    for (int i = 0; i < names.size(); ++i)
-        QTest::newRow(qPrintable(names[i])) << names[i] << i;
-    QTest::newRow("lower case") << "middle" << -1;
-    QTest::newRow("unknown") << "Centre" << -1;
-    QTest::newRow("empty") << "" << -1;
+    QTest::addColumn<QSize>("scaled"); // empty: no picture
+    QTest::addColumn<QRect>("kept");   // of the scaled picture
+    const QSize expanded(20, 15);
+    QTest::newRow("Without") << "Without" << QSize(15, 11) << QRect(0, 0, 15, 11);
+    QTest::newRow("Begin") << "Begin" << expanded << QRect(0, 0, 15, 15);
+    QTest::newRow("Middle") << "Middle" << expanded << QRect(2, 0, 15, 15);
+    QTest::newRow("End") << "End" << expanded << QRect(5, 0, 15, 15);
+    QTest::newRow("lower case") << "middle" << QSize() << QRect();
+    QTest::newRow("unknown") << "Centre" << QSize() << QRect();
+    QTest::newRow("empty") << "" << QSize() << QRect();
 }
 
 void TestTcMainDialog::resizePixmapNames() {
     QFETCH(QString, name);
-    QFETCH(int, cut);
+    QFETCH(QSize, scaled);
+    QFETCH(QRect, kept);
     QImage source(40, 30, QImage::Format_RGB32);
     for (int x = 0; x < source.width(); ++x)
         for (int y = 0; y < source.height(); ++y)
             source.setPixel(x, y, qRgb(x * 6, y * 8, 0));
-    const QImage result =
-        TcMainDialog::resizePixmap(QPixmap::fromImage(source), 15, 15, true, name).toImage();
-    if (cut < 0) {
+    const QPixmap pixmap = QPixmap::fromImage(source);
+    const QImage result = TcMainDialog::resizePixmap(pixmap, 15, 15, true, name).toImage();
+    if (scaled.isEmpty()) {
         QVERIFY(result.isNull());
         return;
     }
-    const QImage expected = engine::resizeImage(source, 15, 15, true, engine::CutMethod(cut))
-                                .convertToFormat(result.format());
-    QCOMPARE(result, expected);
+    const QImage expected =
+        pixmap.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage().copy(kept);
+    QCOMPARE(result.size(), kept.size());
+    QCOMPARE(result, expected.convertToFormat(result.format()));
 }
 
 QTEST_MAIN(TestTcMainDialog)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -15,11 +16,16 @@ struct Outcome {
     QByteArray out;
 };
 
-// resizer-cli from beside the test, run in workDir without a terminal on its input.
-inline Outcome run(const QString &workDir, const QStringList &arguments) {
+// resizer-cli from beside the test, run in workDir with input on its standard
+// input (not a terminal), in the test's environment or the one given.
+inline Outcome
+run(const QString &workDir, const QStringList &arguments, const QByteArray &input = QByteArray(),
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setWorkingDirectory(workDir);
+    process.setProcessEnvironment(environment);
     process.start(QCoreApplication::applicationDirPath() + "/resizer-cli", arguments);
+    process.write(input);
     process.closeWriteChannel();
     Outcome outcome;
     if (!process.waitForFinished(60000))

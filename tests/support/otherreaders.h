@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QTest>
 #include <QtMath>
 
 // Results read back by programs other than the libraries that wrote them: dwebp
@@ -55,12 +56,37 @@ inline double psnr(const QImage &a, const QImage &b) {
 }
 
 // What exiv2's command-line tool reads from a file: "-PEkv" for EXIF keys and
-// values, "-PXkv" for XMP, "-pC" for the ICC profile.
+// values, "-PXkv" for XMP, "-pC" for the ICC profile. exiv2 that fails (missing,
+// crashed, file unreadable) fails the test, so that an absent tag means absent.
 inline QByteArray exiv2Says(const QString &option, const QString &path) {
     QProcess exiv2;
     exiv2.start(QStringLiteral("exiv2"), {option, path});
-    exiv2.waitForFinished(60000);
+    const bool ran = exiv2.waitForFinished(60000) && exiv2.exitStatus() == QProcess::NormalExit &&
+                     exiv2.exitCode() == 0;
+    if (!ran)
+        QTest::qFail(qPrintable(QStringLiteral("exiv2 %1 %2 failed (status %3): %4")
+                                    .arg(option, path)
+                                    .arg(exiv2.exitCode())
+                                    .arg(QString::fromLocal8Bit(exiv2.readAllStandardError()))),
+                     __FILE__, __LINE__);
     return exiv2.readAllStandardOutput();
+}
+
+// The quality that ImageMagick reads from a JPEG's quantization tables; 0, with
+// the test failed, when identify fails.
+inline int jpegQuality(const QString &path) {
+    QProcess identify;
+    identify.start(QStringLiteral("identify"),
+                   {QStringLiteral("-format"), QStringLiteral("%Q"), path});
+    const bool ran = identify.waitForFinished(60000) &&
+                     identify.exitStatus() == QProcess::NormalExit && identify.exitCode() == 0;
+    bool number = false;
+    const int quality = identify.readAllStandardOutput().trimmed().toInt(&number);
+    if (!ran || !number) {
+        QTest::qFail(qPrintable("identify could not read " + path), __FILE__, __LINE__);
+        return 0;
+    }
+    return quality;
 }
 
 } // namespace otherreaders

@@ -3,12 +3,16 @@
 
 Both resize the same photos with each row of a table of settings; their results
 must have the same names and pixel sizes, the same metadata segments, and
-pixels within a PSNR margin. A damaged and an unreadable JPEG give both the same
+pixels within a PSNR margin. The Windows results are also held against what
+does not come from either build: their sizes against the sizes worked out here
+from the rules of the options, their pixels against ImageMagick's resize of the
+upright photo, to a looser margin, since its filters are not Qt's. A damaged and an unreadable JPEG give both the same
 exit status and message. The PSNR of every result that is not identical is
 printed."""
 
 import argparse
 import math
+import re
 import shutil
 import subprocess
 import sys
@@ -17,6 +21,9 @@ from pathlib import Path
 # Both builds decode with the same libjpeg-turbo and scale with the same Qt; what
 # is left to differ is floating-point rounding of the two compilers.
 MIN_PSNR_DB = 45.0
+# Against ImageMagick: another filter and a crop that may round the other way, but
+# a photo turned, mirrored or cut at another place falls well below.
+MIN_REFERENCE_PSNR_DB = 25.0
 
 # name, arguments, how the Windows run is given its paths: "windows" (Z:\...),
 # "unix" (/..., which Wine finds on drive Z:) or "list" (-f, a list file in the
@@ -177,6 +184,92 @@ def segments(path):
     return found
 
 
+def option(options, name):
+    return options[options.index(name) + 1] if name in options else None
+
+
+def expected_size(options, width, height):
+    """The result's size for an upright photo of width x height, as the options'
+    rules give it: the box with a cut or without keeping the aspect, the photo
+    fitted into the box (truncating) without a cut, a scale rounded half up, the
+    long edge given. None where the rule is not worked out here."""
+    if option(options, "--scale"):
+        factor = float(option(options, "--scale")) / 100
+        if "--shrink-only" in options and factor > 1:
+            factor = 1
+        return (max(1, math.floor(width * factor + 0.5)),
+                max(1, math.floor(height * factor + 0.5)))
+    if option(options, "--long-edge"):
+        return None
+    box = int(option(options, "--width")), int(option(options, "--height"))
+    if "--no-keep-aspect" in options or option(options, "--cut") != "Without":
+        return box
+    fitted = box[1] * width // height
+    return (fitted, box[1]) if fitted <= box[0] else (box[0], box[0] * height // width)
+
+
+GRAVITY = {"Begin": "northwest", "Middle": "center", "End": "southeast"}
+
+
+def reference(args, source, options, size, into):
+    """ImageMagick's resize of the upright photo to the result's size, cut as the
+    options say; None for the smart cut, whose place only the program knows."""
+    cut = option(options, "--cut")
+    if cut == "Smart":
+        return None
+    geometry = f"{size[0]}x{size[1]}"
+    steps = ["-auto-orient"]
+    if cut in GRAVITY and "--no-keep-aspect" not in options:
+        steps += ["-resize", geometry + "^", "-gravity", GRAVITY[cut], "-extent", geometry]
+    else:
+        steps += ["-resize", geometry + "!"]
+    subprocess.run([args.convert, str(source)] + steps + ["-strip", str(into)], check=True)
+    return into
+
+
+def reference_psnr(reference_path, result):
+    """ImageMagick's PSNR of the result against the reference, in dB."""
+    done = run(["compare", "-metric", "PSNR", str(result), str(reference_path), "null:"])
+    if done.returncode > 1:
+        sys.exit(f"compare failed on {result}: {done.stderr}")
+    # The number comes first, before any warning of ImageMagick's.
+    value = re.match(r"inf|[0-9.]+", done.stderr)
+    if not value:
+        sys.exit(f"compare gave no PSNR for {result}: {done.stderr}")
+    return math.inf if value.group() == "inf" else float(value.group())
+
+
+def against_others(args, name, options, photos, wine_out, work):
+    """The Windows results held against hand-worked sizes and ImageMagick."""
+    problems = []
+    for source in photos:
+        found = [p for p in wine_out.iterdir()
+                 if p.stem.startswith(source.stem + "_") or p.stem.startswith(source.stem + "-")]
+        if len(found) != 1:
+            problems.append(f"{name}: {len(found)} results for {source.name}")
+            continue
+        # ImageMagick 6 turns a JPEG-compressed TIFF by its orientation twice: the
+        # photo it was made from stands in for it.
+        if source.name == "camera-jpeg.tif":
+            source = Path(args.fixtures, "exif-orientation", "Landscape_3.jpg")
+        upright = run([args.convert, str(source), "-auto-orient", "-format", "%w %h", "info:"])
+        if upright.returncode != 0:
+            sys.exit(f"ImageMagick cannot read {source}: {upright.stderr}")
+        width, height = map(int, upright.stdout.split())
+        w, h, _ = decoded(found[0])
+        wanted = expected_size(options, width, height)
+        if wanted and (w, h) != wanted:
+            problems.append(f"{name}/{found[0].name}: {w}x{h}, the rules give {wanted}")
+            continue
+        ref = reference(args, source, options, (w, h), work / "reference.png")
+        if ref:
+            value = reference_psnr(ref, found[0])
+            if value < MIN_REFERENCE_PSNR_DB:
+                problems.append(f"{name}/{found[0].name}: PSNR {value:.1f} dB against "
+                                f"ImageMagick, below {MIN_REFERENCE_PSNR_DB} dB")
+    return problems
+
+
 def compare(name, native_out, wine_out, report):
     native_names = sorted(p.name for p in native_out.iterdir())
     wine_names = sorted(p.name for p in wine_out.iterdir())
@@ -258,6 +351,8 @@ def main():
     for name, options, form, which in CASES:
         native_out, wine_out = resize_both(args, name, options, photos[which], form, work)
         problems += compare(name, native_out, wine_out, report)
+        taken = given_photos(photos[which], form, work, name)[2]
+        problems += against_others(args, name, options, taken, wine_out, work)
     problems += bad_input(args, work)
     problems += avif_refused(args, work, photos["jpeg"][0])
     identical = sum(1 for row in report if row[4] == math.inf)

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Gives the primary image of a HEIF file made by heif-enc an 'irot' property.
+"""Gives the primary image of a HEIF file made by heif-enc an 'irot' or 'imir' property.
 
-heif-enc keeps the pixels as they come and writes no rotation of its own, so
-the box is added here: a new property in ipco, associated (essential) with
-the primary item in ipma. Every box around it grows by the added bytes, and
+heif-enc keeps the pixels as they come and writes no rotation or mirror of its own,
+so the box is added here: a new property in ipco, associated (essential) with
+the primary item in ipma after those it has, so that it applies after them. Every box around it grows by the added bytes, and
 the item locations of iloc, which count from the start of the file, move on
 by as much.
 
 Usage: add-rotation.py FILE QUARTERS  (quarter turns anticlockwise, 0 to 3)
+       add-rotation.py FILE --mirror MODE  (as the amended standard, libheif and
+                                            phones read it: 0 swaps top and bottom,
+                                            1 swaps left and right)
 """
 import struct
 import sys
@@ -68,7 +71,11 @@ def shift(data, pos, size, by):
 
 
 def main():
-    path, quarters = sys.argv[1], int(sys.argv[2]) & 3
+    path = sys.argv[1]
+    if sys.argv[2] == "--mirror":
+        kind, value = b"imir", int(sys.argv[3]) & 1
+    else:
+        kind, value = b"irot", int(sys.argv[2]) & 3
     data = bytearray(open(path, "rb").read())
     meta = next(b for b in boxes(data, 0, len(data)) if b[0] == "meta")
     iprp = child(data, meta, "iprp", 12)
@@ -91,9 +98,9 @@ def main():
         pos += 3 + count
     else:
         raise SystemExit("primary item has no properties")
-    irot = struct.pack(">I4sB", 9, b"irot", quarters)
+    prop = struct.pack(">I4sB", 9, kind, value)
     end = ipco[1] + ipco[2]
-    data[end:end] = irot
+    data[end:end] = prop
     for box, by in ((ipco, 9), (iprp, 10), (meta, 10)):
         grow(data, box, by)
     shift_locations(data, child(data, meta, "iloc", 12), 10)

@@ -241,17 +241,23 @@ void TestJpegDecoder::sourceShrinkingWhileReadIsNoCrash() {
     QVERIFY(header.problem.isEmpty());
 
     std::atomic<bool> done{false};
+    std::atomic<int> opened{0}; // 1 opened, -1 could not
     std::thread rewriter([&] {
         QFile file(path);
-        if (!file.open(QIODevice::ReadWrite))
-            return;
-        while (!done) {
+        opened = file.open(QIODevice::ReadWrite) ? 1 : -1;
+        while (opened > 0 && !done) {
             file.resize(2000);
             file.seek(2000);
             file.write(whole.mid(2000));
             file.flush();
         }
     });
+    while (opened == 0)
+        std::this_thread::yield();
+    if (opened < 0) {
+        rewriter.join();
+        QFAIL("the file to shorten could not be opened");
+    }
     int loaded = 0;
     for (int i = 0; i < 60; ++i) {
         const SourceImage scaled = loadScaledSource(path, header, QSize(400, 300));

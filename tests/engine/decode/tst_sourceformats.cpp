@@ -18,6 +18,7 @@
 namespace {
 
 const QString heicPath = QStringLiteral(TEST_DATA_DIR "/heic/rotated.heic");
+const QString mirroredPath = QStringLiteral(TEST_DATA_DIR "/heic/mirrored.heic");
 
 // Close enough for lossy formats.
 bool near(QRgb pixel, QColor wanted) {
@@ -33,6 +34,13 @@ QRgb at(const QImage &image, double x, double y) {
 bool heicUpright(const QImage &image) {
     return near(at(image, 0.3, 0.2), Qt::red) && near(at(image, 0.3, 0.8), Qt::blue) &&
            near(at(image, 0.9, 0.5), Qt::white);
+}
+
+// mirrored.heic upright: turned as rotated.heic, then mirrored left to right, so
+// its white quarter is on the left.
+bool heicMirroredUpright(const QImage &image) {
+    return near(at(image, 0.7, 0.2), Qt::red) && near(at(image, 0.7, 0.8), Qt::blue) &&
+           near(at(image, 0.1, 0.5), Qt::white) && near(at(image, 0.9, 0.2), Qt::red);
 }
 
 // Left half fully transparent, right half opaque red.
@@ -83,17 +91,24 @@ void TestSourceFormats::initTestCase() {
 
 void TestSourceFormats::heicUprightOnEveryPath_data() {
     // The fixture is stored 160x120 with a quarter turn, and its EXIF repeats the turn.
+    // mirrored.heic is stored alike, turned and then mirrored, with no EXIF.
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("header") << "header" << QSize(120, 160);
-    QTest::newRow("list row") << "row" << QSize(120, 160);
-    QTest::newRow("whole (preview)") << "whole" << QSize(120, 160);
-    QTest::newRow("scaled (batch)") << "scaled" << QSize(60, 80);
+    QTest::addColumn<bool>("mirrored");
+    for (bool mirrored : {false, true}) {
+        const char *fixture = mirrored ? "mirrored" : "rotated";
+        QTest::addRow("%s, header", fixture) << "header" << QSize(120, 160) << mirrored;
+        QTest::addRow("%s, list row", fixture) << "row" << QSize(120, 160) << mirrored;
+        QTest::addRow("%s, whole (preview)", fixture) << "whole" << QSize(120, 160) << mirrored;
+        QTest::addRow("%s, scaled (batch)", fixture) << "scaled" << QSize(60, 80) << mirrored;
+    }
 }
 
 void TestSourceFormats::heicUprightOnEveryPath() {
     QFETCH(QString, path);
     QFETCH(QSize, size);
+    QFETCH(bool, mirrored);
+    const QString heicPath = mirrored ? mirroredPath : ::heicPath;
     const engine::SourceHeader header = engine::readSourceHeader(heicPath);
     QCOMPARE(header.problem, QString());
     QCOMPARE(header.fullSize, QSize(120, 160));
@@ -112,7 +127,8 @@ void TestSourceFormats::heicUprightOnEveryPath() {
         return;
     }
     QCOMPARE(image.size(), size);
-    QVERIFY2(heicUpright(image), "the HEIC photo is not upright");
+    QVERIFY2(mirrored ? heicMirroredUpright(image) : heicUpright(image),
+             "the HEIC photo is not upright");
 }
 
 void TestSourceFormats::heicResizedWithItsExif() {

@@ -30,7 +30,7 @@ void TestFolderCase::keysFollowTheFolder() {
     const QString upper = dir.filePath(QStringLiteral("IMG_1_150x150.jpg"));
     const QString lower = dir.filePath(QStringLiteral("img_1_150x150.jpg"));
     QCOMPARE(folders.key(upper) == folders.key(lower), ignoresCase);
-    QCOMPARE(folders.key(upper), folders.key(upper));
+    QCOMPARE(folders.key(upper), ignoresCase ? upper.toCaseFolded() : upper);
     QVERIFY(folders.key(upper) != folders.key(dir.filePath(QStringLiteral("IMG_2_150x150.jpg"))));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());

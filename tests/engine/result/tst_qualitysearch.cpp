@@ -1,8 +1,8 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
-#include "imagesource.h"
 #include "jpegencoder.h"
 #include "metadata.h"
+#include "otherreaders.h"
 #include "pipelineruns.h"
 #include "qualitysearch.h"
 #include "resultwriter.h"
@@ -20,8 +20,18 @@ QByteArray readAll(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// tagged.jpg at its own upright size, decoded whole: the result is the decoded
-// photo itself, so the test can encode it as the run did.
+// The quality ImageMagick reads from JPEG bytes. Below 3 libjpeg's baseline tables
+// are clamped alike, so 1 and 2 cannot be told apart.
+int readQuality(const QByteArray &jpeg) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("q.jpg");
+    if (!fixtures::writeBytes(path, jpeg))
+        return 0;
+    const int quality = otherreaders::jpegQuality(path);
+    return quality < 3 ? 1 : quality;
+}
+
+// tagged.jpg at its own upright size, decoded whole.
 engine::BatchSettings ownSize(const QString &directory, qint64 maxBytes, bool keepMetadata,
                               engine::ResizeFilter filter = engine::ResizeFilter::Smooth) {
     engine::BatchSettings settings;
@@ -75,6 +85,7 @@ void TestQualitySearch::findsHighestFittingQuality() {
 
     const engine::QualitySearch found = engine::encodeWithin(image, maxQuality, limit, overhead);
     QVERIFY(found.quality >= 1 && found.quality <= maxQuality);
+    QCOMPARE(readQuality(found.bytes), found.quality < 3 ? 1 : found.quality);
     QCOMPARE(found.bytes, engine::encodeJpeg(image, found.quality));
     QVERIFY(found.bytes.size() + overhead <= limit);
     if (found.quality < maxQuality)
@@ -110,37 +121,36 @@ void TestQualitySearch::batchRunFitsWholeFile_data() {
 }
 
 // The whole file, metadata included, is at or under the limit, and the quality
-// one higher would not be.
+// one higher would not be. The quality is the one ImageMagick reads from the
+// result; what that quality and the next give is what runs without a limit write.
 void TestQualitySearch::batchRunFitsWholeFile() {
     QFETCH(bool, keepMetadata);
     QFETCH(int, fraction);
     QFETCH(engine::ResizeFilter, filter);
-    const QImage pixels = engine::loadSource(taggedPath).image;
-    QCOMPARE(pixels.size(), QSize(240, 320));
-    const engine::ImageEncoder encode =
-        filter == engine::ResizeFilter::Lanczos ? engine::encodeJpegLibjpeg : engine::encodeJpeg;
-    const auto whole = [&](int quality) {
-        const QByteArray jpeg = encode(pixels, quality);
-        return keepMetadata ? engine::carryMetadata(taggedPath, jpeg, pixels.size()) : jpeg;
-    };
-    const qint64 limit = whole(90).size() * fraction / 100;
-
     QTemporaryDir dir;
-    engine::BatchPipeline run({{taggedPath, QString()}},
-                              ownSize(dir.path(), limit, keepMetadata, filter));
-    run.setFullDecode(true);
-    const engine::BatchReport report = pipelineruns::runToEnd(run);
-    QCOMPARE(report.written, 1);
-    QVERIFY(report.failures.isEmpty());
+    const auto run = [&](int quality, qint64 limit) {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        engine::BatchSettings settings = ownSize(dir.path(), limit, keepMetadata, filter);
+        settings.quality = quality;
+        engine::BatchPipeline batch({{taggedPath, QString()}}, settings);
+        batch.setFullDecode(true);
+        const engine::BatchReport report = pipelineruns::runToEnd(batch);
+        return report.written == 1 && report.failures.isEmpty()
+                   ? readAll(dir.filePath("tagged_fit.jpg"))
+                   : QByteArray();
+    };
+    const qint64 limit = run(90, 0).size() * fraction / 100;
+    QVERIFY(limit > 0);
 
-    const QByteArray written = readAll(dir.filePath("tagged_fit.jpg"));
+    const QByteArray written = run(90, limit);
+    QVERIFY(!written.isEmpty());
     QVERIFY(written.size() <= limit);
-    int quality = 90;
-    while (quality > 0 && whole(quality) != written)
-        --quality;
-    QVERIFY2(quality > 0, "the result is the photo encoded at some quality");
+    const int quality = readQuality(written);
+    QVERIFY(quality > 0 && quality <= 90);
+    QCOMPARE(written, run(quality, 0));
     if (quality < 90)
-        QVERIFY(whole(quality + 1).size() > limit);
+        QVERIFY(run(quality + 1, 0).size() > limit);
     QCOMPARE(quality == 90, fraction == 100);
 }
 

@@ -451,6 +451,12 @@ void TestResize::lanczosWideStepsSameBytes_data() {
 }
 
 void TestResize::lanczosWideStepsSameBytes() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (!__builtin_cpu_supports("avx2"))
+        QSKIP("This processor has no AVX2, so both runs take the narrow steps.");
+#else
+    QSKIP("The wide steps are built for x86-64 only.");
+#endif
     QFETCH(QSize, source);
     QFETCH(QSize, size);
     QFETCH(QRectF, area);
