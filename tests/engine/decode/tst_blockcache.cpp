@@ -14,9 +14,10 @@ namespace {
 
 constexpr size_t mib = size_t(1) << 20;
 
-// Bytes in whole MiB: a block holds a page or so more than was asked for.
-size_t mibs(size_t bytes) {
-    return bytes / mib;
+// Whether bytes are those of blocks of expected bytes in all: each may hold up to a
+// huge page more than was asked for.
+bool near(size_t bytes, size_t expected, int blocks) {
+    return bytes >= expected && bytes <= expected + blocks * 2 * mib;
 }
 
 // Linux keeps only the blocks it maps on its own, of 4 MiB and more, and resizes them
@@ -55,7 +56,7 @@ class TestBlockCache : public QObject {
         QTest::newRow("a little smaller") << 8 * mib << 7 * mib << true;
         QTest::newRow("half") << 8 * mib << 4 * mib + 1 << true;
         QTest::newRow("much smaller") << 8 * mib << (size_t(300) << 10) << smallFromLarge;
-        QTest::newRow("larger than its rounding") << 8 * mib << 9 * mib << false;
+        QTest::newRow("larger than its rounding") << 8 * mib << 12 * mib << false;
         QTest::newRow("small blocks go to the heap") << size_t(4096) << size_t(4096) << false;
     }
     void reuse() {
@@ -168,19 +169,19 @@ class TestBlockCache : public QObject {
         void *b = BlockCache::take(8 * mib);
         BlockCache::give(a, 8 * mib);
         BlockCache::give(b, 8 * mib);
-        QCOMPARE(mibs(BlockCache::cachedBytes()), size_t(16));
+        QVERIFY(near(BlockCache::cachedBytes(), 16 * mib, 2));
         const size_t fresh = BlockCache::freshBytes();
         void *again = BlockCache::take(8 * mib);
         QVERIFY(again == a || again == b);
         QCOMPARE(BlockCache::freshBytes(), fresh);
         BlockCache::give(again, 8 * mib);
         void *larger = BlockCache::take(12 * mib); // none kept holds it
-        QCOMPARE(mibs(BlockCache::freshBytes() - fresh), size_t(resized ? 4 : 12));
+        QVERIFY(near(BlockCache::freshBytes() - fresh, (resized ? 4 : 12) * mib, 1));
         memset(larger, 0x5a, 12 * mib); // all of it the caller's
-        QCOMPARE(mibs(BlockCache::inUseBytes()), size_t(12));
-        QCOMPARE(mibs(BlockCache::cachedBytes()), size_t(0)); // 12 + 8 would pass the 16 held
+        QVERIFY(near(BlockCache::inUseBytes(), 12 * mib, 1));
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0)); // 12 + 8 would pass the 16 held
         BlockCache::give(larger, 12 * mib);
-        QCOMPARE(mibs(BlockCache::cachedBytes()), size_t(12));
+        QVERIFY(near(BlockCache::cachedBytes(), 12 * mib, 1));
     }
 
     // A run's budget bounds what it keeps, however much its blocks held at once.
@@ -193,7 +194,7 @@ class TestBlockCache : public QObject {
         BlockCache::give(a, 8 * mib); // 8 in use and 8 kept would pass the 12
         QCOMPARE(BlockCache::cachedBytes(), size_t(0));
         BlockCache::give(b, 8 * mib);
-        QCOMPARE(mibs(BlockCache::cachedBytes()), size_t(8));
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
     }
 
     // Nothing is kept once the last run open has ended, nor given back outside one.
@@ -203,7 +204,7 @@ class TestBlockCache : public QObject {
         void *b = BlockCache::take(8 * mib);
         BlockCache::give(a, 8 * mib);
         BlockCache::closeRun();
-        QCOMPARE(mibs(BlockCache::cachedBytes()), size_t(8));
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
         BlockCache::closeRun();
         QCOMPARE(BlockCache::cachedBytes(), size_t(0));
         BlockCache::give(b, 8 * mib);
@@ -221,7 +222,7 @@ class TestBlockCache : public QObject {
         BlockCache::give(large, 32 * mib);
         void *small = BlockCache::take(8 * mib);
         QCOMPARE(small, large);
-        QCOMPARE(mibs(BlockCache::inUseBytes()), size_t(8));
+        QVERIFY(near(BlockCache::inUseBytes(), 8 * mib, 1));
         memset(small, 0x5a, 8 * mib);
         BlockCache::give(small, 8 * mib);
     }
@@ -265,7 +266,8 @@ class TestBlockCache : public QObject {
         loop.exec();
         QCOMPARE(delivered, 12);
         QCOMPARE(filled.load(), size_t(12));
-        QVERIFY(BlockCache::freshBytes() - fresh <= 2 * (BlockCache::largeBlock + 12000000));
+        QVERIFY(BlockCache::freshBytes() - fresh <=
+                2 * (size_t(12000000) + 2 * mib)); // one block a job
         QCOMPARE(BlockCache::cachedBytes(), size_t(0));
         QCOMPARE(BlockCache::inUseBytes(), size_t(0));
         BlockCache::openRun(0); // for cleanup
