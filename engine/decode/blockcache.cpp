@@ -1,5 +1,6 @@
 #include "blockcache.h"
 
+#include "keptbytes.h"
 #include "systemblock.h"
 
 #include <algorithm>
@@ -53,16 +54,18 @@ size_t rounded(size_t size) {
 }
 
 // What the cache may keep, only while a run is open: its limit where the scheduler
-// counts one apart, else what the blocks in use leave of the most they held at once,
-// within the run's budget. Kept that way, blocks kept for the next photo neither raise
-// the peak nor leave the budget: a fresh block first sends the kept ones back.
+// counts one apart, else what the blocks in use and the files kept by probes leave of
+// the most the blocks held at once, within the run's budget. Kept that way, blocks
+// kept for the next photo neither raise the peak nor leave the budget: a fresh block
+// first sends the kept ones back.
 size_t keepable(const State &s) {
     if (s.runs == 0)
         return 0;
     if (s.limit > 0)
         return s.limit;
     const size_t ceiling = std::min(s.mostInUse, s.budget);
-    return ceiling > s.inUse ? ceiling - s.inUse : 0;
+    const size_t held = s.inUse + size_t(KeptBytes::keptBytes());
+    return ceiling > held ? ceiling - held : 0;
 }
 
 void count(State &s, size_t capacity) {
