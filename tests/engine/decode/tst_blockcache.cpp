@@ -2,6 +2,7 @@
 #include "enginefixtures.h"
 #include "filebytes.h"
 #include "jpegdecoder.h"
+#include "keptbytes.h"
 #include "orderedwork.h"
 
 #include <QEventLoop>
@@ -195,6 +196,19 @@ class TestBlockCache : public QObject {
         QCOMPARE(BlockCache::cachedBytes(), size_t(0));
         BlockCache::give(b, 8 * mib);
         QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
+    }
+
+    // The files that probes keep for their decodes are held as blocks in use are.
+    void filesKeptCountAsHeld() {
+        BlockCache::setLimit(0);
+        void *a = BlockCache::take(8 * mib);
+        void *b = BlockCache::take(8 * mib);
+        QVERIFY(KeptBytes::keep(QStringLiteral("kept.jpg"), QByteArray(int(8 * mib), 'x')));
+        BlockCache::give(a, 8 * mib); // b and the file fill the 16 held
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        BlockCache::give(b, 8 * mib);
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
+        KeptBytes::release();
     }
 
     // Nothing is kept once the last run open has ended, nor given back outside one.
