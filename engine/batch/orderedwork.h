@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blockcache.h"
+#include "blockcacherun.h"
 #include "keptbytes.h"
 
 #include <QList>
@@ -50,6 +51,7 @@ template <typename Result> class OrderedWork {
     void setBudget(qint64 bytes, Size size) {
         budget = std::max<qint64>(0, bytes - qint64(BlockCache::limit()));
         sizeOf = std::move(size);
+        cacheRun.setBudget(bytes);
     }
 
     // What an item gives when its work runs out of memory (std::bad_alloc);
@@ -63,6 +65,7 @@ template <typename Result> class OrderedWork {
     void start(Deliver onDeliver, Done onDone) {
         deliver = std::move(onDeliver);
         done = std::move(onDone);
+        cacheRun.open();
         fill();
         later([this] { deliverNext(); });
     }
@@ -348,7 +351,7 @@ template <typename Result> class OrderedWork {
         held = takenBytes = 0;
         // Whatever ran it (a batch, the adding of a list), the window may then stay
         // open for hours: the blocks its photos left cached go with the run.
-        BlockCache::release();
+        cacheRun.close();
         KeptBytes::release();
         if (done)
             done();
@@ -386,6 +389,7 @@ template <typename Result> class OrderedWork {
     QList<std::function<void()>> ended; // continuations of the jobs that ended
     QMap<int, Item> items;              // begun and not delivered, by index
     QObject context;                    // in the caller's thread: where the jobs' ends are handled
+    BlockCacheRun cacheRun;             // the blocks its photos keep for the next ones
     QThreadPool pool;                   // last: its jobs are waited for before the rest goes
 };
 

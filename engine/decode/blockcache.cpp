@@ -1,7 +1,9 @@
 #include "blockcache.h"
 
+#include "keptbytes.h"
 #include "systemblock.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <limits>
@@ -25,6 +27,11 @@ struct State {
     std::mutex mutex;
     std::list<Cached> blocks; // least recently given first
     size_t bytes = 0;
+    size_t inUse = 0;     // large blocks taken and not given back
+    size_t mostInUse = 0; // the most in use at once since the runs open began
+    size_t budget = std::numeric_limits<size_t>::max(); // the smallest of the runs open
+    int runs = 0;
+    size_t fresh = 0; // bytes mapped afresh for blocks worth keeping
 #ifdef Q_OS_WIN
     size_t limit = size_t(384) << 20;
 #else
@@ -46,19 +53,59 @@ size_t rounded(size_t size) {
     return (size + step - 1) / step * step;
 }
 
-// The smallest cached block that holds size, however much larger: photos of a batch
+// What the cache may keep, only while a run is open: its limit where the scheduler
+// counts one apart, else what the blocks in use and the files kept by probes leave of
+// the most the blocks held at once, within the run's budget. Kept that way, blocks
+// kept for the next photo neither raise the peak nor leave the budget: a fresh block
+// first sends the kept ones back.
+size_t keepable(const State &s) {
+    if (s.runs == 0)
+        return 0;
+    if (s.limit > 0)
+        return s.limit;
+    const size_t ceiling = std::min(s.mostInUse, s.budget);
+    const size_t held = s.inUse + size_t(KeptBytes::keptBytes());
+    return ceiling > held ? ceiling - held : 0;
+}
+
+void count(State &s, size_t capacity) {
+    s.inUse += capacity;
+    s.mostInUse = std::max(s.mostInUse, s.inUse);
+}
+
+// The smallest cached block that holds size, else the largest: photos of a batch
 // differ in size, and a cached block is already faulted in and held, where a fresh one
 // would be faulted in beside it. Called with the mutex held.
-void *reuse(State &s, size_t size) {
+bool closer(const Cached &block, const Cached &best, size_t size) {
+    const bool holds = block.capacity >= size;
+    if (holds != (best.capacity >= size))
+        return holds;
+    return holds ? block.capacity < best.capacity : block.capacity > best.capacity;
+}
+
+std::list<Cached>::iterator closest(State &s, size_t size) {
     auto best = s.blocks.end();
     for (auto it = s.blocks.begin(); it != s.blocks.end(); ++it)
-        if (it->capacity >= size && (best == s.blocks.end() || it->capacity < best->capacity))
+        if (best == s.blocks.end() || closer(*it, *best, size))
             best = it;
+    return best;
+}
+
+// That block made to size where the system can (Linux): the part beyond it given
+// back, or the pages it lacks added, so that what is held is what the photo asks for.
+void *reuse(State &s, size_t size) {
+    const auto best = closest(s, size);
     if (best == s.blocks.end())
         return nullptr;
-    void *base = best->base;
+    size_t bytes = best->capacity + headerSize;
+    void *base = SystemBlock::resize(best->base, bytes, size + headerSize);
+    if (!base)
+        return nullptr;
+    s.fresh += bytes > best->capacity + headerSize ? bytes - best->capacity - headerSize : 0;
     s.bytes -= best->capacity;
     s.blocks.erase(best);
+    *static_cast<size_t *>(base) = bytes - headerSize;
+    count(s, bytes - headerSize);
     return base;
 }
 
@@ -78,6 +125,21 @@ void *baseOf(void *block) {
     return static_cast<unsigned char *>(block) - headerSize;
 }
 
+// A block mapped afresh, already counted as in use with capacity.
+void *fromSystem(State &s, size_t capacity) {
+    size_t bytes = capacity + headerSize;
+    void *base = SystemBlock::allocate(bytes);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.inUse -= capacity;
+    if (!base)
+        return nullptr;
+    count(s, bytes - headerSize);
+    if (SystemBlock::worthKeeping(bytes))
+        s.fresh += bytes;
+    capacityOf(base) = bytes - headerSize;
+    return static_cast<unsigned char *>(base) + headerSize;
+}
+
 void giveImageBlock(void *block) {
     BlockCache::give(block, capacityOf(baseOf(block)));
 }
@@ -89,19 +151,19 @@ void *BlockCache::take(size_t size) {
         return std::malloc(size);
     if (size > std::numeric_limits<size_t>::max() / 2)
         return nullptr;
+    // Where blocks cannot be resized, they are rounded up so as to serve the next size.
+    const size_t capacity = SystemBlock::resizable(size + headerSize) ? size : rounded(size);
     State &s = state();
-    void *base = nullptr;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        base = reuse(s, size);
+        void *base = SystemBlock::worthKeeping(capacity + headerSize) ? reuse(s, size) : nullptr;
+        if (!base)
+            count(s, capacity); // before it is mapped, so that the kept blocks make room
+        trimTo(s, keepable(s));
+        if (base)
+            return static_cast<unsigned char *>(base) + headerSize;
     }
-    if (!base) {
-        const size_t capacity = rounded(size);
-        if (!(base = SystemBlock::allocate(capacity + headerSize)))
-            return nullptr;
-        capacityOf(base) = capacity;
-    }
-    return static_cast<unsigned char *>(base) + headerSize;
+    return fromSystem(s, capacity);
 }
 
 void BlockCache::give(void *block, size_t size) {
@@ -113,11 +175,13 @@ void BlockCache::give(void *block, size_t size) {
     const size_t capacity = capacityOf(base);
     State &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (capacity > s.limit) {
+    s.inUse -= capacity;
+    const size_t room = keepable(s);
+    if (capacity > room || !SystemBlock::worthKeeping(capacity + headerSize)) {
         SystemBlock::release(base, capacity + headerSize);
         return;
     }
-    trimTo(s, s.limit - capacity);
+    trimTo(s, room - capacity);
     s.blocks.push_back({capacity, base});
     s.bytes += capacity;
 }
@@ -153,6 +217,36 @@ size_t BlockCache::limit() {
     State &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.limit;
+}
+
+void BlockCache::openRun(size_t budget) {
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.runs++ == 0) {
+        s.mostInUse = s.inUse;
+        s.budget = std::numeric_limits<size_t>::max();
+    }
+    if (budget > 0)
+        s.budget = std::min(s.budget, budget);
+}
+
+void BlockCache::closeRun() {
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.runs > 0 && --s.runs == 0)
+        trimTo(s, 0);
+}
+
+size_t BlockCache::inUseBytes() {
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.inUse;
+}
+
+size_t BlockCache::freshBytes() {
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.fresh;
 }
 
 size_t BlockCache::cachedBytes() {

@@ -5,15 +5,18 @@
 
 namespace engine {
 
-// Keeps the large blocks of one photo for the next. Windows' heap hands every
-// block over about half a megabyte back to the system when it is freed, so without
-// it each photo's decode buffers, libjpeg's coefficient arrays and the results are
-// faulted in afresh: a third of the Windows build's time. It keeps up to 384 MiB
-// there, which the scheduler counts as held: with 192 MiB, half the coefficient
-// arrays of a corpus of 24 MP photos were still fresh. On Linux the blocks come from huge
-// pages instead (SystemBlock), which are faulted in a few at a time: the cache keeps
-// nothing there (its limit is 0). Blocks below largeBlock go straight to malloc and
-// free. Any thread may call it.
+// Keeps the large blocks of one photo for the next while a run is open (openRun to
+// closeRun), so that decode buffers, libjpeg's coefficient arrays and the results are
+// not mapped and faulted in afresh for every photo: the system zeroes every fresh
+// page, a sixth of a Linux batch's time, and Windows' heap hands every block over
+// about half a megabyte back to the system when it is freed. On Windows it keeps up
+// to its limit, 384 MiB, which the scheduler counts as held apart: with 192 MiB, half
+// the coefficient arrays of a corpus of 24 MP photos were still fresh. Where the
+// limit is 0 (Linux) it keeps what the blocks in use leave of the most they held at
+// once in the run, within the run's budget: the budget's own bytes, never more than
+// the photos held, and a fresh block first gives kept ones back. On Linux only the
+// blocks SystemBlock maps on its own are kept. Blocks below largeBlock go straight to
+// malloc and free. Any thread may call it.
 class BlockCache {
   public:
     static constexpr size_t largeBlock = size_t(256) << 10;
@@ -25,11 +28,19 @@ class BlockCache {
     // An image whose pixels live in a cached block; null when memory is short.
     static QImage image(int width, int height, QImage::Format format);
 
-    // Frees every cached block (the end of a batch); setLimit is for the tests.
+    // A run keeps blocks from openRun to its closeRun, within budget bytes (0: none);
+    // runs may overlap, and the last to close frees every cached block. Outside
+    // them every block goes back at once: a window holds nothing between runs.
+    static void openRun(size_t budget);
+    static void closeRun();
+
+    // Frees every cached block; setLimit and the counts are for the tests.
     static void release();
     static void setLimit(size_t bytes);
     static size_t limit();
     static size_t cachedBytes();
+    static size_t inUseBytes(); // large blocks taken and not given back
+    static size_t freshBytes(); // mapped afresh, ever, for blocks worth keeping
 };
 
 } // namespace engine

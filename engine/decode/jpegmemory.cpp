@@ -1,6 +1,6 @@
 // libjpeg's system-dependent memory layer, in place of the one in the library: its
 // large blocks, the coefficient arrays of progressive photos above all, then come
-// from the block cache (huge pages on Linux, kept blocks on Windows) and are not
+// from the block cache (huge pages on Linux, kept for a run's next photo) and are not
 // faulted in page by page for every photo. Being objects of the program, these
 // definitions keep a static library's own from being linked at all, and take the
 // place of a shared one's, whose calls to them go through its PLT.

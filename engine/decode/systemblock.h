@@ -11,10 +11,22 @@ namespace engine {
 // malloc's.
 class SystemBlock {
   public:
-    // At least bytes bytes, aligned for any type; null when memory is short.
-    static void *allocate(size_t bytes);
+    // At least bytes bytes, aligned for any type; null when memory is short. bytes
+    // becomes the size mapped, for release and resize.
+    static void *allocate(size_t &bytes);
     // Gives back a block of allocate(bytes).
     static void release(void *block, size_t bytes);
+    // Whether a block of bytes is worth keeping for the next photo: one of the
+    // system's own, faulted in afresh each time, not malloc's, which keeps its own.
+    static bool worthKeeping(size_t bytes);
+    // Whether resize can give a block of bytes more pages, so that it needs no room
+    // to grow.
+    static bool resizable(size_t bytes);
+    // A block of allocate(bytes) made to hold wanted bytes, keeping the pages it has
+    // where the system can: the part beyond wanted given back, or fresh pages added
+    // (the block may then move, its content with it). bytes becomes its new size,
+    // for release. Null when it cannot hold wanted; the block then stays as it was.
+    static void *resize(void *block, size_t &bytes, size_t wanted);
 };
 
 } // namespace engine

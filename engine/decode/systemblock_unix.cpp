@@ -26,6 +26,14 @@ size_t pageRounded(size_t bytes) {
     return (bytes + page - 1) / page * page;
 }
 
+// A mapped block's length: whole huge pages, since the part of one beyond a mapping's
+// end is faulted in 4 KiB at a time.
+size_t mappedLength(size_t bytes) {
+    if (hugePage == 0)
+        return pageRounded(bytes);
+    return pageRounded((bytes + hugePage - 1) / hugePage * hugePage);
+}
+
 // A mapping that starts on a huge page, so that every whole huge page of it can be
 // one: a huge page more is reserved and what lies outside is given back at once.
 void *hugeAligned(size_t length) {
@@ -44,12 +52,31 @@ void *hugeAligned(size_t length) {
     return reinterpret_cast<void *>(aligned);
 }
 
+// The pages of block, length bytes, moved to the start of a fresh mapping of target
+// bytes: their content and huge pages go along, and only the rest is faulted in.
+void *grown(void *block, size_t length, size_t target) {
+#if defined(MREMAP_FIXED) && defined(MADV_HUGEPAGE)
+    void *area = hugeAligned(target);
+    if (!area)
+        return nullptr;
+    if (mremap(block, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, area) == MAP_FAILED) {
+        munmap(area, target);
+        return nullptr;
+    }
+    madvise(area, target, MADV_HUGEPAGE);
+    return area;
+#else
+    (void)block, (void)length, (void)target;
+    return nullptr;
+#endif
+}
+
 } // namespace
 
-void *SystemBlock::allocate(size_t bytes) {
+void *SystemBlock::allocate(size_t &bytes) {
     if (!mappedOnItsOwn(bytes))
         return std::malloc(bytes);
-    const size_t length = pageRounded(bytes);
+    const size_t length = bytes = mappedLength(bytes);
     void *block = hugeAligned(length);
 #ifdef MADV_HUGEPAGE
     // Only a hint: without huge pages the block is mapped all the same.
@@ -65,7 +92,28 @@ void SystemBlock::release(void *block, size_t bytes) {
     if (!mappedOnItsOwn(bytes))
         std::free(block);
     else
-        munmap(block, pageRounded(bytes));
+        munmap(block, mappedLength(bytes));
+}
+
+bool SystemBlock::worthKeeping(size_t bytes) {
+    return mappedOnItsOwn(bytes);
+}
+
+bool SystemBlock::resizable(size_t bytes) {
+    return mappedOnItsOwn(bytes);
+}
+
+void *SystemBlock::resize(void *block, size_t &bytes, size_t wanted) {
+    if (!mappedOnItsOwn(bytes) || !mappedOnItsOwn(wanted))
+        return wanted <= bytes ? block : nullptr;
+    const size_t target = mappedLength(wanted);
+    const size_t length = mappedLength(bytes);
+    if (target < length)
+        munmap(static_cast<unsigned char *>(block) + target, length - target);
+    else if (target > length && !(block = grown(block, length, target)))
+        return nullptr;
+    bytes = target;
+    return block;
 }
 
 } // namespace engine

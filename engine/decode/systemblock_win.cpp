@@ -5,12 +5,25 @@
 namespace engine {
 
 // Large pages need a privilege that users do not have: malloc's, kept by the cache.
-void *SystemBlock::allocate(size_t bytes) {
+void *SystemBlock::allocate(size_t &bytes) {
     return std::malloc(bytes);
 }
 
 void SystemBlock::release(void *block, size_t) {
     std::free(block);
+}
+
+// The heap gives every large block back to the system when it is freed.
+bool SystemBlock::worthKeeping(size_t) {
+    return true;
+}
+
+bool SystemBlock::resizable(size_t) {
+    return false;
+}
+
+void *SystemBlock::resize(void *block, size_t &bytes, size_t wanted) {
+    return wanted <= bytes ? block : nullptr;
 }
 
 } // namespace engine

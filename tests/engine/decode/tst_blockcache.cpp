@@ -2,7 +2,10 @@
 #include "enginefixtures.h"
 #include "filebytes.h"
 #include "jpegdecoder.h"
+#include "keptbytes.h"
+#include "orderedwork.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -11,6 +14,22 @@ using namespace engine;
 namespace {
 
 constexpr size_t mib = size_t(1) << 20;
+
+// Whether bytes are those of blocks of expected bytes in all: each may hold up to a
+// huge page more than was asked for.
+bool near(size_t bytes, size_t expected, int blocks) {
+    return bytes >= expected && bytes <= expected + blocks * 2 * mib;
+}
+
+// Linux keeps only the blocks it maps on its own, of 4 MiB and more, and resizes them
+// to each request; Windows keeps every large one as it is.
+#ifdef Q_OS_LINUX
+constexpr bool smallFromLarge = false;
+constexpr bool resized = true;
+#else
+constexpr bool smallFromLarge = true;
+constexpr bool resized = false;
+#endif
 
 } // namespace
 
@@ -21,6 +40,11 @@ class TestBlockCache : public QObject {
     void init() {
         BlockCache::release();
         BlockCache::setLimit(64 * mib);
+        BlockCache::openRun(0);
+    }
+    void cleanup() {
+        BlockCache::closeRun();
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
     }
 
     // A block given back serves the next request that it holds, however much
@@ -32,8 +56,8 @@ class TestBlockCache : public QObject {
         QTest::newRow("same size") << 8 * mib << 8 * mib << true;
         QTest::newRow("a little smaller") << 8 * mib << 7 * mib << true;
         QTest::newRow("half") << 8 * mib << 4 * mib + 1 << true;
-        QTest::newRow("much smaller") << 8 * mib << (size_t(300) << 10) << true;
-        QTest::newRow("larger than its rounding") << 8 * mib << 9 * mib << false;
+        QTest::newRow("much smaller") << 8 * mib << (size_t(300) << 10) << smallFromLarge;
+        QTest::newRow("larger than its rounding") << 8 * mib << 12 * mib << false;
         QTest::newRow("small blocks go to the heap") << size_t(4096) << size_t(4096) << false;
     }
     void reuse() {
@@ -78,17 +102,17 @@ class TestBlockCache : public QObject {
     // back when its last copy goes.
     void image() {
         {
-            QImage image = BlockCache::image(1001, 700, QImage::Format_RGB32);
+            QImage image = BlockCache::image(2001, 700, QImage::Format_RGB32);
             QVERIFY(!image.isNull());
-            QCOMPARE(image.size(), QSize(1001, 700));
+            QCOMPARE(image.size(), QSize(2001, 700));
             QCOMPARE(image.bytesPerLine() % 4, 0);
             image.fill(Qt::red);
             const QImage copy = image;
-            QCOMPARE(copy.pixel(1000, 699), qRgb(255, 0, 0));
+            QCOMPARE(copy.pixel(2000, 699), qRgb(255, 0, 0));
             image = QImage();
             QCOMPARE(BlockCache::cachedBytes(), size_t(0)); // the copy still holds it
         }
-        QVERIFY(BlockCache::cachedBytes() >= size_t(1001) * 700 * 4);
+        QVERIFY(BlockCache::cachedBytes() >= size_t(2001) * 700 * 4);
         const QImage grey = BlockCache::image(3000, 200, QImage::Format_Grayscale8);
         QCOMPARE(grey.bytesPerLine(), qsizetype(3000));
         QVERIFY(BlockCache::image(0, 10, QImage::Format_RGB32).isNull());
@@ -100,13 +124,13 @@ class TestBlockCache : public QObject {
     // arrays come from the cache and go back to it. Were the library's own used, every
     // photo's arrays would be faulted in afresh.
     void jpegLargeBlocks() {
-        QImage photo(1600, 1200, QImage::Format_RGB32);
+        QImage photo(3000, 2000, QImage::Format_RGB32);
         photo.fill(Qt::darkCyan);
         const QByteArray jpeg = fixtures::progressiveJpeg(photo);
         const QImage decoded =
             decodeJpegScaled(reinterpret_cast<const uchar *>(jpeg.constData()), jpeg.size(), 2);
-        QCOMPARE(decoded.size(), QSize(400, 300));
-        QVERIFY(BlockCache::cachedBytes() >= size_t(1600) * 1200 * 2);
+        QCOMPARE(decoded.size(), QSize(750, 500));
+        QVERIFY(BlockCache::cachedBytes() >= size_t(3000) * 2000 * 2);
     }
 
     // A file's bytes, whole, whatever its size; its block comes back after it.
@@ -114,7 +138,7 @@ class TestBlockCache : public QObject {
         QTest::addColumn<int>("size");
         QTest::newRow("empty") << 0;
         QTest::newRow("small") << 1000;
-        QTest::newRow("large") << int(3 * mib + 7);
+        QTest::newRow("large") << int(9 * mib + 7);
     }
     void fileBytes() {
         QFETCH(int, size);
@@ -135,6 +159,132 @@ class TestBlockCache : public QObject {
         const FileBytes missing(dir.filePath("missing.jpg"));
         QVERIFY(!missing.opened());
         QVERIFY(missing.bytes().isEmpty());
+    }
+
+    // Where no limit is counted apart (Linux), a run keeps what its blocks in use
+    // leave of the most they held at once, within its budget: a fresh block first
+    // gives kept ones back, so that the blocks held never pass that most.
+    void keptWithinWhatTheRunHeld() {
+        BlockCache::setLimit(0);
+        void *a = BlockCache::take(8 * mib);
+        void *b = BlockCache::take(8 * mib);
+        BlockCache::give(a, 8 * mib);
+        BlockCache::give(b, 8 * mib);
+        QVERIFY(near(BlockCache::cachedBytes(), 16 * mib, 2));
+        const size_t fresh = BlockCache::freshBytes();
+        void *again = BlockCache::take(8 * mib);
+        QVERIFY(again == a || again == b);
+        QCOMPARE(BlockCache::freshBytes(), fresh);
+        BlockCache::give(again, 8 * mib);
+        void *larger = BlockCache::take(12 * mib); // none kept holds it
+        QVERIFY(near(BlockCache::freshBytes() - fresh, (resized ? 4 : 12) * mib, 1));
+        memset(larger, 0x5a, 12 * mib); // all of it the caller's
+        QVERIFY(near(BlockCache::inUseBytes(), 12 * mib, 1));
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0)); // 12 + 8 would pass the 16 held
+        BlockCache::give(larger, 12 * mib);
+        QVERIFY(near(BlockCache::cachedBytes(), 12 * mib, 1));
+    }
+
+    // A run's budget bounds what it keeps, however much its blocks held at once.
+    void keptWithinTheRunsBudget() {
+        BlockCache::setLimit(0);
+        BlockCache::closeRun();
+        BlockCache::openRun(12 * mib);
+        void *a = BlockCache::take(8 * mib);
+        void *b = BlockCache::take(8 * mib);
+        BlockCache::give(a, 8 * mib); // 8 in use and 8 kept would pass the 12
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        BlockCache::give(b, 8 * mib);
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
+    }
+
+    // The files that probes keep for their decodes are held as blocks in use are.
+    void filesKeptCountAsHeld() {
+        BlockCache::setLimit(0);
+        void *a = BlockCache::take(8 * mib);
+        void *b = BlockCache::take(8 * mib);
+        QVERIFY(KeptBytes::keep(QStringLiteral("kept.jpg"), QByteArray(int(8 * mib), 'x')));
+        BlockCache::give(a, 8 * mib); // b and the file fill the 16 held
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        BlockCache::give(b, 8 * mib);
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
+        KeptBytes::release();
+    }
+
+    // Nothing is kept once the last run open has ended, nor given back outside one.
+    void nothingKeptAfterTheRun() {
+        BlockCache::openRun(0); // a second run, overlapping
+        void *a = BlockCache::take(8 * mib);
+        void *b = BlockCache::take(8 * mib);
+        BlockCache::give(a, 8 * mib);
+        BlockCache::closeRun();
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
+        BlockCache::closeRun();
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        BlockCache::give(b, 8 * mib);
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        QCOMPARE(BlockCache::inUseBytes(), size_t(0));
+        BlockCache::openRun(0); // for cleanup
+    }
+
+    // A block kept serves a smaller request and gives back what it has beyond it.
+    void reusedBlockShrinks() {
+#ifndef Q_OS_LINUX
+        QSKIP("only mapped blocks shrink");
+#endif
+        void *large = BlockCache::take(32 * mib);
+        BlockCache::give(large, 32 * mib);
+        void *small = BlockCache::take(8 * mib);
+        QCOMPARE(small, large);
+        QVERIFY(near(BlockCache::inUseBytes(), 8 * mib, 1));
+        memset(small, 0x5a, 8 * mib);
+        BlockCache::give(small, 8 * mib);
+    }
+
+    // A progressive photo decoded again in the same run takes its coefficient arrays
+    // and its image from those of the first: no block is mapped afresh.
+    void jpegBlocksReused() {
+        BlockCache::setLimit(0);
+        QImage photo(3000, 2000, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        const QByteArray jpeg = fixtures::progressiveJpeg(photo);
+        const auto *bytes = reinterpret_cast<const uchar *>(jpeg.constData());
+        const QImage first = decodeJpegScaled(bytes, jpeg.size(), 8).copy();
+        const size_t fresh = BlockCache::freshBytes();
+        QVERIFY(fresh > 0);
+        const QImage second = decodeJpegScaled(bytes, jpeg.size(), 8);
+        QCOMPARE(BlockCache::freshBytes(), fresh);
+        QCOMPARE(second, first);
+    }
+
+    // A batch's work keeps its blocks from one item for the next: two jobs map no
+    // more than the two blocks they use at once, and the run's end gives them back.
+    void runKeepsBlocksForItsNextItems() {
+        BlockCache::setLimit(0);
+        BlockCache::closeRun();
+        const size_t fresh = BlockCache::freshBytes();
+        std::atomic<size_t> filled{0};
+        OrderedWork<int> work(
+            12,
+            [&filled](int index) {
+                QImage image = BlockCache::image(2000, 1500, QImage::Format_RGB32);
+                image.fill(QColor::fromHsv(index * 30, 255, 255));
+                filled += image.isNull() ? 0 : 1;
+                return index;
+            },
+            2);
+        work.setBudget(qint64(256 * mib), [](int) { return qint64(12 * mib); });
+        QEventLoop loop;
+        int delivered = 0;
+        work.start([&delivered](int, const int &) { ++delivered; }, [&loop] { loop.quit(); });
+        loop.exec();
+        QCOMPARE(delivered, 12);
+        QCOMPARE(filled.load(), size_t(12));
+        QVERIFY(BlockCache::freshBytes() - fresh <=
+                2 * (size_t(12000000) + 2 * mib)); // one block a job
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        QCOMPARE(BlockCache::inUseBytes(), size_t(0));
+        BlockCache::openRun(0); // for cleanup
     }
 };
 
