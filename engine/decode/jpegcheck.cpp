@@ -11,11 +11,11 @@ namespace {
 
 const uchar markerPrefix = 0xFF;
 
-// The first segment whose marker is wanted, walked to by the lengths (an EXIF
-// thumbnail holds a complete JPEG of its own); one cut short by the end too.
+// The first header segment whose marker is wanted, walked to by the lengths (an
+// EXIF thumbnail holds a complete JPEG of its own); one cut short by the end too.
 template <typename Wanted>
 bool findSegment(const uchar *data, qint64 size, Wanted wanted, JpegSegment *found) {
-    JpegMarkers walk(data, size);
+    JpegMarkers walk(data, size, JpegMarkers::Reach::Header);
     for (bool more = true; more;) {
         more = walk.next();
         if ((more || walk.stop() == JpegMarkers::Stop::Cut) && wanted(walk.segment().marker)) {

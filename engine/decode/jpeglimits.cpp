@@ -26,7 +26,7 @@ QString jpegLimitProblem(const uchar *data, qint64 size) {
 
 QString jpegHeaderLimitProblem(QIODevice *device) {
     JpegMarkers walk(device);
-    while (walk.next() && walk.segment().marker != jpegmarker::sos) {
+    while (walk.next()) {
     }
     return problemOf(walk.stop());
 }

@@ -16,17 +16,20 @@ bool isJpegFrameMarker(uchar marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-JpegMarkers::JpegMarkers(const uchar *data, qint64 size, qint64 from)
-    : data(data), size(size), at(from) {}
+JpegMarkers::JpegMarkers(const uchar *data, qint64 size, Reach reach, qint64 from)
+    : data(data), size(size), headerOnly(reach == Reach::Header), at(from) {}
 
 JpegMarkers::JpegMarkers(QIODevice *device)
-    : size(device->isSequential() ? -1 : device->size() - device->pos()), device(device) {}
+    : size(device->isSequential() ? -1 : device->size() - device->pos()), device(device),
+      headerOnly(true) {}
 
 bool JpegMarkers::next() {
     if (stopped != Stop::None)
         return false;
     if (current.marker == jpegmarker::eoi)
         return stopWith(Stop::Image);
+    if (headerOnly && current.marker == jpegmarker::sos)
+        return stopWith(Stop::Header);
     if (!skipToEnd())
         return stopWith(Stop::Cut);
     current = JpegSegment();
@@ -45,7 +48,7 @@ bool JpegMarkers::next() {
         return stopWith(Stop::Cut);
     if (device)
         return true;
-    if (current.marker == jpegmarker::sos)
+    if (current.marker == jpegmarker::sos && !headerOnly)
         current.end = entropyEnd(current.end);
     at = current.end;
     return true;

@@ -23,7 +23,7 @@ struct JpegSegment {
     int length = 0;     // its length field, its own two bytes included; 0 for EOI
     qint64 start = 0;   // at its 0xFF, the first of any fill bytes
     qint64 payload = 0; // past the marker and its length field
-    qint64 end = 0;     // past the payload and, for a scan in memory, its entropy-coded data
+    qint64 end = 0;     // past the payload and, for a scan of a whole stream, its data
 
     qint64 payloadEnd() const { return payload + qMax(length, 2) - 2; }
 };
@@ -39,18 +39,21 @@ class JpegMarkers {
     enum class Stop {
         None,
         Image,   // after EOI
+        Header,  // after the first scan's header, in a walk of the header
         Bytes,   // the bytes end before the next segment's marker and length
         Cut,     // segment()'s length runs past the end
         Scans,   // segment() is a scan past the limit
         Markers, // segment() is a segment past the limit
     };
 
-    // Over bytes in memory, from offset from (past the SOI).
-    JpegMarkers(const uchar *data, qint64 size, qint64 from = 2);
-    // Over a device from where it stands, reading forward only (offsets from
-    // there): what a header's reader walks, up to the first scan. A scan's
-    // entropy-coded data would be read through byte by byte. A sequential
-    // device's segment that runs past its end stops the walk at the next step.
+    enum class Reach { Stream, Header };
+
+    // Over bytes in memory, from offset from (past the SOI): the whole stream, or
+    // its header up to the first scan's.
+    JpegMarkers(const uchar *data, qint64 size, Reach reach = Reach::Stream, qint64 from = 2);
+    // Over a device's header from where it stands, reading forward only (offsets
+    // from there). A sequential device's segment that runs past its end stops
+    // the walk at the next step.
     explicit JpegMarkers(QIODevice *device);
 
     // The next segment; false when the walk stops.
@@ -74,6 +77,7 @@ class JpegMarkers {
     const uchar *data = nullptr;
     qint64 size = -1; // unknown on a sequential device
     QIODevice *device = nullptr;
+    bool headerOnly = false;
     qint64 at = 0; // where the walk reads next
     int scans = 0;
     int markers = 0;

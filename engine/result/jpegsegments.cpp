@@ -10,7 +10,7 @@ JpegSegments::JpegSegments(const QByteArray &jpeg) : jpeg(jpeg) {
     const auto *bytes = reinterpret_cast<const uchar *>(jpeg.constData());
     if (jpeg.size() < 4 || bytes[0] != 0xff || bytes[1] != jpegmarker::soi)
         return;
-    JpegMarkers walk(bytes, jpeg.size());
+    JpegMarkers walk(bytes, jpeg.size(), JpegMarkers::Reach::Header);
     for (qsizetype at = 2; walk.next() || walk.stop() == JpegMarkers::Stop::Cut;) {
         const JpegSegment &segment = walk.segment();
         const bool isData = segment.marker == jpegmarker::sos || segment.marker == jpegmarker::eoi;

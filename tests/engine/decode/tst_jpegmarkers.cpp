@@ -25,6 +25,8 @@ QString stopName(JpegMarkers::Stop stop) {
     switch (stop) {
     case JpegMarkers::Stop::Image:
         return "image";
+    case JpegMarkers::Stop::Header:
+        return "header";
     case JpegMarkers::Stop::Bytes:
         return "bytes";
     case JpegMarkers::Stop::Cut:
@@ -47,14 +49,14 @@ QString described(const engine::JpegSegment &segment) {
         .arg(segment.length);
 }
 
-// The segments before the first scan, as marker and start: what both walks see.
-QStringList header(JpegMarkers &walk) {
+// The segments given, then why the walk stopped, with the segment it stopped at
+// when cut short.
+QStringList walked(JpegMarkers &walk) {
     QStringList seen;
-    while (walk.next()) {
-        seen << described(walk.segment()).section(' ', 0, 1);
-        if (walk.segment().marker == engine::jpegmarker::sos)
-            break;
-    }
+    while (walk.next())
+        seen << described(walk.segment());
+    const bool atSegment = walk.stop() == JpegMarkers::Stop::Cut;
+    seen << stopName(walk.stop()) + (atSegment ? ' ' + described(walk.segment()) : QString());
     return seen;
 }
 
@@ -63,60 +65,66 @@ QStringList header(JpegMarkers &walk) {
 void TestJpegMarkers::walk_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("segments");
-    QTest::addColumn<QString>("stop"); // with the segment it stopped at, if any
+    QTest::addColumn<QString>("stop");               // with the segment it stopped at, if any
+    QTest::addColumn<QStringList>("headerSegments"); // with the stop; none: the same
 
     const auto hex = [](const char *text) { return QByteArray::fromHex(text); };
     QTest::newRow("a segment and a scan")
         << hex("ffd8 ffe00004aabb ffda000301 1234 ffd9")
-        << QStringList{"e0 2 6 8 4", "da 8 12 15 3", "d9 15 17 17 0"} << "image";
+        << QStringList{"e0 2 6 8 4", "da 8 12 15 3", "d9 15 17 17 0"} << "image"
+        << QStringList{"e0 2 6 8 4", "da 8 12 13 3", "header"};
     QTest::newRow("stuffed zero and restarts in a scan")
         << hex("ffd8 ffda000301 12ff0034ffd056ffd778 ffd9")
-        << QStringList{"da 2 6 17 3", "d9 17 19 19 0"} << "image";
+        << QStringList{"da 2 6 17 3", "d9 17 19 19 0"} << "image"
+        << QStringList{"da 2 6 7 3", "header"};
     // Before a marker they belong to it; after a scan's data, to the data.
     QTest::newRow("fill bytes") << hex("ffd8 ffffffe10002 ffda000301 12 ffffd9")
                                 << QStringList{"e1 2 8 8 2", "da 8 12 15 3", "d9 15 17 17 0"}
-                                << "image";
+                                << "image" << QStringList{"e1 2 8 8 2", "da 8 12 13 3", "header"};
     QTest::newRow("markers without a length and a stuffed zero between segments")
         << hex("ffd8 ff01 ffd0 ffd8 ff00 fffe0002 ffd9")
-        << QStringList{"fe 10 14 14 2", "d9 14 16 16 0"} << "image";
+        << QStringList{"fe 10 14 14 2", "d9 14 16 16 0"} << "image" << QStringList();
     QTest::newRow("bytes before a marker")
-        << hex("ffd8 0102 fffe0002 ffd9") << QStringList{"fe 4 8 8 2", "d9 8 10 10 0"} << "image";
+        << hex("ffd8 0102 fffe0002 ffd9") << QStringList{"fe 4 8 8 2", "d9 8 10 10 0"} << "image"
+        << QStringList();
     QTest::newRow("lengths under 2")
         << hex("ffd8 fffe0000 fffe0001 ffd9")
-        << QStringList{"fe 2 6 6 0", "fe 6 10 10 1", "d9 10 12 12 0"} << "image";
+        << QStringList{"fe 2 6 6 0", "fe 6 10 10 1", "d9 10 12 12 0"} << "image" << QStringList();
     QTest::newRow("nothing after EOI")
-        << hex("ffd8 ffd9 fffe0002") << QStringList{"d9 2 4 4 0"} << "image";
+        << hex("ffd8 ffd9 fffe0002") << QStringList{"d9 2 4 4 0"} << "image" << QStringList();
     QTest::newRow("a length past the end")
-        << hex("ffd8 fffe0002 ffe10010aa") << QStringList{"fe 2 6 6 2"} << "cut e1 6 10 24 16";
+        << hex("ffd8 fffe0002 ffe10010aa") << QStringList{"fe 2 6 6 2"} << "cut e1 6 10 24 16"
+        << QStringList();
     QTest::newRow("a scan header past the end")
-        << hex("ffd8 ffda0008 01") << QStringList() << "cut da 2 6 12 8";
-    QTest::newRow("a cut length") << hex("ffd8 ffe100") << QStringList() << "bytes";
+        << hex("ffd8 ffda0008 01") << QStringList() << "cut da 2 6 12 8" << QStringList();
+    QTest::newRow("a cut length") << hex("ffd8 ffe100") << QStringList() << "bytes"
+                                  << QStringList();
     QTest::newRow("a cut marker") << hex("ffd8 fffe0002 ffff") << QStringList{"fe 2 6 6 2"}
-                                  << "bytes";
-    QTest::newRow("no EOI") << hex("ffd8 ffda000301 1234") << QStringList{"da 2 6 9 3"} << "bytes";
+                                  << "bytes" << QStringList();
+    QTest::newRow("no EOI") << hex("ffd8 ffda000301 1234") << QStringList{"da 2 6 9 3"} << "bytes"
+                            << QStringList{"da 2 6 7 3", "header"};
 }
 
 void TestJpegMarkers::walk() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, segments);
     QFETCH(QString, stop);
+    QFETCH(QStringList, headerSegments);
 
-    JpegMarkers walk(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
-    QStringList seen;
-    while (walk.next())
-        seen << described(walk.segment());
-    QCOMPARE(seen, segments);
-    const bool atSegment = walk.stop() == JpegMarkers::Stop::Cut;
-    QCOMPARE(stopName(walk.stop()) + (atSegment ? ' ' + described(walk.segment()) : QString()),
-             stop);
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    JpegMarkers walk(data, bytes.size());
+    QCOMPARE(walked(walk), segments + QStringList{stop});
     QVERIFY(!walk.next());
 
-    // A device is walked the same way up to the first scan, from its start.
-    JpegMarkers inMemory(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size(), 0);
+    // The header's walk ends with the first scan's header, in memory as from a
+    // device (walked from its start).
+    JpegMarkers header(data, bytes.size(), JpegMarkers::Reach::Header, 0);
+    const QStringList inHeader = walked(header);
+    QCOMPARE(inHeader, headerSegments.isEmpty() ? segments + QStringList{stop} : headerSegments);
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     JpegMarkers onDevice(&buffer);
-    QCOMPARE(header(onDevice), header(inMemory));
+    QCOMPARE(walked(onDevice), inHeader);
 }
 
 void TestJpegMarkers::limits_data() {
