@@ -40,6 +40,11 @@ bool JpegMarkers::next() {
         return true;
     if (!readLength(&current.length))
         return stopWith(Stop::Bytes);
+    return measured();
+}
+
+// The current segment's extent from its length field; false past a limit or the end.
+bool JpegMarkers::measured() {
     current.payload = at;
     current.end = current.payloadEnd();
     if (!counted())

@@ -71,6 +71,7 @@ class JpegMarkers {
     bool readLength(int *length);
     qint64 entropyEnd(qint64 from) const;
     bool skipToEnd();
+    bool measured();
     bool counted();
     bool stopWith(Stop why);
 
