@@ -1,5 +1,7 @@
 #include "jpegframe.h"
 
+#include "jpegmarkers.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -20,11 +22,6 @@ struct Frame {
     int height = 0;
     QList<Component> components;
 };
-
-bool isFrameMarker(uchar marker) {
-    // SOF0 to SOF15 but DHT (C4), JPG (C8) and DAC (CC).
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
 
 Frame parseFrame(uchar marker, const QByteArray &segment) {
     Frame frame;
@@ -65,44 +62,19 @@ qint64 coefficientBytes(const Frame &frame) {
     return blocks * 64 * 2;
 }
 
-bool standsAlone(uchar marker) {
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
-}
-
-// The next marker's code, with its segment (without the length) for a frame or
-// scan header; other segments are skipped. 0 at the end of the headers.
-uchar nextSegment(QIODevice *device, QByteArray *segment) {
-    char byte = 0;
-    while (device->getChar(&byte) && uchar(byte) != 0xFF) {
-    }
-    while (uchar(byte) == 0xFF && device->getChar(&byte)) {
-    }
-    const uchar marker = uchar(byte);
-    if (standsAlone(marker))
-        return marker;
-    uchar length[2];
-    if (marker == 0 || marker == 0xFF || marker == 0xD9 ||
-        device->read(reinterpret_cast<char *>(length), 2) != 2)
-        return 0;
-    const int size = qMax(0, qFromBigEndian<quint16>(length) - 2);
-    if (isFrameMarker(marker) || marker == 0xDA)
-        *segment = device->read(size);
-    else if (device->skip(size) != size)
-        return 0;
-    return marker;
-}
-
 } // namespace
 
 qint64 jpegDecoderBytes(QIODevice *device) {
     Frame frame;
-    QByteArray segment;
-    for (uchar marker; (marker = nextSegment(device, &segment)) != 0;) {
-        if (isFrameMarker(marker)) {
-            frame = parseFrame(marker, segment);
+    JpegMarkers walk(device);
+    while (walk.next()) {
+        const uchar marker = walk.segment().marker;
+        if (isJpegFrameMarker(marker)) {
+            frame = parseFrame(marker, walk.readPayload());
             if (!frame.found || frame.progressive)
                 break;
-        } else if (marker == 0xDA) { // the first scan: are all components in it?
+        } else if (marker == jpegmarker::sos) { // the first scan: are all components in it?
+            const QByteArray segment = walk.readPayload();
             const bool partial = !segment.isEmpty() && uchar(segment[0]) < frame.components.size();
             return frame.found && partial ? coefficientBytes(frame) : 0;
         }

@@ -1,6 +1,6 @@
 #include "jpegscanfilter.h"
 
-#include "jpeglimits.h"
+#include "jpegmarkers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,29 +48,11 @@ quint64 band(int ss, int se) {
     return (~quint64(0) >> (63 - se)) & (~quint64(0) << ss);
 }
 
-bool standalone(uchar marker) {
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
-}
-
-bool isFrame(uchar marker) {
-    // SOF0 to SOF15, less DHT, JPG and DAC, which share the range.
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-// Entropy-coded data runs to the next marker that is neither a restart nor a
-// stuffed zero; at the end of the bytes when there is none.
-qint64 entropyEnd(const uchar *data, qint64 size, qint64 at) {
-    while (at + 1 < size) {
-        const void *found = std::memchr(data + at, 0xFF, size_t(size - at - 1));
-        if (!found)
-            return size;
-        at = static_cast<const uchar *>(found) - data;
-        const uchar next = data[at + 1];
-        if (next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
-            return at;
-        ++at;
-    }
-    return size;
+// Between two segments the walk steps over stray bytes as libjpeg does; a stuffed
+// zero or a marker without a length there is damage a decode may read otherwise,
+// and the stream is kept whole.
+bool steppedOverMarker(const uchar *between, qint64 size) {
+    return size > 0 && std::memchr(between, 0xFF, size_t(size));
 }
 
 } // namespace
@@ -97,42 +79,33 @@ JpegScanFilter::JpegScanFilter(const uchar *data, qint64 size,
 }
 
 // Walks the segments by their lengths up to the end marker; false when the
-// stream is cut short or a frame or scan header makes no sense.
+// stream is cut short or a frame or scan header makes no sense. The walk's bound
+// on scans keeps their bands' pairwise joins within the decode's own limit.
 bool JpegScanFilter::parse(const uchar *data, qint64 size) {
-    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
+    if (size < 4 || data[0] != 0xFF || data[1] != jpegmarker::soi)
         return false;
-    for (qint64 at = 2;;) {
-        while (at < size && data[at] != 0xFF)
-            ++at;
-        const qint64 start = at;
-        while (at < size && data[at] == 0xFF)
-            ++at;
-        if (at >= size)
+    JpegMarkers walk(data, size);
+    for (qint64 end = 2; walk.next(); end = walk.segment().end) {
+        const JpegSegment &segment = walk.segment();
+        if (steppedOverMarker(data + end, segment.start - end))
             return false;
-        const uchar marker = data[at++];
-        if (marker == 0xD9)
+        if (segment.marker == jpegmarker::eoi)
             return !frameIds.isEmpty();
-        if (standalone(marker))
-            continue;
-        if (at + 2 > size)
+        if (segment.length < 2)
             return false;
-        const int length = (data[at] << 8) | data[at + 1];
-        if (length < 2 || at + length > size)
+        const uchar *payload = data + segment.payload;
+        if (isJpegFrameMarker(segment.marker) &&
+            !readFrame(segment.marker, payload, segment.length - 2))
             return false;
-        const uchar *segment = data + at + 2;
-        at += length;
-        if (isFrame(marker) && !readFrame(marker, segment, length - 2))
-            return false;
-        if (marker == 0xDA) {
-            Scan scan; // the bands are joined pairwise: within the decode's own limit
-            if (scans.size() >= maxJpegScans || !readScan(segment, length - 2, &scan))
+        if (segment.marker == jpegmarker::sos) {
+            Scan scan{segment.start, segment.end};
+            if (!readScan(payload, segment.length - 2, &scan))
                 return false;
-            scan.start = start;
-            scan.end = at = entropyEnd(data, size, at);
             noteLowCoefficients(scan);
             scans.append(scan);
         }
     }
+    return false;
 }
 
 bool JpegScanFilter::readFrame(uchar marker, const uchar *segment, int length) {

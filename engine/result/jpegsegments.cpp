@@ -1,30 +1,31 @@
 #include "jpegsegments.h"
 
+#include "jpegmarkers.h"
+
 namespace engine {
 
-namespace {
-
-constexpr uchar soi = 0xd8, eoi = 0xd9, sos = 0xda;
-
-} // namespace
-
+// The segments laid end to end, as an encoder writes them: no fill or other bytes
+// between them.
 JpegSegments::JpegSegments(const QByteArray &jpeg) : jpeg(jpeg) {
-    const auto byte = [&jpeg](qsizetype at) { return uchar(jpeg.at(at)); };
-    if (jpeg.size() < 4 || byte(0) != 0xff || byte(1) != soi)
+    const auto *bytes = reinterpret_cast<const uchar *>(jpeg.constData());
+    if (jpeg.size() < 4 || bytes[0] != 0xff || bytes[1] != jpegmarker::soi)
         return;
-    qsizetype at = 2;
-    while (at + 4 <= jpeg.size() && byte(at) == 0xff) {
-        const uchar marker = byte(at + 1);
-        if (marker == sos || marker == eoi) {
+    JpegMarkers walk(bytes, jpeg.size(), JpegMarkers::Reach::Header);
+    for (qsizetype at = 2; walk.next() || walk.stop() == JpegMarkers::Stop::Cut;) {
+        const JpegSegment &segment = walk.segment();
+        const bool isData = segment.marker == jpegmarker::sos || segment.marker == jpegmarker::eoi;
+        if (segment.start != at ||
+            segment.payload != at + (segment.marker == jpegmarker::eoi ? 2 : 4))
+            return;
+        if (isData) {
             data = at;
-            valid = true;
+            valid = at + 4 <= jpeg.size(); // room for a scan header's marker and length
             return;
         }
-        const qsizetype end = at + 2 + ((byte(at + 2) << 8) | byte(at + 3));
-        if (end > jpeg.size())
+        if (walk.stop() == JpegMarkers::Stop::Cut || segment.length < 2)
             return;
-        list.append(Segment{marker, at, end});
-        at = end;
+        list.append(Segment{segment.marker, segment.start, segment.end});
+        at = segment.end;
     }
 }
 
