@@ -5,7 +5,9 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-build="$top/build/sanitized"
+# Another compiler (CXX=clang++, whose checks of undefined behaviour go further) builds
+# into a folder of its own.
+build="$top/build/sanitized${CXX:+-$(basename "$CXX")}"
 logs="$build/sanitizer-logs"
 
 cmake -S "$top" -B "$build" -G Ninja -DBUILD_TESTING=ON -DRESIZER_SANITIZE=ON
@@ -13,10 +15,13 @@ cmake --build "$build" -j "$jobs"
 
 rm -rf "$logs"
 mkdir -p "$logs"
-# Every report goes to a file of its own (name.pid) as well as failing its program.
+# Every report goes to a file of its own (name.pid), shown at the end; the program it
+# stopped fails too.
 # The tests that preload a library of their own into resizer-cli put it before the
 # sanitiser's runtime; the runtime still comes first among what the programs link.
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:print_stacktrace=1:verify_asan_link_order=0:log_path=$logs/asan"
+asan="halt_on_error=1:detect_leaks=1:print_stacktrace=1:verify_asan_link_order=0"
+asan+=":detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export ASAN_OPTIONS="$asan:log_path=$logs/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$logs/ubsan"
 # Leaks of third-party libraries only, each with its reason.
 export LSAN_OPTIONS="suppressions=$top/tests/sanitizers/lsan.supp:print_suppressions=0"
