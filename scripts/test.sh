@@ -8,6 +8,7 @@ jobs=$(nproc)
 cmake -S "$top" -B "$top/build" -G Ninja -DBUILD_TESTING=ON
 cmake --build "$top/build" -j "$jobs"
 ctest --test-dir "$top/build" --output-on-failure --no-tests=error -j "$jobs"
+"$top/scripts/test-sanitized.sh"
 
 # The Explorer extension: cross-built with mingw-w64, tested under Wine in a prefix of its own.
 ext="$top/build/shellext"

@@ -39,8 +39,10 @@ struct State {
 #endif
 };
 
+// Never destroyed: a block given back while the program ends (by an image of another
+// static) still finds it, and what it holds then stays reachable until the end.
 State &state() {
-    static State instance;
+    static State &instance = *new State;
     return instance;
 }
 

@@ -20,10 +20,13 @@ SourceHeader QtReadFormat::probe(QIODevice *device) const {
     reader.setAutoTransform(true);
     if (!reader.canRead())
         return sized(QSize(), QImageIOHandler::TransformationNone);
-    SourceHeader header = sized(reader.size(), reader.transformation());
+    const QSize size = reader.size();
+    SourceHeader header = sized(size, reader.transformation());
     // What a whole decode makes, as far as the header tells it. A damaged header
     // may name no format (or none Qt knows): counted as the 32 bits a decode gives.
-    const QImage::Format format = reader.imageFormat();
+    // Qt's JPEG plug-in leaves its format unset when it cannot read the header, so
+    // only a header that gave a size is asked.
+    const QImage::Format format = size.isValid() ? reader.imageFormat() : QImage::Format_Invalid;
     if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats) {
         header.pixelBytes = 4;
         return header;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <new>
 
 using engine::OrderedWork;
 
@@ -156,10 +157,10 @@ void TestOrderedWork::jobThatCannotAllocate() {
     OrderedWork<int> work(
         5,
         [](int index) {
-            // A petabyte: no machine gives it.
-            const std::size_t bytes = index == 2 ? std::size_t(1) << 50 : 64;
-            char *volatile block = new char[bytes]; // volatile: the compiler may not drop it
-            delete[] block;
+            // What new throws when memory is short; asked for a petabyte instead, the
+            // sanitised build's allocator would stop the program rather than throw.
+            if (index == 2)
+                throw std::bad_alloc();
             return index;
         },
         2);
