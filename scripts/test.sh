@@ -21,10 +21,11 @@ xvfb-run -a ctest --test-dir "$ext" --output-on-failure --no-tests=error
 
 # The Windows programs and their installer, under Wine: only where the static
 # dependencies are built, since they take an hour the first time.
-# In CI on Debian 12 the cache is always built first (.ci/run), so a missing one is a failure there.
+# CI on Debian 12 builds the cache first (.ci/run) and asks for these tests: a missing
+# cache is a failure there, not a skip.
 if ! "$top/scripts/build-windows-deps.sh" --prefix >/dev/null; then
-  if [[ ${CI:-} == true && $(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME:-}") == bookworm ]]; then
-    echo "Windows tests cannot run: the Windows dependency cache was not found in CI on Debian 12." >&2
+  if [[ ${PEXURA_WINDOWS_TESTS:-} == required ]]; then
+    echo "Windows tests cannot run: the Windows dependency cache built for them was not found." >&2
     exit 1
   fi
   echo "Windows tests skipped: the Windows dependency cache is not built."

@@ -211,6 +211,15 @@ def expected_size(options, width, height):
 GRAVITY = {"Begin": "northwest", "Middle": "center", "End": "southeast"}
 
 
+def colour_steps(args, source):
+    """A CMYK photo without a profile goes through the program's generic press
+    profile, as the program says it does; ImageMagick alone would use a formula."""
+    if source.name != "cmyk.jpg":
+        return []
+    generic = Path(args.data).parents[1] / "engine" / "decode" / "profiles" / "genericcmyk.icc"
+    return ["-profile", str(generic), "-profile", "/usr/share/color/icc/ghostscript/srgb.icc"]
+
+
 def reference(args, source, options, size, into):
     """ImageMagick's resize of the upright photo to the result's size, cut as the
     options say; None for the smart cut, whose place only the program knows."""
@@ -218,7 +227,7 @@ def reference(args, source, options, size, into):
     if cut == "Smart":
         return None
     geometry = f"{size[0]}x{size[1]}"
-    steps = ["-auto-orient"]
+    steps = colour_steps(args, source) + ["-auto-orient"]
     if cut in GRAVITY and "--no-keep-aspect" not in options:
         steps += ["-resize", geometry + "^", "-gravity", GRAVITY[cut], "-extent", geometry]
     else:
@@ -248,9 +257,9 @@ def against_others(args, name, options, photos, wine_out, work):
         if len(found) != 1:
             problems.append(f"{name}: {len(found)} results for {source.name}")
             continue
-        # ImageMagick 6 turns a JPEG-compressed TIFF by its orientation twice: the
-        # photo it was made from stands in for it.
-        if source.name == "camera-jpeg.tif":
+        # ImageMagick 6 turns a JPEG-compressed TIFF by its orientation twice and
+        # reads no WebP's at all: the photo each was made from stands in for it.
+        if source.name in ("camera-jpeg.tif", "web.webp"):
             source = Path(args.fixtures, "exif-orientation", "Landscape_3.jpg")
         upright = run([args.convert, str(source), "-auto-orient", "-format", "%w %h", "info:"])
         if upright.returncode != 0:
