@@ -18,7 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <new>
+#include <numeric>
 
 namespace engine {
 
@@ -54,6 +56,37 @@ QList<ResizePlan> sizePlans(const QSize &fullSize, const QList<BatchSettings> &s
     return plans;
 }
 
+// The size of the image the size jobs are made from, as decode() decodes it.
+QSize decodedAt(const SourceHeader &header, const QList<ResizePlan> &plans, bool fullDecode) {
+    const QSize scaled = decodeSize(plans, header.fullSize);
+    return fullDecode || !reducible(scaled) ? header.fullSize : scaled;
+}
+
+QList<qint64> sizeCosts(const SourceHeader &header, const QList<ResizePlan> &plans,
+                        const QList<BatchSettings> &sized, const QList<OutputFormat> &formats,
+                        bool fullDecode) {
+    QList<qint64> costs;
+    if (!header.problem.isEmpty() || !header.format)
+        return costs;
+    const QSize decoded = decodedAt(header, plans, fullDecode);
+    for (int size = 0; size < plans.size(); ++size)
+        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
+    return costs;
+}
+
+qint64 sum(const QList<qint64> &costs) {
+    return std::accumulate(costs.begin(), costs.end(), qint64(0));
+}
+
+// Beside its decode a photo holds all of its results at once when they fit in
+// the budget, else as many as fit in turn, and at least the largest.
+qint64 shareOf(const QList<qint64> &costs, qint64 decode, qint64 budget) {
+    if (decode + sum(costs) <= budget)
+        return sum(costs);
+    return std::max(budget - decode,
+                    costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()));
+}
+
 } // namespace
 
 QStringList sourcePaths(const QList<BatchEntry> &entries) {
@@ -86,7 +119,10 @@ void BatchPipeline::start() {
         count, [this](int index) { return decode(index); }, jobs);
     // What the photos waiting keep of their files is held too.
     const qint64 kept = KeptBytes::reserveFor(memoryBudget);
-    work->setBudget(memoryBudget - kept, [this](int index) { return bytesOf(index); });
+    entriesBudget = memoryBudget - kept;
+    costs.assign(count, QList<qint64>());
+    shares.assign(count, 0);
+    work->setBudget(entriesBudget, [this](int index) { return bytesOf(index); });
     work->setOutOfMemory([](int) {
         SourceImage failed;
         failed.problem = noMemory();
@@ -109,6 +145,7 @@ void BatchPipeline::start() {
 void BatchPipeline::ended() {
     mostHeld = work->mostHeld();
     writing.clear();
+    inTurn.clear();
     emit finished();
 }
 
@@ -117,7 +154,7 @@ qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings
     const QList<BatchSettings> sized = sizeSettings(settings);
     const QList<ResizePlan> plans = sizePlans(header.fullSize, sized);
     return peakOf(header, decodeSize(plans, header.fullSize), settings.filter, fullDecode) +
-           resultsBytes(plans, sized, int(resultFormats(settings).size()));
+           sum(sizeCosts(header, plans, sized, resultFormats(settings), fullDecode));
 }
 
 // On a pool thread, before the entry is decoded: the header the photo was listed
@@ -130,8 +167,11 @@ qint64 BatchPipeline::bytesOf(int index) {
     headers[index] = listed[index] ? entry.probe.header : probePhotoKept(entry.path).header;
     const SourceHeader &header = headers[index];
     plans[index] = sizePlans(header.fullSize, sized);
-    return peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode) +
-           resultsBytes(plans[index], sized, formatCount());
+    costs[index] = sizeCosts(header, plans[index], sized, formats, fullDecode);
+    const qint64 decode =
+        peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode);
+    shares[index] = shareOf(costs[index], decode, entriesBudget);
+    return decode + shares[index];
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
@@ -255,9 +295,11 @@ void BatchPipeline::settle() {
     work->resume();
 }
 
-// One job per size: its image is scaled once for all of its formats.
+// One job per size: its image is scaled once for all of its formats. They run
+// in turn within the photo's share, and its bytes go when the last has ended.
 void BatchPipeline::write() {
     const int index = pending.index;
+    SizeTurns turns(shares.at(index));
     for (int size = 0; size < pending.plans.size(); ++size) {
         Made made{pending.image, pending.plans.at(size), pending.metadata, size, {}};
         QStringList keys;
@@ -270,9 +312,27 @@ void BatchPipeline::write() {
         }
         if (made.results.isEmpty())
             continue;
-        work->runBeside([this, index, made] { finish(index, made); },
-                        [this, keys] { written(keys); });
+        const qint64 bytes = costs.at(index).value(size);
+        turns.add(bytes, [this, index, made, keys, bytes] {
+            work->runHolding(
+                0, [this, index, made] { finish(index, made); },
+                [this, index, keys, bytes] { sizeWritten(index, keys, bytes); });
+        });
     }
+    if (turns.idle())
+        return;
+    turns.keep(work->keepTaken());
+    inTurn.insert_or_assign(index, std::move(turns)).first->second.startFitting();
+}
+
+void BatchPipeline::sizeWritten(int index, const QStringList &outputKeys, qint64 bytes) {
+    SizeTurns &turns = inTurn.at(index);
+    turns.ended(bytes);
+    if (turns.idle()) {
+        work->release(turns.kept());
+        inTurn.erase(index);
+    }
+    written(outputKeys);
 }
 
 void BatchPipeline::written(const QStringList &outputKeys) {
