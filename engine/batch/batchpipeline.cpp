@@ -18,9 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <new>
-#include <numeric>
 
 namespace engine {
 
@@ -65,26 +63,9 @@ QSize decodedAt(const SourceHeader &header, const QList<ResizePlan> &plans, bool
 QList<qint64> sizeCosts(const SourceHeader &header, const QList<ResizePlan> &plans,
                         const QList<BatchSettings> &sized, const QList<OutputFormat> &formats,
                         bool fullDecode) {
-    QList<qint64> costs;
     if (!header.problem.isEmpty() || !header.format)
-        return costs;
-    const QSize decoded = decodedAt(header, plans, fullDecode);
-    for (int size = 0; size < plans.size(); ++size)
-        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
-    return costs;
-}
-
-qint64 sum(const QList<qint64> &costs) {
-    return std::accumulate(costs.begin(), costs.end(), qint64(0));
-}
-
-// Beside its decode a photo holds all of its results at once when they fit in
-// the budget, else as many as fit in turn, and at least the largest.
-qint64 shareOf(const QList<qint64> &costs, qint64 decode, qint64 budget) {
-    if (decode + sum(costs) <= budget)
-        return sum(costs);
-    return std::max(budget - decode,
-                    costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()));
+        return {};
+    return sizesBytes(plans, sized, formats, decodedAt(header, plans, fullDecode));
 }
 
 } // namespace
@@ -154,7 +135,7 @@ qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings
     const QList<BatchSettings> sized = sizeSettings(settings);
     const QList<ResizePlan> plans = sizePlans(header.fullSize, sized);
     return peakOf(header, decodeSize(plans, header.fullSize), settings.filter, fullDecode) +
-           sum(sizeCosts(header, plans, sized, resultFormats(settings), fullDecode));
+           totalBytes(sizeCosts(header, plans, sized, resultFormats(settings), fullDecode));
 }
 
 // On a pool thread, before the entry is decoded: the header the photo was listed
@@ -170,7 +151,7 @@ qint64 BatchPipeline::bytesOf(int index) {
     costs[index] = sizeCosts(header, plans[index], sized, formats, fullDecode);
     const qint64 decode =
         peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode);
-    shares[index] = shareOf(costs[index], decode, entriesBudget);
+    shares[index] = resultsShare(costs[index], decode, entriesBudget);
     return decode + shares[index];
 }
 
@@ -298,31 +279,34 @@ void BatchPipeline::settle() {
 // One job per size: its image is scaled once for all of its formats. They run
 // in turn within the photo's share, and its bytes go when the last has ended.
 void BatchPipeline::write() {
-    const int index = pending.index;
-    SizeTurns turns(shares.at(index));
-    for (int size = 0; size < pending.plans.size(); ++size) {
-        Made made{pending.image, pending.plans.at(size), pending.metadata, size, {}};
-        QStringList keys;
-        for (int result : std::as_const(pending.approved)) {
-            if (result / formatCount() != size)
-                continue;
-            made.results << result;
-            keys << outcomes[index].results[result].outputKey;
-            ++writing[keys.last()];
-        }
-        if (made.results.isEmpty())
-            continue;
-        const qint64 bytes = costs.at(index).value(size);
-        turns.add(bytes, [this, index, made, keys, bytes] {
-            work->runHolding(
-                0, [this, index, made] { finish(index, made); },
-                [this, index, keys, bytes] { sizeWritten(index, keys, bytes); });
-        });
-    }
+    SizeTurns turns(shares.at(pending.index));
+    for (int size = 0; size < pending.plans.size(); ++size)
+        addSize(turns, size);
     if (turns.idle())
         return;
     turns.keep(work->keepTaken());
-    inTurn.insert_or_assign(index, std::move(turns)).first->second.startFitting();
+    inTurn.insert_or_assign(pending.index, std::move(turns)).first->second.startFitting();
+}
+
+void BatchPipeline::addSize(SizeTurns &turns, int size) {
+    const int index = pending.index;
+    Made made{pending.image, pending.plans.at(size), pending.metadata, size, {}};
+    QStringList keys;
+    for (int result : std::as_const(pending.approved)) {
+        if (result / formatCount() != size)
+            continue;
+        made.results << result;
+        keys << outcomes[index].results[result].outputKey;
+        ++writing[keys.last()];
+    }
+    if (made.results.isEmpty())
+        return;
+    const qint64 bytes = costs.at(index).value(size);
+    turns.add(bytes, [this, index, made, keys, bytes] {
+        work->runHolding(
+            0, [this, index, made] { finish(index, made); },
+            [this, index, keys, bytes] { sizeWritten(index, keys, bytes); });
+    });
 }
 
 void BatchPipeline::sizeWritten(int index, const QStringList &outputKeys, qint64 bytes) {

@@ -131,6 +131,7 @@ class BatchPipeline : public QObject {
     void decide();
     void approve();
     void write();
+    void addSize(SizeTurns &turns, int size);
     void settle();
     void written(const QStringList &outputKeys);
     void sizeWritten(int index, const QStringList &outputKeys, qint64 bytes);

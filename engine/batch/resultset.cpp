@@ -2,6 +2,9 @@
 
 #include "batchplan.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace engine {
 
 QList<BatchSettings> sizeSettings(const BatchSettings &settings) {
@@ -86,6 +89,25 @@ qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
     for (OutputFormat format : formats)
         bytes += encodingBytes(format, result);
     return bytes;
+}
+
+QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
+                         const QList<OutputFormat> &formats, const QSize &decoded) {
+    QList<qint64> costs;
+    for (int size = 0; size < plans.size(); ++size)
+        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
+    return costs;
+}
+
+qint64 totalBytes(const QList<qint64> &costs) {
+    return std::accumulate(costs.begin(), costs.end(), qint64(0));
+}
+
+qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget) {
+    if (decode + totalBytes(costs) <= budget)
+        return totalBytes(costs);
+    return std::max(budget - decode,
+                    costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()));
 }
 
 } // namespace engine
