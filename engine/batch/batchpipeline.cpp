@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <new>
 
 namespace engine {
@@ -103,6 +104,7 @@ void BatchPipeline::start() {
     entriesBudget = memoryBudget - kept;
     costs.assign(count, QList<qint64>());
     shares.assign(count, 0);
+    decodes.assign(count, 0);
     work->setBudget(entriesBudget, [this](int index) { return bytesOf(index); });
     work->setOutOfMemory([](int) {
         SourceImage failed;
@@ -149,10 +151,10 @@ qint64 BatchPipeline::bytesOf(int index) {
     const SourceHeader &header = headers[index];
     plans[index] = sizePlans(header.fullSize, sized);
     costs[index] = sizeCosts(header, plans[index], sized, formats, fullDecode);
-    const qint64 decode =
+    decodes[index] =
         peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode);
-    shares[index] = resultsShare(costs[index], decode, entriesBudget);
-    return decode + shares[index];
+    shares[index] = resultsShare(costs[index], decodes[index], entriesBudget);
+    return decodes[index] + shares[index];
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
@@ -279,7 +281,9 @@ void BatchPipeline::settle() {
 // One job per size: its image is scaled once for all of its formats. They run
 // in turn within the photo's share, and its bytes go when the last has ended.
 void BatchPipeline::write() {
-    SizeTurns turns(shares.at(pending.index));
+    // Decoded, the photo holds its image: the rest of the decode's peak is free for them.
+    const qint64 decodeLeft = decodes.at(pending.index) - pending.image.sizeInBytes();
+    SizeTurns turns(shares.at(pending.index) + std::max<qint64>(0, decodeLeft));
     for (int size = 0; size < pending.plans.size(); ++size)
         addSize(turns, size);
     if (turns.idle())

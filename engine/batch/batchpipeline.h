@@ -163,6 +163,7 @@ class BatchPipeline : public QObject {
     QList<OutputFormat> formats;          // each size's formats
     std::vector<char> listed;             // the entry's probe still holds
     std::vector<QList<qint64>> costs;     // the bytes of each size's job
+    std::vector<qint64> decodes;          // the entry's decode peak
     std::vector<qint64> shares;           // what the entry's size jobs may hold at once
     std::map<int, SizeTurns> inTurn;      // entries whose size jobs run, by index
     qint64 entriesBudget = 0;             // the budget left for the entries
