@@ -46,7 +46,10 @@ Peak measured(const QStringList &arguments, int budgetMib) {
         dup2(nothing, 0);
         dup2(nothing, 1);
         dup2(nothing, 2);
-        setenv("RESIZER_MEMORY_BUDGET_MIB", budget.constData(), 1);
+        if (budgetMib > 0)
+            setenv("RESIZER_MEMORY_BUDGET_MIB", budget.constData(), 1);
+        else
+            unsetenv("RESIZER_MEMORY_BUDGET_MIB");
         execv(argv.front(), argv.data());
         _exit(127);
     }
@@ -135,7 +138,7 @@ void TestResizerCliBudget::peakWithinBudget_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("photos");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("budgetMib");
+    QTest::addColumn<int>("budgetMib"); // 0: the default, 1 GiB
     // A 3000 x 2000 JPEG decoded whole, 24 MB each; at half its size it is
     // decoded at its own size too.
     QTest::newRow("JPEG, whole") << "photo.jpg" << 8
@@ -147,6 +150,10 @@ void TestResizerCliBudget::peakWithinBudget_data() {
     QTest::newRow("enlarged, several sizes")
         << "small.jpg" << 2 << QStringList{"--long-edge", "4000,3900,3800,3700,3600,3500,3400,3300"}
         << 200;
+    // Ten sizes of 170 MB down to 135 MB, all at once 1.6 GB.
+    QTest::newRow("default budget, enlarged sizes")
+        << "small.jpg" << 1
+        << QStringList{"--long-edge", "8000,7900,7800,7700,7600,7500,7400,7300,7200,7100"} << 0;
     // The whole would be 300 x 4500000: only the crop is scaled.
     QTest::newRow("enlarged, cut first")
         << "strip.png" << 1 << QStringList{"--cut", "Middle", "-W", "300", "-H", "300"} << 16;
@@ -167,9 +174,9 @@ void TestResizerCliBudget::peakWithinBudget() {
     const Peak peak = measured(QStringList{"-j", "8", "-d", out} + arguments + paths, budgetMib);
     QCOMPARE(peak.status, 0);
     QVERIFY(!QDir(out).isEmpty());
-    const qint64 budget = qint64(budgetMib) << 20;
+    const qint64 budget = qint64(budgetMib > 0 ? budgetMib : 1024) << 20;
     const qint64 held = peak.resident - baseline;
-    qInfo("held %lld MiB at the most, of a budget of %d MiB", held >> 20, budgetMib);
+    qInfo("held %lld MiB at the most, of a budget of %lld MiB", held >> 20, budget >> 20);
     QVERIFY2(held <= budget + budget / 4, qPrintable(QString::number(held >> 20)));
 #endif
 }
