@@ -64,12 +64,12 @@ Peak measured(const QStringList &arguments, int budgetMib) {
 }
 #endif
 
-QString heifEncoder() {
+[[maybe_unused]] QString heifEncoder() {
     return QStandardPaths::findExecutable("heif-enc");
 }
 
 // A photo that does not compress away, so that its decode is as large as its pixels.
-QStringList copies(const QString &first, int count) {
+[[maybe_unused]] QStringList copies(const QString &first, int count) {
     QStringList paths{first};
     const QFileInfo info(first);
     for (int i = 1; i < count; ++i) {
