@@ -122,6 +122,14 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     return replace;
 }
 
+// The memory budget in MiB from RESIZER_MEMORY_BUDGET_MIB, for the tests that
+// measure it with a small one; else the engine's default.
+qint64 memoryBudget() {
+    bool ok = false;
+    const int mib = qEnvironmentVariableIntValue("RESIZER_MEMORY_BUDGET_MIB", &ok);
+    return ok && mib > 0 ? qint64(mib) << 20 : engine::defaultMemoryBudget;
+}
+
 // The window's engine, driven from this program's own event loop until it ends.
 int run(const CliOptions &options) {
     ConsoleDevice errors(stderr);
@@ -129,6 +137,7 @@ int run(const CliOptions &options) {
     engine::BatchPipeline pipeline(entriesFor(options), settingsFor(options));
     pipeline.setJobs(options.jobs);
     pipeline.setFullDecode(options.fullDecode);
+    pipeline.setMemoryBudget(memoryBudget());
     pipeline.setEventPerEntry(false);
     ProgressBar bar(stderr, int(options.photos.size()));
     const bool showBar = stderrIsTerminal();

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <new>
 
 namespace engine {
@@ -53,6 +54,20 @@ QList<ResizePlan> sizePlans(const QSize &fullSize, const QList<BatchSettings> &s
     return plans;
 }
 
+// The size of the image the size jobs are made from, as decode() decodes it.
+QSize decodedAt(const SourceHeader &header, const QList<ResizePlan> &plans, bool fullDecode) {
+    const QSize scaled = decodeSize(plans, header.fullSize);
+    return fullDecode || !reducible(scaled) ? header.fullSize : scaled;
+}
+
+QList<qint64> sizeCosts(const SourceHeader &header, const QList<ResizePlan> &plans,
+                        const QList<BatchSettings> &sized, const QList<OutputFormat> &formats,
+                        bool fullDecode) {
+    if (!header.problem.isEmpty() || !header.format)
+        return {};
+    return sizesBytes(plans, sized, formats, decodedAt(header, plans, fullDecode));
+}
+
 } // namespace
 
 QStringList sourcePaths(const QList<BatchEntry> &entries) {
@@ -87,7 +102,11 @@ void BatchPipeline::start() {
         count, [this](int index) { return decode(index); }, jobs);
     // What the photos waiting keep of their files is held too.
     const qint64 kept = KeptBytes::reserveFor(memoryBudget);
-    work->setBudget(memoryBudget - kept, [this](int index) { return bytesOf(index); });
+    entriesBudget = memoryBudget - kept;
+    costs.assign(count, QList<qint64>());
+    shares.assign(count, 0);
+    decodes.assign(count, 0);
+    work->setBudget(entriesBudget, [this](int index) { return bytesOf(index); });
     work->setOutOfMemory([](int) {
         SourceImage failed;
         failed.problem = noMemory();
@@ -110,6 +129,7 @@ void BatchPipeline::start() {
 void BatchPipeline::ended() {
     mostHeld = work->mostHeld();
     writing.clear();
+    inTurn.clear();
     emit finished();
 }
 
@@ -118,7 +138,7 @@ qint64 BatchPipeline::entryBytes(const SourceHeader &header, const BatchSettings
     const QList<BatchSettings> sized = sizeSettings(settings);
     const QList<ResizePlan> plans = sizePlans(header.fullSize, sized);
     return peakOf(header, decodeSize(plans, header.fullSize), settings.filter, fullDecode) +
-           resultsBytes(plans, sized, int(resultFormats(settings).size()));
+           totalBytes(sizeCosts(header, plans, sized, resultFormats(settings), fullDecode));
 }
 
 // On a pool thread, before the entry is decoded: the header the photo was listed
@@ -131,8 +151,11 @@ qint64 BatchPipeline::bytesOf(int index) {
     headers[index] = listed[index] ? entry.probe.header : probePhotoKept(entry.path).header;
     const SourceHeader &header = headers[index];
     plans[index] = sizePlans(header.fullSize, sized);
-    return peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode) +
-           resultsBytes(plans[index], sized, formatCount());
+    costs[index] = sizeCosts(header, plans[index], sized, formats, fullDecode);
+    decodes[index] =
+        peakOf(header, decodeSize(plans[index], header.fullSize), settings.filter, fullDecode);
+    shares[index] = resultsShare(costs[index], decodes[index], entriesBudget);
+    return decodes[index] + shares[index];
 }
 
 // On a pool thread: the source upright, already at the size it is scaled to.
@@ -272,24 +295,49 @@ void BatchPipeline::settle() {
     work->resume();
 }
 
-// One job per size: its image is scaled once for all of its formats.
+// One job per size: its image is scaled once for all of its formats. They run
+// in turn within the photo's share, and its bytes go when the last has ended.
 void BatchPipeline::write() {
+    // Decoded, the photo holds its image: the rest of the decode's peak is free for them.
+    const qint64 decodeLeft = decodes.at(pending.index) - pending.image.sizeInBytes();
+    SizeTurns turns(shares.at(pending.index) + std::max<qint64>(0, decodeLeft));
+    for (int size = 0; size < pending.plans.size(); ++size)
+        addSize(turns, size);
+    if (turns.idle())
+        return;
+    turns.keep(work->keepTaken());
+    inTurn.insert_or_assign(pending.index, std::move(turns)).first->second.startFitting();
+}
+
+void BatchPipeline::addSize(SizeTurns &turns, int size) {
     const int index = pending.index;
-    for (int size = 0; size < pending.plans.size(); ++size) {
-        Made made{pending.image, pending.plans.at(size), pending.metadata, size, {}};
-        QStringList keys;
-        for (int result : std::as_const(pending.approved)) {
-            if (result / formatCount() != size)
-                continue;
-            made.results << result;
-            keys << outcomes[index].results[result].outputKey;
-            ++writing[keys.last()];
-        }
-        if (made.results.isEmpty())
+    Made made{pending.image, pending.plans.at(size), pending.metadata, size, {}};
+    QStringList keys;
+    for (int result : std::as_const(pending.approved)) {
+        if (result / formatCount() != size)
             continue;
-        work->runBeside([this, index, made] { finish(index, made); },
-                        [this, keys] { written(keys); });
+        made.results << result;
+        keys << outcomes[index].results[result].outputKey;
+        ++writing[keys.last()];
     }
+    if (made.results.isEmpty())
+        return;
+    const qint64 bytes = costs.at(index).value(size);
+    turns.add(bytes, [this, index, made, keys, bytes] {
+        work->runHolding(
+            0, [this, index, made] { finish(index, made); },
+            [this, index, keys, bytes] { sizeWritten(index, keys, bytes); });
+    });
+}
+
+void BatchPipeline::sizeWritten(int index, const QStringList &outputKeys, qint64 bytes) {
+    SizeTurns &turns = inTurn.at(index);
+    turns.ended(bytes);
+    if (turns.idle()) {
+        work->release(turns.kept());
+        inTurn.erase(index);
+    }
+    written(outputKeys);
 }
 
 void BatchPipeline::written(const QStringList &outputKeys) {

@@ -8,6 +8,7 @@
 #include "outputfolder.h"
 #include "resize.h"
 #include "resultmetadata.h"
+#include "sizeturns.h"
 #include "sourceguard.h"
 
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <QObject>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -59,7 +61,9 @@ class BatchPipeline : public QObject {
     BatchReport report() const; // complete once finished() came
 
     // The most bytes an entry holds while in flight, from its header alone:
-    // its decode's peak (decodepeak.h), whatever the format.
+    // its decode's peak (decodepeak.h), whatever the format, and every result's
+    // images, encoders and files (resultset.h). One that does not fit in the
+    // budget holds less: its results are made in turn.
     static qint64 entryBytes(const SourceHeader &header, const BatchSettings &settings,
                              bool fullDecode);
     qint64 mostBytesInFlight() const { return mostHeld; }
@@ -131,8 +135,10 @@ class BatchPipeline : public QObject {
     void decide();
     void approve();
     void write();
+    void addSize(SizeTurns &turns, int size);
     void settle();
     void written(const QStringList &outputKeys);
+    void sizeWritten(int index, const QStringList &outputKeys, qint64 bytes);
     void ended();
     void finish(int index, const Made &made);
     void writeResults(int index, const Made &made);
@@ -160,6 +166,11 @@ class BatchPipeline : public QObject {
     QList<BatchSettings> sized;           // the settings of each size
     QList<OutputFormat> formats;          // each size's formats
     std::vector<char> listed;             // the entry's probe still holds
+    std::vector<QList<qint64>> costs;     // the bytes of each size's job
+    std::vector<qint64> decodes;          // the entry's decode peak
+    std::vector<qint64> shares;           // what the entry's size jobs may hold at once
+    std::map<int, SizeTurns> inTurn;      // entries whose size jobs run, by index
+    qint64 entriesBudget = 0;             // the budget left for the entries
     FolderCase folderCase;
     QHash<QString, int> writing; // output key -> its writes in progress
 

@@ -59,6 +59,9 @@ QImage unpadded(const QImage &decoded, const ResizePlan &plan, const BatchSettin
     const bool smart = settings.cutMethod == CutMethod::Smart && !plan.crop.isNull();
     if (!smart || decoded.isNull() || exceedsScaleLimit(plan))
         return applyResizePlan(decoded, plan, settings.filter);
+    // An enlargement shows nothing the decode does not: it is looked at as it is.
+    if (cropsFirst(plan, decoded.size()))
+        return applyResizePlan(decoded, smartPlaced(decoded, plan), settings.filter);
     // Looked at once scaled: fewer pixels than the decode, and exactly those kept.
     const QImage whole = scaledBy(decoded, plan.scaled, settings.filter);
     return applyResizePlan(whole, smartPlaced(whole, plan), settings.filter);

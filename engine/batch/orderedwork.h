@@ -106,8 +106,11 @@ template <typename Result> class OrderedWork {
     // result); it counts against the bound, and holds that item's bytes,
     // until it ends. ended() follows on the caller's thread.
     void runBeside(std::function<void()> job, std::function<void()> ended) {
-        const qint64 bytes = takenBytes;
-        takenBytes = 0;
+        runHolding(std::exchange(takenBytes, 0), std::move(job), std::move(ended));
+    }
+
+    // As runBeside, holding bytes of its own (none, or some kept), not the item's.
+    void runHolding(qint64 bytes, std::function<void()> job, std::function<void()> ended) {
         ++besides;
         onPool(std::move(job), [this, bytes, ended] {
             --besides;
@@ -115,6 +118,14 @@ template <typename Result> class OrderedWork {
             ended();
             fill();
         });
+    }
+
+    // The bytes of the item delivered last, taken from it: they stay held,
+    // past resume(), until release() is given them (for jobs made in turn).
+    qint64 keepTaken() { return std::exchange(takenBytes, 0); }
+    void release(qint64 bytes) {
+        letGo(bytes);
+        fill();
     }
 
     // Starts and delivers nothing more; done() follows when the jobs that

@@ -1,5 +1,10 @@
 #include "resultset.h"
 
+#include "batchplan.h"
+
+#include <algorithm>
+#include <numeric>
+
 namespace engine {
 
 QList<BatchSettings> sizeSettings(const BatchSettings &settings) {
@@ -20,10 +25,11 @@ QList<OutputFormat> resultFormats(const BatchSettings &settings) {
     return settings.formats.isEmpty() ? QList<OutputFormat>{settings.format} : settings.formats;
 }
 
+// A crop cut before its enlargement needs the photo as it is, no more.
 QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize) {
     QSize largest(0, 0), cover(0, 0);
     for (const ResizePlan &plan : plans) {
-        const QSize &scaled = plan.scaled;
+        const QSize &scaled = cropsFirst(plan, fullSize) ? fullSize : plan.scaled;
         if (qint64(scaled.width()) * scaled.height() > qint64(largest.width()) * largest.height())
             largest = scaled;
         cover = cover.expandedTo(scaled);
@@ -39,23 +45,69 @@ qint64 pixelBytes(const QSize &size) {
     return qint64(size.width()) * size.height() * 4;
 }
 
+// What an encoder holds beside the result's pixels, with the file it makes and
+// that file with the metadata, in the result's pixel bytes: measured on a
+// 24-megapixel result, libjpeg well under one, libwebp half, libheif's AV1
+// encoder five; the rest is margin.
+qint64 encodingBytes(OutputFormat format, qint64 pixels) {
+    switch (format) {
+    case OutputFormat::Avif:
+        return 6 * pixels;
+    case OutputFormat::WebP:
+        return 2 * pixels;
+    case OutputFormat::Jpeg:
+        break;
+    }
+    return pixels;
+}
+
+// The images one size's job makes before it encodes: the whole scaled from the
+// decode unless it is the decode itself, its crop, or the crop alone when it is
+// cut first (with the decode's copy in the filter's format); a copy that takes
+// the density, and the padded canvas.
+qint64 madeBytes(const ResizePlan &plan, const BatchSettings &size, const QSize &decoded) {
+    const qint64 result = pixelBytes(resultSize(plan));
+    qint64 bytes = cropsFirst(plan, decoded) ? 2 * result + pixelBytes(decoded)
+                   : plan.crop.isNull()      ? 0
+                                             : result;
+    if (!cropsFirst(plan, decoded) && plan.scaled != decoded)
+        bytes += pixelBytes(plan.scaled);
+    if (size.density > 0)
+        bytes += result;
+    if (size.pad.isValid() && size.sizeRule == SizeRule::Box)
+        bytes += pixelBytes(QSize(size.width, size.height));
+    return bytes;
+}
+
 } // namespace
 
-qint64 resultsBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
-                    int formats) {
-    const bool several = plans.size() * formats > 1;
-    qint64 bytes = 0;
-    for (int i = 0; i < plans.size(); ++i) {
-        const ResizePlan &plan = plans.at(i);
-        const BatchSettings &size = sized.at(i);
-        const qint64 cropped = pixelBytes(plan.crop.isNull() ? plan.scaled : plan.crop.size());
-        // An encoded file is taken as large as its pixels: a bound, never reached.
-        if (several)
-            bytes += pixelBytes(plan.scaled) + cropped + cropped * formats;
-        if (size.pad.isValid())
-            bytes += pixelBytes(QSize(size.width, size.height));
-    }
+qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
+                 const QList<OutputFormat> &formats, const QSize &decoded) {
+    const bool padded = size.pad.isValid() && size.sizeRule == SizeRule::Box;
+    const qint64 result = pixelBytes(padded ? QSize(size.width, size.height) : resultSize(plan));
+    qint64 bytes = madeBytes(plan, size, decoded);
+    for (OutputFormat format : formats)
+        bytes += encodingBytes(format, result);
     return bytes;
+}
+
+QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
+                         const QList<OutputFormat> &formats, const QSize &decoded) {
+    QList<qint64> costs;
+    for (int size = 0; size < plans.size(); ++size)
+        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
+    return costs;
+}
+
+qint64 totalBytes(const QList<qint64> &costs) {
+    return std::accumulate(costs.begin(), costs.end(), qint64(0));
+}
+
+qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget) {
+    if (decode + totalBytes(costs) <= budget)
+        return totalBytes(costs);
+    return std::max(budget - decode,
+                    costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()));
 }
 
 } // namespace engine

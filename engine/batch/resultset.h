@@ -20,12 +20,22 @@ QList<OutputFormat> resultFormats(const BatchSettings &settings);
 
 // The size the photo is decoded at for plans: the largest scaled size when it
 // covers the others (so one result decodes as it always did), else the photo's
-// own shape covering them all.
+// own shape covering them all. A crop that enlarges counts as the photo itself.
 QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize);
 
-// What a photo's results hold beyond its decode's peak, which counts one result:
-// with several, every size's image and its crop, and every encoded file, at once;
-// a padded result's canvas in any case.
-qint64 resultsBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized, int formats);
+// The most one size's job holds beside the decode it is made from (of size
+// decoded): the images it makes, and each format's encoder with its file.
+qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
+                 const QList<OutputFormat> &formats, const QSize &decoded);
+
+// sizeBytes() of every size's plan.
+QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
+                         const QList<OutputFormat> &formats, const QSize &decoded);
+qint64 totalBytes(const QList<qint64> &costs);
+
+// What a photo's size jobs may hold at once beside its decode: all of them
+// when they fit in the budget with it, else as many as fit in turn, and at
+// least the largest.
+qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget);
 
 } // namespace engine

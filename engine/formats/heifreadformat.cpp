@@ -18,7 +18,9 @@ bool HeifReadFormat::recognises(const QByteArray &head) const {
 SourceHeader HeifReadFormat::probe(QIODevice *device) const {
     const HeifFrame frame = readHeifFrame(device->readAll());
     SourceHeader header = sized(frame.uprightSize, QImageIOHandler::TransformationNone);
-    header.decoderBytes = frame.planeBytes;
+    // libde265's picture, libheif's copy and its conversion's: measured 11.5
+    // bytes a pixel for a whole 4:2:0 decode, the RGBA image and file included.
+    header.decoderBytes = 3 * frame.planeBytes;
     header.alpha = frame.alpha;
     return header;
 }

@@ -7,6 +7,7 @@
 
 #include <QColorSpace>
 #include <QtGlobal>
+#include <QtMath>
 
 #include <cstring>
 
@@ -36,6 +37,9 @@ int cropOffset(CutMethod cutMethod, int spare) {
     }
     return 0;
 }
+
+// Up to this many pixels an enlarged whole is made and cut, as it always was.
+constexpr qint64 largeWhole = 4'000'000;
 
 bool grows(const QSize &scaled, const QSize &source) {
     return scaled.width() > source.width() || scaled.height() > source.height();
@@ -114,7 +118,15 @@ int randomOffset(int draw, int spare) {
 }
 
 bool exceedsScaleLimit(const ResizePlan &plan) {
-    return qint64(plan.scaled.width()) * plan.scaled.height() > maxScaledPixels;
+    return plan.crop.isNull() &&
+           qint64(plan.scaled.width()) * plan.scaled.height() > maxScaledPixels;
+}
+
+bool cropsFirst(const ResizePlan &plan, const QSize &decoded) {
+    const qint64 whole = qint64(plan.scaled.width()) * plan.scaled.height();
+    const qint64 crop = qint64(plan.crop.width()) * plan.crop.height();
+    return !plan.crop.isNull() && grows(plan.scaled, decoded) && whole > 4 * crop &&
+           whole > largeWhole;
 }
 
 QImage scaledBy(const QImage &image, const QSize &size, ResizeFilter filter) {
@@ -147,9 +159,48 @@ QImage croppedFrom(const QImage &image, const QRect &crop) {
     return cropped;
 }
 
+namespace {
+
+// The crop's part of the decoded image, in its pixels.
+QRectF sourceArea(const QSize &decoded, const ResizePlan &plan) {
+    const double x = double(decoded.width()) / plan.scaled.width();
+    const double y = double(decoded.height()) / plan.scaled.height();
+    const QRect &crop = plan.crop;
+    return QRectF(crop.x() * x, crop.y() * y, crop.width() * x, crop.height() * y);
+}
+
+// Qt's scaling takes no fractional area: the whole pixels around it, one more
+// on every side for the filter, are scaled at the plan's scale and then cut.
+QImage smoothCropFirst(const QImage &decoded, const ResizePlan &plan) {
+    const QRectF area = sourceArea(decoded.size(), plan);
+    const QRect region = area.toAlignedRect().adjusted(-1, -1, 1, 1) & decoded.rect();
+    const double x = double(plan.scaled.width()) / decoded.width();
+    const double y = double(plan.scaled.height()) / decoded.height();
+    const QPoint origin(qFloor(region.x() * x), qFloor(region.y() * y));
+    const QSize size(qCeil((region.x() + region.width()) * x) - origin.x(),
+                     qCeil((region.y() + region.height()) * y) - origin.y());
+    const QImage scaled =
+        decoded.copy(region).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        return scaled;
+    return croppedFrom(scaled, plan.crop.translated(-origin) & scaled.rect());
+}
+
+// An enlarging crop is cut from the decoded image before it is scaled: the
+// whole would hold the square of the scale times the photo, and show no more.
+QImage cropFirst(const QImage &decoded, const ResizePlan &plan, ResizeFilter filter) {
+    if (filter == ResizeFilter::Lanczos)
+        return lanczosScaled(decoded, plan.crop.size(), sourceArea(decoded.size(), plan));
+    return smoothCropFirst(decoded, plan);
+}
+
+} // namespace
+
 QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan, ResizeFilter filter) {
     if (decoded.isNull() || plan.scaled.isEmpty() || exceedsScaleLimit(plan))
         return QImage();
+    if (cropsFirst(plan, decoded.size()))
+        return cropFirst(decoded, plan, filter);
     const QImage scaled = scaledBy(decoded, plan.scaled, filter);
     if (plan.crop.isNull() || scaled.isNull())
         return scaled;

@@ -43,11 +43,19 @@ int randomOffset(int draw, int spare);
 // largest target there is); a thin strip expanded to a box would need more.
 constexpr qint64 maxScaledPixels = qint64(32000) * 32000;
 
+// Only a plan without a crop makes the whole: a crop of an enlargement is cut first.
 bool exceedsScaleLimit(const ResizePlan &plan);
 
+// The plan's crop is cut from an image of size decoded before it is scaled:
+// the plan enlarges it, and the whole would be large, four times the crop and
+// more. Lanczos then gives the same pixels up to rounding, Qt's smooth scaling
+// pixels near them (its steps start at the part's edge).
+bool cropsFirst(const ResizePlan &plan, const QSize &decoded);
+
 // decoded may be smaller than the source the plan was made for (a reduced
-// decode); it is scaled with filter to exactly plan.scaled, then cropped. A
-// null image for an invalid plan or one that exceeds the scale limit.
+// decode); it is scaled with filter to exactly plan.scaled, then cropped, or,
+// when the plan crops first, only the crop's part is scaled. A null image for
+// an invalid plan or one that exceeds the scale limit.
 QImage applyResizePlan(const QImage &decoded, const ResizePlan &plan,
                        ResizeFilter filter = ResizeFilter::Smooth);
 

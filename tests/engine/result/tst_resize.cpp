@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -86,7 +87,9 @@ class TestResize : public QObject {
     void randomOffsetsStayWithinSpare();
     void randomSequenceFollowsSeed();
     void randomOffsetFormula();
-    void oversizedScaleRefused();
+    void oversizedScaleCropsFirst();
+    void enlargingCropCutFirst_data();
+    void enlargingCropCutFirst();
     void lanczosKeepsFlatFlat_data();
     void lanczosKeepsFlatFlat();
     void lanczosDoesNotAlias_data();
@@ -337,15 +340,73 @@ void TestResize::randomOffsetFormula() {
     QCOMPARE(engine::randomOffset(32767, 0), 0);
 }
 
-void TestResize::oversizedScaleRefused() {
-    // A strip one pixel high, expanded to fill a box, before any allocation.
+// A strip one pixel high expanded to fill a box: the whole would have billions
+// of pixels, the crop cut first has the box's, of the source pixel it shows.
+void TestResize::oversizedScaleCropsFirst() {
     const QSize strip(65000, 1);
-    const ResizePlan plan = engine::planResize(strip, 32000, 32000, true, CutMethod::Middle);
-    QCOMPARE(plan.scaled, QSize(2080000000, 32000));
-    QVERIFY(engine::exceedsScaleLimit(plan));
-    QVERIFY(engine::applyResizePlan(QImage(strip, QImage::Format_RGB32), plan).isNull());
+    QImage source(strip, QImage::Format_RGB32);
+    source.fill(QColor(40, 160, 90));
+    const ResizePlan plan = engine::planResize(strip, 300, 300, true, CutMethod::Middle);
+    QCOMPARE(plan.scaled, QSize(19500000, 300));
+    QVERIFY(!engine::exceedsScaleLimit(plan));
+    for (const ResizeFilter filter : {ResizeFilter::Lanczos, ResizeFilter::Smooth}) {
+        const QImage result = engine::applyResizePlan(source, plan, filter);
+        QCOMPARE(result.size(), QSize(300, 300));
+        QCOMPARE(result.pixelColor(150, 150), QColor(40, 160, 90));
+    }
     QVERIFY(!engine::exceedsScaleLimit(
         engine::planResize(strip, 32000, 32000, false, CutMethod::Without)));
+}
+
+// An enlarging crop scaled alone shows what the whole scaled and then cut
+// shows: Lanczos the same bytes up to rounding, Qt's scaling of the part near
+// them (its steps start at the part's edge).
+void TestResize::enlargingCropCutFirst_data() {
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<CutMethod>("cut");
+    QTest::addColumn<ResizeFilter>("filter");
+    QTest::addColumn<bool>("first");    // cut before it is scaled
+    QTest::addColumn<int>("tolerance"); // per channel
+    QTest::newRow("thin strip, Lanczos") << QSize(16, 1000) << QSize(300, 300) << CutMethod::Middle
+                                         << ResizeFilter::Lanczos << true << 1;
+    QTest::newRow("photo, Lanczos, End") << QSize(40, 30) << QSize(3000, 300) << CutMethod::End
+                                         << ResizeFilter::Lanczos << true << 1;
+    QTest::newRow("thin strip, Smooth") << QSize(16, 1000) << QSize(300, 300) << CutMethod::Middle
+                                        << ResizeFilter::Smooth << true << 16;
+    QTest::newRow("photo, Smooth, Begin") << QSize(40, 30) << QSize(3000, 300) << CutMethod::Begin
+                                          << ResizeFilter::Smooth << true << 16;
+    QTest::newRow("ordinary enlargement, Smooth")
+        << QSize(40, 30) << QSize(150, 90) << CutMethod::Middle << ResizeFilter::Smooth << false
+        << 0;
+}
+
+void TestResize::enlargingCropCutFirst() {
+    QFETCH(QSize, source);
+    QFETCH(QSize, box);
+    QFETCH(CutMethod, cut);
+    QFETCH(ResizeFilter, filter);
+    QFETCH(bool, first);
+    QFETCH(int, tolerance);
+    QImage image(source, QImage::Format_RGB32);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x * y * 11) % 256));
+    const ResizePlan plan =
+        engine::planResize(source, box.width(), box.height(), true, cut, false, filter);
+    QCOMPARE(engine::cropsFirst(plan, source), first);
+    const QImage made = engine::applyResizePlan(image, plan, filter);
+    const QImage whole = engine::scaledBy(image, plan.scaled, filter).copy(plan.crop);
+    QCOMPARE(made.size(), box);
+    int most = 0;
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            const QRgb a = made.pixel(x, y), b = whole.pixel(x, y);
+            most = std::max({most, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                             qAbs(qBlue(a) - qBlue(b))});
+        }
+    }
+    QVERIFY2(most <= tolerance, qPrintable(QString::number(most)));
 }
 
 // Every tap weighs a pixel of one value: any weight lost or doubled at the
