@@ -1,13 +1,17 @@
 #pragma once
 
+#include "batchoutcome.h"
+#include "batchplanning.h"
 #include "batchreport.h"
 #include "batchsettings.h"
-#include "foldercase.h"
 #include "imagesource.h"
 #include "memorybudget.h"
 #include "outputfolder.h"
+#include "overwritedecision.h"
 #include "resize.h"
 #include "resultmetadata.h"
+#include "resultnaming.h"
+#include "resultwriting.h"
 #include "sizeturns.h"
 #include "sourceguard.h"
 
@@ -65,7 +69,9 @@ class BatchPipeline : public QObject {
     // images, encoders and files (resultset.h). One that does not fit in the
     // budget holds less: its results are made in turn.
     static qint64 entryBytes(const SourceHeader &header, const BatchSettings &settings,
-                             bool fullDecode);
+                             bool fullDecode) {
+        return BatchPlanning::entryBytes(header, settings, fullDecode);
+    }
     qint64 mostBytesInFlight() const { return mostHeld; }
 
   public slots:
@@ -84,27 +90,7 @@ class BatchPipeline : public QObject {
     void finished();
 
   private:
-    // One result of an entry: a size in a format.
-    struct ResultOutcome {
-        bool written = false;
-        bool declined = false;
-        bool replacing = false; // the answer let it replace the file there
-        QString output;
-        QString outputKey; // output as its folder compares names
-        QString failure;
-        QStringList leftOut; // of the photo's metadata, in the result written
-        QSize size;
-        qint64 bytes = 0;
-        int sameAs = -1; // an earlier result of the photo that took the same name
-    };
-
-    struct Outcome {
-        bool taken = false;
-        QString damage;
-        QString warning; // written, with a word on how it was read
-        QString failure; // the photo's own: nothing was made of it
-        std::vector<ResultOutcome> results;
-    };
+    using Made = ResultWriting::Made;
 
     // The entry taken and its results waiting for their writes to be decided,
     // one after the other.
@@ -112,41 +98,19 @@ class BatchPipeline : public QObject {
         int index = -1;
         QImage image;
         QList<ResizePlan> plans; // one per size
-        int next = 0;            // the result being decided
-        bool asking = false;
-        QList<int> approved;
+        OverwriteDecision decision;
         std::shared_ptr<const PhotoMetadata> metadata;
     };
 
-    // What one size's results are made from, on the pool thread that makes them.
-    struct Made {
-        QImage image;
-        ResizePlan plan;
-        std::shared_ptr<const PhotoMetadata> metadata;
-        int size = 0;
-        QList<int> results;
-    };
-
-    qint64 bytesOf(int index);
-    SourceImage decode(int index);
+    void startWork();
     void takeUp(int index, const SourceImage &source);
-    void nameResults(int index, const QList<ResizePlan> &plans);
-    QString claim(int index, const QString &outputKey);
     void decide();
-    void approve();
     void write();
     void addSize(SizeTurns &turns, int size);
     void settle();
     void written(const QStringList &outputKeys);
     void sizeWritten(int index, const QStringList &outputKeys, qint64 bytes);
     void ended();
-    void finish(int index, const Made &made);
-    void writeResults(int index, const Made &made);
-    void writeResult(int index, int result, const QImage &image, const Made &made);
-    QDateTime resultDate(int index) const;
-    QString resultName(int index, int result, const QList<ResizePlan> &plans) const;
-    PhotoResults photoResults(int index) const;
-    void addOutcome(int index, BatchReport &report) const;
     int formatCount() const { return int(formats.size()); }
 
     QList<BatchEntry> entries;
@@ -160,27 +124,18 @@ class BatchPipeline : public QObject {
     std::function<bool()> cancelCheck;
     bool eventPerEntry = true;
     bool cancelled = false;
-    std::vector<Outcome> outcomes;        // one per entry; pool jobs write only their own
-    std::vector<SourceHeader> headers;    // the entry's probe, or read before the decode by its job
-    std::vector<QList<ResizePlan>> plans; // one per size, made once with the header
-    QList<BatchSettings> sized;           // the settings of each size
-    QList<OutputFormat> formats;          // each size's formats
-    std::vector<char> listed;             // the entry's probe still holds
-    std::vector<QList<qint64>> costs;     // the bytes of each size's job
-    std::vector<qint64> decodes;          // the entry's decode peak
-    std::vector<qint64> shares;           // what the entry's size jobs may hold at once
-    std::map<int, SizeTurns> inTurn;      // entries whose size jobs run, by index
-    qint64 entriesBudget = 0;             // the budget left for the entries
-    FolderCase folderCase;
-    QHash<QString, int> writing; // output key -> its writes in progress
+    std::vector<BatchOutcome> outcomes; // one per entry; pool jobs write only their own
+    QList<BatchSettings> sized;         // the settings of each size
+    QList<OutputFormat> formats;        // each size's formats
+    std::map<int, SizeTurns> inTurn;    // entries whose size jobs run, by index
+    QHash<QString, int> writing;        // output key -> its writes in progress
 
-    QHash<QString, int> claimed;          // output key -> the entry whose result has that name
     std::unique_ptr<OutputFolder> folder; // the run's, opened as it starts
+    std::unique_ptr<BatchPlanning> planning;
+    std::unique_ptr<ResultNaming> naming;
+    std::unique_ptr<ResultWriting> writer;
     Pending pending;
     std::unique_ptr<OrderedWork<SourceImage>> work; // last: its jobs end first
 };
-
-// The size a source of fullSize is scaled to before any crop (batchPlan's).
-QSize plannedScale(const QSize &fullSize, const BatchSettings &settings);
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batchoutcome.h"
 #include "outputformat.h"
 
 #include <QList>
@@ -54,6 +55,10 @@ class BatchReport {
     // The end-of-run message: how many and which, each with its reason, then the
     // warnings; empty when the run had neither.
     QString summary() const;
+
+    // Counts the photo and its results in, each of them in formats' order.
+    void add(const QString &source, const BatchOutcome &outcome,
+             const QList<OutputFormat> &formats);
 };
 
 } // namespace engine
