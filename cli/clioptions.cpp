@@ -182,7 +182,7 @@ QString numbersProblem(const QCommandLineParser &parser, CliOptions *options) {
     const QString sides = sideListProblem(parser, options);
     if (!sides.isEmpty())
         return sides;
-    if (!readNumber(parser, QStringLiteral("quality"), 1, 100, &options->quality))
+    if (!readNumber(parser, QStringLiteral("quality"), 1, 100, &options->settings.quality))
         return cli::tr("--quality must be a whole number from 1 to 100");
     if (!readNumber(parser, QStringLiteral("jobs"), 1, 256, &options->jobs))
         return cli::tr("--jobs must be a whole number from 1 to 256");
@@ -218,7 +218,7 @@ QString overwriteProblem(const QCommandLineParser &parser, bool stdinIsTerminal,
 QString filterProblem(const QCommandLineParser &parser, CliOptions *options) {
     const QString filter = parser.value(QStringLiteral("filter")).toLower();
     if (filter == QLatin1String("smooth"))
-        options->filter = engine::ResizeFilter::Smooth;
+        options->settings.filter = engine::ResizeFilter::Smooth;
     else if (parser.isSet(QStringLiteral("filter")) && filter != QLatin1String("lanczos"))
         return cli::tr("--filter must be lanczos or smooth");
     return QString();
@@ -228,13 +228,13 @@ QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (parser.isSet(QStringLiteral("keep-aspect")) &&
         parser.isSet(QStringLiteral("no-keep-aspect")))
         return cli::tr("--keep-aspect and --no-keep-aspect exclude each other");
-    options->keepAspect = !parser.isSet(QStringLiteral("no-keep-aspect"));
+    options->settings.keepAspect = !parser.isSet(QStringLiteral("no-keep-aspect"));
     if (parser.isSet(QStringLiteral("cut")) &&
-        !readCutMethod(parser.value(QStringLiteral("cut")), &options->cutMethod))
+        !readCutMethod(parser.value(QStringLiteral("cut")), &options->settings.cutMethod))
         return cli::tr("--cut must be one of Without, Begin, Middle, End, Random, Smart");
     if (parser.isSet(QStringLiteral("format")))
-        options->nameTemplate = parser.value(QStringLiteral("format"));
-    options->stripMetadata = parser.isSet(QStringLiteral("strip-metadata"));
+        options->settings.nameTemplate = parser.value(QStringLiteral("format"));
+    options->settings.keepMetadata = !parser.isSet(QStringLiteral("strip-metadata"));
     options->fullDecode = parser.isSet(QStringLiteral("full-decode"));
     return filterProblem(parser, options);
 }
@@ -257,17 +257,17 @@ bool readList(const QString &path, QStringList *photos) {
 }
 
 QString resultProblem(const QCommandLineParser &parser, CliOptions *options) {
-    options->formats = {options->format};
+    options->settings.formats = {options->settings.format};
     const QString problem = formatListProblem(parser, options);
     if (!problem.isEmpty())
         return problem;
-    options->shrinkOnly = parser.isSet(QStringLiteral("shrink-only"));
-    options->keepDate = parser.isSet(QStringLiteral("keep-date"));
-    options->stripLocation = parser.isSet(QStringLiteral("strip-location"));
+    options->settings.shrinkOnly = parser.isSet(QStringLiteral("shrink-only"));
+    options->settings.keepDate = parser.isSet(QStringLiteral("keep-date"));
+    options->settings.stripLocation = parser.isSet(QStringLiteral("strip-location"));
     if (!parser.isSet(QStringLiteral("max-size")))
         return QString();
-    options->maxBytes = parseByteSize(parser.value(QStringLiteral("max-size")));
-    if (options->maxBytes <= 0)
+    options->settings.maxBytes = parseByteSize(parser.value(QStringLiteral("max-size")));
+    if (options->settings.maxBytes <= 0)
         return cli::tr("--max-size must be a size such as 250k, 1.5M or 80000 (bytes)");
     return QString();
 }
@@ -331,17 +331,25 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
             single << photo.photo;
     }
     const QString dir = parser.value(QStringLiteral("dir"));
-    options->directory =
+    options->settings.directory =
         parser.isSet(QStringLiteral("dir")) ? dir : engine::defaultOutputFolder(single);
-    if (!QFileInfo(options->directory).isDir())
+    if (!QFileInfo(options->settings.directory).isDir())
         return cli::tr("the output folder %1 does not exist")
-            .arg(ConsoleDevice::printedName(options->directory));
+            .arg(ConsoleDevice::printedName(options->settings.directory));
     for (const Found &photo : found)
         options->outputFolders << outputFolder(photo, dir);
     return QString();
 }
 
 } // namespace
+
+engine::BatchSettings cliSettings() {
+    engine::BatchSettings settings;
+    settings.width = settings.height = 150;
+    settings.filter = engine::ResizeFilter::Lanczos;
+    settings.nameTemplate = QStringLiteral("%filename%_%width%x%height%");
+    return settings;
+}
 
 CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
     QCommandLineParser parser;
@@ -365,7 +373,7 @@ CliOptions parseCliOptions(const QStringList &arguments, bool stdinIsTerminal) {
         problem = choicesProblem(parser, &options);
     QList<double> ruleValues;
     if (problem.isEmpty())
-        problem = sizeRuleProblem(parser, &options.sizeRule, &ruleValues);
+        problem = sizeRuleProblem(parser, &options.settings.sizeRule, &ruleValues);
     if (!ruleValues.isEmpty())
         setRuleSizes(ruleValues, &options);
     if (problem.isEmpty())

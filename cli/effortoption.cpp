@@ -43,19 +43,20 @@ void addEffortOption(QCommandLineParser &parser) {
 QString effortProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (!parser.isSet(QStringLiteral("effort")))
         return QString();
-    if (!anyTakesEffort(options->formats))
+    if (!anyTakesEffort(options->settings.formats))
         return cli::tr("--effort needs --output-format webp or avif: jpeg takes no effort");
     bool ok = false;
     const int effort = parser.value(QStringLiteral("effort")).toInt(&ok);
-    const engine::WriteFormat *format = ok ? refusing(options->formats, effort) : nullptr;
+    const engine::WriteFormat *format = ok ? refusing(options->settings.formats, effort) : nullptr;
     if (!ok || format) {
-        const engine::WriteFormat &shown = format ? *format : *refusing(options->formats, -1);
+        const engine::WriteFormat &shown =
+            format ? *format : *refusing(options->settings.formats, -1);
         const engine::EffortScale scale = shown.effortScale();
         return cli::tr("--effort must be a whole number from %1 to %2 for %3")
             .arg(scale.lowest)
             .arg(scale.highest)
             .arg(shown.keyword());
     }
-    options->effort = effort;
+    options->settings.effort = effort;
     return QString();
 }

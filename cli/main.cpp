@@ -32,7 +32,7 @@ QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
     // header and the metadata then come from that read; a folder walk's header
     // is kept. The batch probes the rest itself, just before their decode, and
     // keeps the bytes it read for it: each photo is then opened once.
-    const bool hash = options.nameTemplate.contains(QLatin1String("%hash%"));
+    const bool hash = options.settings.nameTemplate.contains(QLatin1String("%hash%"));
     if (!hash && options.headers.isEmpty())
         return entries;
     QtConcurrent::blockingMap(entries, [&options, hash](engine::BatchEntry &entry) {
@@ -46,31 +46,12 @@ QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
 }
 
 engine::BatchSettings settingsFor(const CliOptions &options) {
-    engine::BatchSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
-    settings.keepAspect = options.keepAspect;
-    settings.cutMethod = options.cutMethod;
-    settings.sizeRule = options.sizeRule;
-    settings.sizeValue = options.sizeValue;
-    settings.directory = options.directory;
-    settings.nameTemplate = options.nameTemplate;
-    settings.quality = options.quality;
-    settings.effort = options.effort;
-    settings.keepMetadata = !options.stripMetadata;
-    settings.shrinkOnly = options.shrinkOnly;
-    settings.maxBytes = options.maxBytes;
-    settings.keepDate = options.keepDate;
-    settings.stripLocation = options.stripLocation;
-    settings.filter = options.filter;
-    settings.format = options.format;
+    engine::BatchSettings settings = options.settings;
     // One size and one format are the settings' own, as before lists.
-    if (options.sizes.size() > 1)
-        settings.sizes = options.sizes;
-    if (options.formats.size() > 1)
-        settings.formats = options.formats;
-    settings.pad = options.pad;
-    settings.density = options.density;
+    if (settings.sizes.size() <= 1)
+        settings.sizes.clear();
+    if (settings.formats.size() <= 1)
+        settings.formats.clear();
     // Two photos' results of one name are refused before the run; any the
     // check could not foresee are refused as they come.
     settings.distinctNames = true;

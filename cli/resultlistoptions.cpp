@@ -27,9 +27,9 @@ bool readSides(const QString &text, QList<int> *sides) {
 // A name as the template makes it for one result, with what differs between a
 // photo's results filled in; the photo's own placeholders are left as they are.
 QString nameKey(const CliOptions &options, int size, int result, engine::OutputFormat format) {
-    QString key = options.nameTemplate;
-    const bool box = options.sizeRule == engine::SizeRule::Box;
-    const engine::ResultSize &sized = options.sizes.at(size);
+    QString key = options.settings.nameTemplate;
+    const bool box = options.settings.sizeRule == engine::SizeRule::Box;
+    const engine::ResultSize &sized = options.settings.sizes.at(size);
     // Different rule values give a result different in at least one side; a
     // photo that shrink-only keeps whole is found only when it is read.
     const QString rule = QStringLiteral("<%1>").arg(sized.value);
@@ -46,9 +46,9 @@ QString nameKey(const CliOptions &options, int size, int result, engine::OutputF
 QString resultPath(const CliOptions &options, int photo, int size, engine::OutputFormat format,
                    int count) {
     const QDateTime now(QDate(2000, 1, 1), QTime(0, 0));
-    const engine::ResultSize &sized = options.sizes.at(size);
-    QString nameTemplate = options.nameTemplate;
-    if (options.sizeRule != engine::SizeRule::Box) {
+    const engine::ResultSize &sized = options.settings.sizes.at(size);
+    QString nameTemplate = options.settings.nameTemplate;
+    if (options.settings.sizeRule != engine::SizeRule::Box) {
         nameTemplate.replace(QLatin1String("%width%"),
                              QStringLiteral("<width for %1>").arg(sized.value));
         nameTemplate.replace(QLatin1String("%height%"),
@@ -57,7 +57,7 @@ QString resultPath(const CliOptions &options, int photo, int size, engine::Outpu
     nameTemplate.replace(QLatin1String("%hash%"), QStringLiteral("<photo %1>").arg(photo));
     const QString folder = options.outputFolders.value(photo);
     const QString path =
-        engine::formedFileName(folder.isEmpty() ? options.directory : folder, nameTemplate,
+        engine::formedFileName(folder.isEmpty() ? options.settings.directory : folder, nameTemplate,
                                QFileInfo(options.photos.at(photo)).fileName(), sized.width,
                                sized.height, QString(), now, count, format);
     return QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(path)).absoluteFilePath());
@@ -78,7 +78,7 @@ QString sidesProblem(const QCommandLineParser &parser, const QString &name, QLis
 } // namespace
 
 QString sideListProblem(const QCommandLineParser &parser, CliOptions *options) {
-    QList<int> widths{options->width}, heights{options->height};
+    QList<int> widths{options->settings.width}, heights{options->settings.height};
     QString problem = sidesProblem(parser, QStringLiteral("width"), &widths);
     if (problem.isEmpty())
         problem = sidesProblem(parser, QStringLiteral("height"), &heights);
@@ -93,26 +93,26 @@ QString sideListProblem(const QCommandLineParser &parser, CliOptions *options) {
         return cli::tr("--width has %1 sizes and --height %2; they pair up by position")
             .arg(widths.size())
             .arg(heights.size());
-    options->width = widths.first();
-    options->height = heights.first();
-    options->sizes.clear();
+    options->settings.width = widths.first();
+    options->settings.height = heights.first();
+    options->settings.sizes.clear();
     for (int i = 0; i < widths.size(); ++i)
-        options->sizes << engine::ResultSize{widths.at(i), heights.at(i), 0};
+        options->settings.sizes << engine::ResultSize{widths.at(i), heights.at(i), 0};
     return QString();
 }
 
 void setRuleSizes(const QList<double> &values, CliOptions *options) {
-    options->sizeValue = values.first();
-    options->sizes.clear();
+    options->settings.sizeValue = values.first();
+    options->settings.sizes.clear();
     for (double value : values)
-        options->sizes << engine::ResultSize{0, 0, value};
+        options->settings.sizes << engine::ResultSize{0, 0, value};
 }
 
 // A format this build or machine cannot write is refused before anything is.
 QString formatListProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (!parser.isSet(QStringLiteral("output-format")))
         return QString();
-    options->formats.clear();
+    options->settings.formats.clear();
     for (const QString &item : parser.value(QStringLiteral("output-format")).split(',')) {
         const engine::WriteFormat *named = engine::writeFormatNamed(item.trimmed().toLower());
         if (!named)
@@ -121,26 +121,26 @@ QString formatListProblem(const QCommandLineParser &parser, CliOptions *options)
         const QString unavailable = engine::formatUnavailable(named->id());
         if (!unavailable.isEmpty())
             return cli::tr("--output-format %1: %2").arg(item.trimmed(), unavailable);
-        if (options->formats.contains(named->id()))
+        if (options->settings.formats.contains(named->id()))
             return cli::tr("--output-format names %1 twice").arg(item.trimmed());
-        options->formats << named->id();
+        options->settings.formats << named->id();
     }
-    options->format = options->formats.first();
+    options->settings.format = options->settings.formats.first();
     return QString();
 }
 
 QString nameClashProblem(const CliOptions &options) {
     QHash<QString, QString> taken; // name -> the result that has it
     int result = 0;
-    for (int size = 0; size < options.sizes.size(); ++size) {
-        for (engine::OutputFormat format : options.formats) {
+    for (int size = 0; size < options.settings.sizes.size(); ++size) {
+        for (engine::OutputFormat format : options.settings.formats) {
             const QString key = nameKey(options, size, result++, format);
             const QString which =
                 cli::tr("size %1 as %2").arg(size + 1).arg(engine::formatSuffix(format));
             if (taken.contains(key))
                 return cli::tr("--format %1 gives two results of a photo the same name "
                                "(%2 and %3); add %width% or %height%")
-                    .arg(options.nameTemplate, taken.value(key), which);
+                    .arg(options.settings.nameTemplate, taken.value(key), which);
             taken.insert(key, which);
         }
     }
@@ -153,8 +153,8 @@ QString photoNameClashProblem(const CliOptions &options) {
     QHash<QString, int> taken; // path as its folder compares names -> the photo
     int count = 0;
     for (int photo = 0; photo < options.photos.size(); ++photo) {
-        for (int size = 0; size < options.sizes.size(); ++size) {
-            for (engine::OutputFormat format : options.formats) {
+        for (int size = 0; size < options.settings.sizes.size(); ++size) {
+            for (engine::OutputFormat format : options.settings.formats) {
                 const QString path = resultPath(options, photo, size, format, ++count);
                 const QString key = folderCase.key(path);
                 const int other = taken.value(key, photo);
@@ -171,10 +171,10 @@ QString photoNameClashProblem(const CliOptions &options) {
 }
 
 QString templateClimbProblem(const CliOptions &options) {
-    const QString parts = QDir::fromNativeSeparators(options.nameTemplate.simplified());
+    const QString parts = QDir::fromNativeSeparators(options.settings.nameTemplate.simplified());
     if (!parts.split(QLatin1Char('/')).contains(QLatin1String("..")))
         return QString();
     return cli::tr("--format %1 climbs out of the output folder with ..; a subfolder such as "
                    "web/%filename% is allowed")
-        .arg(options.nameTemplate);
+        .arg(options.settings.nameTemplate);
 }

@@ -14,7 +14,7 @@ QString padUseProblem(const QCommandLineParser &parser, const CliOptions &option
         if (parser.isSet(QLatin1String(other)))
             return cli::tr("--pad and --%1 exclude each other").arg(QLatin1String(other));
     }
-    if (options.cutMethod != engine::CutMethod::Without)
+    if (options.settings.cutMethod != engine::CutMethod::Without)
         return cli::tr("--pad needs --cut Without: the photo is fitted inside the box");
     return QString();
 }
@@ -29,10 +29,10 @@ QString padProblem(const QCommandLineParser &parser, CliOptions *options) {
     // Half transparency would only blend the margins differently in every viewer.
     if (color.alpha() != 0 && color.alpha() != 255)
         return cli::tr("--pad must be an opaque colour or transparent");
-    if (color.alpha() == 0 && options->formats.contains(engine::OutputFormat::Jpeg))
+    if (color.alpha() == 0 && options->settings.formats.contains(engine::OutputFormat::Jpeg))
         return cli::tr("--pad transparent needs --output-format webp or avif: JPEG has "
                        "no transparency");
-    options->pad = color.alpha() == 0 ? QColor(Qt::transparent) : color;
+    options->settings.pad = color.alpha() == 0 ? QColor(Qt::transparent) : color;
     return padUseProblem(parser, *options);
 }
 
@@ -44,7 +44,7 @@ QString densityProblem(const QCommandLineParser &parser, CliOptions *options) {
     // JFIF keeps the density in 16 bits.
     if (!ok || dpi < 1 || dpi > 65535)
         return cli::tr("--density must be a whole number of dots per inch from 1 to 65535");
-    options->density = dpi;
+    options->settings.density = dpi;
     return QString();
 }
 
