@@ -347,7 +347,8 @@ QList<engine::BatchEntry> TcMainDialog::batchEntries() const {
 
 // The window takes no input during a run, so the options cannot change meanwhile.
 engine::BatchSettings TcMainDialog::batchSettings() const {
-    engine::BatchSettings settings;
+    // The More... dialog's choices are settings already; the window's own go on them.
+    engine::BatchSettings settings = moreOptions.settings;
     settings.width = ui->widthSpinBox->value();
     settings.height = ui->heightSpinBox->value();
     settings.keepAspect = ui->keepAspectCheckBox->isChecked();

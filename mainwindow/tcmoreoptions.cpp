@@ -27,40 +27,30 @@ bool TcMoreOptions::isDefault() const {
 }
 
 void TcMoreOptions::applyTo(engine::BatchSettings *settings) const {
-    settings->format = format;
-    settings->effort = effort;
-    settings->filter = filter;
-    settings->sizeRule = sizeRule;
-    settings->sizeValue = sizeRule == engine::SizeRule::Box ? 0 : sizeValue;
     if (settings->keepAspect)
         settings->cutMethod = cutWith(settings->cutMethod, smartCut);
-    settings->maxBytes = qint64(maxKiloBytes) * 1000;
-    settings->shrinkOnly = shrinkOnly;
-    settings->stripLocation = stripLocation;
-    settings->keepMetadata = !stripMetadata;
-    settings->keepDate = keepDate;
 }
 
 QString TcMoreOptions::summary() const {
     QStringList parts;
-    if (format != engine::OutputFormat::Jpeg)
-        parts << engine::formatName(format);
-    if (effort >= 0)
-        parts << TcMoreOptionsDialog::tr("effort %1").arg(effort);
-    if (filter == engine::ResizeFilter::Lanczos)
+    if (settings.format != engine::OutputFormat::Jpeg)
+        parts << engine::formatName(settings.format);
+    if (settings.effort >= 0)
+        parts << TcMoreOptionsDialog::tr("effort %1").arg(settings.effort);
+    if (settings.filter == engine::ResizeFilter::Lanczos)
         parts << TcMoreOptionsDialog::tr("Sharp");
-    parts << sizeRuleSummary(sizeRule, sizeValue);
+    parts << sizeRuleSummary(settings.sizeRule, int(settings.sizeValue));
     if (smartCut)
         parts << TcMoreOptionsDialog::tr("Smart crop");
-    if (maxKiloBytes > 0)
-        parts << TcMoreOptionsDialog::tr("at most %1 kB").arg(maxKiloBytes);
-    if (shrinkOnly)
+    if (settings.maxBytes > 0)
+        parts << TcMoreOptionsDialog::tr("at most %1 kB").arg(settings.maxBytes / 1000);
+    if (settings.shrinkOnly)
         parts << TcMoreOptionsDialog::tr("shrink only");
-    if (stripMetadata)
+    if (!settings.keepMetadata)
         parts << TcMoreOptionsDialog::tr("no metadata");
-    else if (stripLocation)
+    else if (settings.stripLocation)
         parts << TcMoreOptionsDialog::tr("no location");
-    if (keepDate)
+    if (settings.keepDate)
         parts << TcMoreOptionsDialog::tr("date kept");
     parts.removeAll(QString());
     return parts.join(QStringLiteral(", "));

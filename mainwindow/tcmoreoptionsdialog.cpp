@@ -53,35 +53,36 @@ void TcMoreOptionsDialog::addFormats() {
 }
 
 void TcMoreOptionsDialog::setOptions(const TcMoreOptions &options) {
+    const engine::BatchSettings &chosen = options.settings;
     ui->outputFormatComboBox->setCurrentIndex(
-        qMax(0, ui->outputFormatComboBox->findData(int(options.format))));
-    ui->effortSpinBox->setValue(options.effort);
-    ui->filterComboBox->setCurrentIndex(indexOf(filters, options.filter));
-    ui->sizeRuleComboBox->setCurrentIndex(indexOf(sizeRules, options.sizeRule));
-    if (options.sizeRule != engine::SizeRule::Box)
-        ui->sizeRuleSpinBox->setValue(options.sizeValue);
+        qMax(0, ui->outputFormatComboBox->findData(int(chosen.format))));
+    ui->effortSpinBox->setValue(chosen.effort);
+    ui->filterComboBox->setCurrentIndex(indexOf(filters, chosen.filter));
+    ui->sizeRuleComboBox->setCurrentIndex(indexOf(sizeRules, chosen.sizeRule));
+    if (chosen.sizeRule != engine::SizeRule::Box)
+        ui->sizeRuleSpinBox->setValue(int(chosen.sizeValue));
     ui->smartCutCheckBox->setChecked(options.smartCut);
-    ui->maxSizeSpinBox->setValue(options.maxKiloBytes);
-    ui->shrinkOnlyCheckBox->setChecked(options.shrinkOnly);
-    ui->stripLocationCheckBox->setChecked(options.stripLocation);
-    ui->stripMetadataCheckBox->setChecked(options.stripMetadata);
-    ui->keepDateCheckBox->setChecked(options.keepDate);
+    ui->maxSizeSpinBox->setValue(int(chosen.maxBytes / 1000));
+    ui->shrinkOnlyCheckBox->setChecked(chosen.shrinkOnly);
+    ui->stripLocationCheckBox->setChecked(chosen.stripLocation);
+    ui->stripMetadataCheckBox->setChecked(!chosen.keepMetadata);
+    ui->keepDateCheckBox->setChecked(chosen.keepDate);
 }
 
 TcMoreOptions TcMoreOptionsDialog::options() const {
     TcMoreOptions options;
-    options.format = engine::OutputFormat(ui->outputFormatComboBox->currentData().toInt());
-    options.effort = ui->effortSpinBox->value();
-    options.filter = filters[qMax(0, ui->filterComboBox->currentIndex())];
-    options.sizeRule = sizeRules[qMax(0, ui->sizeRuleComboBox->currentIndex())];
-    options.sizeValue =
-        options.sizeRule == engine::SizeRule::Box ? 0 : ui->sizeRuleSpinBox->value();
+    engine::BatchSettings &chosen = options.settings;
+    chosen.format = engine::OutputFormat(ui->outputFormatComboBox->currentData().toInt());
+    chosen.effort = ui->effortSpinBox->value();
+    chosen.filter = filters[qMax(0, ui->filterComboBox->currentIndex())];
+    chosen.sizeRule = sizeRules[qMax(0, ui->sizeRuleComboBox->currentIndex())];
+    chosen.sizeValue = chosen.sizeRule == engine::SizeRule::Box ? 0 : ui->sizeRuleSpinBox->value();
     options.smartCut = ui->smartCutCheckBox->isChecked();
-    options.maxKiloBytes = ui->maxSizeSpinBox->value();
-    options.shrinkOnly = ui->shrinkOnlyCheckBox->isChecked();
-    options.stripLocation = ui->stripLocationCheckBox->isChecked();
-    options.stripMetadata = ui->stripMetadataCheckBox->isChecked();
-    options.keepDate = ui->keepDateCheckBox->isChecked();
+    chosen.maxBytes = qint64(ui->maxSizeSpinBox->value()) * 1000;
+    chosen.shrinkOnly = ui->shrinkOnlyCheckBox->isChecked();
+    chosen.stripLocation = ui->stripLocationCheckBox->isChecked();
+    chosen.keepMetadata = !ui->stripMetadataCheckBox->isChecked();
+    chosen.keepDate = ui->keepDateCheckBox->isChecked();
     return options;
 }
 
