@@ -2,6 +2,7 @@
 
 #include "blockcache.h"
 #include "blockcacherun.h"
+#include "bytebudget.h"
 #include "keptbytes.h"
 
 #include <QList>
@@ -49,7 +50,7 @@ template <typename Result> class OrderedWork {
     // until nothing is held and then runs alone. What the block cache may keep
     // between items is part of the budget.
     void setBudget(qint64 bytes, Size size) {
-        budget = std::max<qint64>(0, bytes - qint64(BlockCache::limit()));
+        budget.setLimit(std::max<qint64>(0, bytes - qint64(BlockCache::limit())));
         sizeOf = std::move(size);
         cacheRun.setBudget(bytes);
     }
@@ -137,7 +138,7 @@ template <typename Result> class OrderedWork {
 
     bool isStopped() const { return stopped; }
     int bound() const { return window; }
-    qint64 mostHeld() const { return most; } // the most bytes held at once
+    qint64 mostHeld() const { return budget.mostHeld(); } // the most bytes held at once
 
   private:
     enum class Stage { Sizing, Sized, Running, Ready };
@@ -250,10 +251,9 @@ template <typename Result> class OrderedWork {
                 continue;
             if (item->stage == Stage::Sizing || active + besides >= window)
                 return;
-            if (held > 0 && held + item->bytes > budget)
+            if (!budget.fits(item->bytes))
                 return;
-            held += item->bytes;
-            most = std::max(most, held);
+            budget.take(item->bytes);
             --waiting;
             run(item.key());
         }
@@ -294,7 +294,7 @@ template <typename Result> class OrderedWork {
         try {
             return sizeOf(index);
         } catch (const std::bad_alloc &) {
-            return budget + 1;
+            return budget.beyond();
         }
     }
 
@@ -359,7 +359,8 @@ template <typename Result> class OrderedWork {
         over = true;
         items.clear();
         active = waiting = 0;
-        held = takenBytes = 0;
+        budget.clear();
+        takenBytes = 0;
         // Whatever ran it (a batch, the adding of a list), the window may then stay
         // open for hours: the blocks its photos left cached go with the run.
         cacheRun.close();
@@ -368,7 +369,7 @@ template <typename Result> class OrderedWork {
             done();
     }
 
-    void letGo(qint64 bytes) { held -= bytes; }
+    void letGo(qint64 bytes) { budget.letGo(bytes); }
 
     int count;
     Work work;
@@ -377,9 +378,7 @@ template <typename Result> class OrderedWork {
     Deliver deliver;
     Done done;
     Taking taking;
-    qint64 budget = 0;
-    qint64 held = 0;
-    qint64 most = 0;
+    ByteBudget budget;
     qint64 takenBytes = 0;
     int window = 2;
     int next = 0;
