@@ -1,0 +1,63 @@
+// A photo's bytes as a batch takes them: probed (format, size, orientation,
+// metadata), counted against the memory budget, decoded reduced for a result in
+// the command line's default box, and decoded for its row in the window's list.
+#include "fuzzsetup.h"
+
+#include "decodepeak.h"
+#include "memorybudget.h"
+#include "photoprobe.h"
+#include "scaledsource.h"
+#include "sourcedecoder.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Under the budget of a batch, less what ASan adds, so that libFuzzer's RSS limit
+// tells a decode that holds more than its peak said.
+constexpr qint64 fuzzBudget = engine::defaultMemoryBudget / 4;
+
+// A decode holding more than its header's peak is a finding: the budget is then wrong.
+void checkWithin(const QImage &image, qint64 peak, const char *what) {
+    if (image.sizeInBytes() <= peak)
+        return;
+    std::fprintf(stderr, "%s: %lld bytes decoded over a peak of %lld\n", what,
+                 (long long)image.sizeInBytes(), (long long)peak);
+    std::abort();
+}
+
+void decodeScaled(const QByteArray &bytes, const engine::SourceHeader &header) {
+    using namespace engine;
+    const QSize scaled = header.fullSize.scaled(150, 150, Qt::KeepAspectRatio).expandedTo({1, 1});
+    const qint64 peak = scaledDecodePeak(header, scaled, ResizeFilter::Smooth);
+    if (peak > fuzzBudget)
+        return;
+    const QSize stored = header.transposed ? scaled.transposed() : scaled;
+    const DecodeRequest request{decodeEighths(header, scaled, ResizeFilter::Smooth), stored, true,
+                                decodeCover(header, scaled, ResizeFilter::Smooth)};
+    checkWithin(decodeSourceBytes(bytes, header, request).stored, peak, "scaled decode");
+}
+
+void decodeRow(const QByteArray &bytes, const engine::SourceHeader &header) {
+    const qint64 peak = engine::rowDecodePeak(header);
+    if (peak <= fuzzBudget)
+        checkWithin(engine::readRowImage(bytes, header).decoded, peak, "row decode");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzzInitialise();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray bytes = fuzzBytes(data, size);
+    const engine::PhotoProbe probe = engine::probePhotoBytes(bytes, engine::FileStamp{});
+    if (!probe.header.problem.isEmpty() || !probe.header.fullSize.isValid())
+        return 0;
+    decodeScaled(bytes, probe.header);
+    decodeRow(bytes, probe.header);
+    return 0;
+}
