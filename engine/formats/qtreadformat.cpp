@@ -23,12 +23,13 @@ SourceHeader QtReadFormat::probe(QIODevice *device) const {
     SourceHeader header = sized(reader.size(), reader.transformation());
     // What a whole decode makes, as far as the header tells it. A damaged header
     // may name no format (or none Qt knows): counted as the 32 bits a decode gives.
-    const QImage::Format format = reader.imageFormat();
+    // Qt's JPEG reader leaves it unset then: held as a number until it is checked.
+    const int format = int(reader.imageFormat());
     if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats) {
         header.pixelBytes = 4;
         return header;
     }
-    const QPixelFormat pixels = QImage::toPixelFormat(format);
+    const QPixelFormat pixels = QImage::toPixelFormat(QImage::Format(format));
     header.pixelBytes = qMax(4, int(pixels.bitsPerPixel()) / 8);
     header.alpha = pixels.alphaUsage() == QPixelFormat::UsesAlpha;
     return header;
