@@ -8,6 +8,7 @@ jobs=$(nproc)
 cmake -S "$top" -B "$top/build" -G Ninja -DBUILD_TESTING=ON
 cmake --build "$top/build" -j "$jobs"
 ctest --test-dir "$top/build" --output-on-failure -j "$jobs"
+"$top/scripts/fuzz.sh" # every fuzz target for 20 s from its corpus (clang, ASan, UBSan)
 
 # The Explorer extension: cross-built with mingw-w64, tested under Wine in a prefix of its own.
 ext="$top/build/shellext"
