@@ -2,6 +2,7 @@
 // metadata), counted against the memory budget, decoded reduced for a result in
 // the command line's default box, and decoded for its row in the window's list.
 #include "fuzzsetup.h"
+#include "heappeak.h"
 
 #include "decodepeak.h"
 #include "memorybudget.h"
@@ -19,11 +20,13 @@ namespace {
 constexpr qint64 fuzzBudget = engine::defaultMemoryBudget / 4;
 
 // A decode holding more than its header's peak is a finding: the budget is then wrong.
-void checkWithin(const QImage &image, qint64 peak, const char *what) {
-    if (image.sizeInBytes() <= peak)
+// The heap's own count has room for the allocator's rounding and Qt's small objects.
+void checkWithin(const QImage &image, const HeapPeak &heap, qint64 peak, const char *what) {
+    const qint64 held = qMax(image.sizeInBytes(), heap.bytes());
+    if (held <= peak + peak / 4 + (qint64(4) << 20))
         return;
-    std::fprintf(stderr, "%s: %lld bytes decoded over a peak of %lld\n", what,
-                 (long long)image.sizeInBytes(), (long long)peak);
+    std::fprintf(stderr, "%s: %lld bytes held over a peak of %lld\n", what, (long long)held,
+                 (long long)peak);
     std::abort();
 }
 
@@ -36,13 +39,18 @@ void decodeScaled(const QByteArray &bytes, const engine::SourceHeader &header) {
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
     const DecodeRequest request{decodeEighths(header, scaled, ResizeFilter::Smooth), stored, true,
                                 decodeCover(header, scaled, ResizeFilter::Smooth)};
-    checkWithin(decodeSourceBytes(bytes, header, request).stored, peak, "scaled decode");
+    const HeapPeak heap;
+    const DecodedSource decoded = decodeSourceBytes(bytes, header, request);
+    checkWithin(decoded.stored, heap, peak, "scaled decode");
 }
 
 void decodeRow(const QByteArray &bytes, const engine::SourceHeader &header) {
     const qint64 peak = engine::rowDecodePeak(header);
-    if (peak <= fuzzBudget)
-        checkWithin(engine::readRowImage(bytes, header).decoded, peak, "row decode");
+    if (peak > fuzzBudget)
+        return;
+    const HeapPeak heap;
+    const engine::RowImage row = engine::readRowImage(bytes, header);
+    checkWithin(row.decoded, heap, peak, "row decode");
 }
 
 } // namespace
