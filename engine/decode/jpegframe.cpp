@@ -72,11 +72,15 @@ bool standsAlone(uchar marker) {
 // The next marker's code, with its segment (without the length) for a frame or
 // scan header; other segments are skipped. 0 at the end of the headers.
 uchar nextSegment(QIODevice *device, QByteArray *segment) {
+    // Stray bytes, a stuffed FF 00 among them, are skipped up to a marker, as
+    // libjpeg skips them: it then still finds the frame and sizes its arrays.
     char byte = 0;
-    while (device->getChar(&byte) && uchar(byte) != 0xFF) {
-    }
-    while (uchar(byte) == 0xFF && device->getChar(&byte)) {
-    }
+    do {
+        while (device->getChar(&byte) && uchar(byte) != 0xFF) {
+        }
+        while (uchar(byte) == 0xFF && device->getChar(&byte)) {
+        }
+    } while (byte == 0 && !device->atEnd());
     const uchar marker = uchar(byte);
     if (standsAlone(marker))
         return marker;
