@@ -1,6 +1,7 @@
 // A photo's bytes as a batch takes them: probed (format, size, orientation,
-// metadata), counted against the memory budget, decoded reduced for a result in
-// the command line's default box, and decoded for its row in the window's list.
+// metadata; and as a file, header only), counted against the memory budget,
+// decoded reduced for a result in the command line's default box, and decoded
+// for its row in the window's list.
 #include "fuzzsetup.h"
 #include "heappeak.h"
 
@@ -9,6 +10,10 @@
 #include "photoprobe.h"
 #include "scaledsource.h"
 #include "sourcedecoder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +58,24 @@ void decodeRow(const QByteArray &bytes, const engine::SourceHeader &header) {
     checkWithin(row.decoded, heap, peak, "row decode");
 }
 
+// The same bytes probed as a file is, header only (the window's adding, a folder
+// walk): what it tells of the photo's size and format is what the bytes told.
+void probeFile(const QByteArray &bytes, const engine::SourceHeader &fromBytes) {
+    static const QString path = QDir::temp().filePath(
+        QStringLiteral("fuzz-source-%1").arg(QCoreApplication::applicationPid()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        std::abort();
+    file.close();
+    const engine::SourceHeader header = engine::probePhoto(path).header;
+    QFile::remove(path);
+    if (header.problem.isEmpty() && fromBytes.problem.isEmpty() &&
+        (header.storedSize != fromBytes.storedSize || header.format != fromBytes.format)) {
+        std::fprintf(stderr, "the file's probe and the bytes' differ\n");
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
@@ -63,6 +86,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const engine::PhotoProbe probe = engine::probePhotoBytes(bytes, engine::FileStamp{});
+    probeFile(bytes, probe.header);
     if (!probe.header.problem.isEmpty() || !probe.header.fullSize.isValid())
         return 0;
     decodeScaled(bytes, probe.header);
