@@ -8,6 +8,7 @@
 #include "decodepeak.h"
 #include "memorybudget.h"
 #include "photoprobe.h"
+#include "readformats.h"
 #include "scaledsource.h"
 #include "sourcedecoder.h"
 
@@ -24,6 +25,16 @@ namespace {
 // tells a decode that holds more than its peak said.
 constexpr qint64 fuzzBudget = engine::defaultMemoryBudget / 4;
 
+// The most pixels a decode here makes: a whole decode costs its pixels' time, which
+// under the sanitizers is a second for about this many (libjpeg-turbo's own
+// targets bound their decodes alike). A small file may claim a large photo;
+// its header and peak are still read and counted.
+constexpr qint64 mostDecodedPixels = 8'000'000;
+
+qint64 pixels(const QSize &size) {
+    return qint64(size.width()) * size.height();
+}
+
 // A decode holding more than its header's peak is a finding: the budget is then wrong.
 // The heap's own count has room for the allocator's rounding and Qt's small objects.
 void checkWithin(const QImage &image, const HeapPeak &heap, qint64 peak, const char *what) {
@@ -39,10 +50,13 @@ void decodeScaled(const QByteArray &bytes, const engine::SourceHeader &header) {
     using namespace engine;
     const QSize scaled = header.fullSize.scaled(150, 150, Qt::KeepAspectRatio).expandedTo({1, 1});
     const qint64 peak = scaledDecodePeak(header, scaled, ResizeFilter::Smooth);
-    if (peak > fuzzBudget)
+    const int eighths = decodeEighths(header, scaled, ResizeFilter::Smooth);
+    // Only libjpeg decodes at n/8; the other formats' decoders are counted whole.
+    const int reduced = header.format == jpegReadFormat() ? eighths : 8;
+    if (peak > fuzzBudget || pixels(header.storedSize * reduced / 8) > mostDecodedPixels)
         return;
     const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    const DecodeRequest request{decodeEighths(header, scaled, ResizeFilter::Smooth), stored, true,
+    const DecodeRequest request{eighths, stored, true,
                                 decodeCover(header, scaled, ResizeFilter::Smooth)};
     const HeapPeak heap;
     const DecodedSource decoded = decodeSourceBytes(bytes, header, request);
@@ -51,7 +65,9 @@ void decodeScaled(const QByteArray &bytes, const engine::SourceHeader &header) {
 
 void decodeRow(const QByteArray &bytes, const engine::SourceHeader &header) {
     const qint64 peak = engine::rowDecodePeak(header);
-    if (peak > fuzzBudget)
+    const QSize eighth = engine::rowEighth(header);
+    if (peak > fuzzBudget ||
+        pixels(eighth.isValid() ? eighth : header.storedSize) > mostDecodedPixels)
         return;
     const HeapPeak heap;
     const engine::RowImage row = engine::readRowImage(bytes, header);
