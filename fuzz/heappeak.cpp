@@ -12,7 +12,13 @@
 #endif
 
 #ifdef FUZZ_HEAP_COUNT
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+
+// The sanitizer runtime's own, declared here: GCC ships no header for them.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void *,
+                                                                             size_t),
+                                                         void (*free_hook)(const volatile void *));
 
 namespace {
 
