@@ -24,8 +24,9 @@ namespace {
 
 std::atomic<qint64> peak{0};
 
-void noteMalloc(const volatile void *, size_t size) {
-    const qint64 now = qint64(__sanitizer_get_current_allocated_bytes()) + qint64(size);
+// Called once the block is counted.
+void noteMalloc(const volatile void *, size_t) {
+    const qint64 now = qint64(__sanitizer_get_current_allocated_bytes());
     qint64 seen = peak.load(std::memory_order_relaxed);
     while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
     }
