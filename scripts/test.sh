@@ -9,6 +9,7 @@ cmake -S "$top" -B "$top/build" -G Ninja -DBUILD_TESTING=ON
 cmake --build "$top/build" -j "$jobs"
 ctest --test-dir "$top/build" --output-on-failure --no-tests=error -j "$jobs"
 "$top/scripts/test-sanitized.sh"
+"$top/scripts/fuzz.sh" # every fuzz target for 20 s from its corpus (clang, ASan, UBSan)
 
 # The Explorer extension: cross-built with mingw-w64, tested under Wine in a prefix of its own.
 ext="$top/build/shellext"

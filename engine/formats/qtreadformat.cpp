@@ -25,13 +25,14 @@ SourceHeader QtReadFormat::probe(QIODevice *device) const {
     // What a whole decode makes, as far as the header tells it. A damaged header
     // may name no format (or none Qt knows): counted as the 32 bits a decode gives.
     // Qt's JPEG plug-in leaves its format unset when it cannot read the header, so
-    // only a header that gave a size is asked.
-    const QImage::Format format = size.isValid() ? reader.imageFormat() : QImage::Format_Invalid;
+    // only a header that gave a size is asked, and the answer is held as a number
+    // until it is checked.
+    const int format = size.isValid() ? int(reader.imageFormat()) : int(QImage::Format_Invalid);
     if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats) {
         header.pixelBytes = 4;
         return header;
     }
-    const QPixelFormat pixels = QImage::toPixelFormat(format);
+    const QPixelFormat pixels = QImage::toPixelFormat(QImage::Format(format));
     header.pixelBytes = qMax(4, int(pixels.bitsPerPixel()) / 8);
     header.alpha = pixels.alphaUsage() == QPixelFormat::UsesAlpha;
     return header;
