@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -17,10 +18,28 @@ bool isLinkedFolder(const QFileInfo &entry) {
     return entry.isDir() && (entry.isSymLink() || entry.isJunction());
 }
 
+bool decodes(const QByteArray &name) {
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+// Qt 6.8's listing also leaves out the name that follows one that does not
+// decode: each such name the system has is added back.
+void addMissed(const QString &folder, const QList<RawEntry> &raw, QFileInfoList *entries) {
+    QSet<QString> listed;
+    for (const QFileInfo &entry : std::as_const(*entries))
+        listed.insert(entry.fileName());
+    for (const RawEntry &entry : raw) {
+        const QString name = QFile::decodeName(entry.name);
+        if (decodes(entry.name) && !listed.contains(name))
+            entries->append(QFileInfo(QDir(folder).filePath(name)));
+    }
+}
+
 // Names in code-point order: the same on every machine, whatever its locale.
-QFileInfoList sortedEntries(const QString &folder) {
+QFileInfoList sortedEntries(const QString &folder, const QList<RawEntry> &raw) {
     QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Unsorted);
+    addMissed(folder, raw, &entries);
     std::sort(entries.begin(), entries.end(),
               [](const QFileInfo &a, const QFileInfo &b) { return a.fileName() < b.fileName(); });
     return entries;
@@ -49,16 +68,11 @@ bool keptPhoto(const QString &path, Headers *headers) {
     return true;
 }
 
-bool decodes(const QByteArray &name) {
-    return QFile::encodeName(QFile::decodeName(name)) == name;
-}
-
 // The names Qt's listing leaves out, as they do not decode (all of them inside
 // a folder so named): their photos are listed by the name shown, U+FFFD in
 // place of the bytes, and fail as names that cannot be opened.
-void collectUndecodable(const QByteArray &folder, const QString &shown, bool all,
-                        QStringList *photos, const StopCheck &stopped) {
-    QList<RawEntry> entries = rawEntries(folder);
+void collectUndecodable(const QByteArray &folder, QList<RawEntry> entries, const QString &shown,
+                        bool all, QStringList *photos, const StopCheck &stopped) {
     std::sort(entries.begin(), entries.end(),
               [](const RawEntry &a, const RawEntry &b) { return a.name < b.name; });
     for (const RawEntry &entry : entries) {
@@ -68,7 +82,8 @@ void collectUndecodable(const QByteArray &folder, const QString &shown, bool all
         if (entry.link || (entry.folder && entry.name.startsWith('.')))
             continue;
         if (entry.folder)
-            collectUndecodable(folder + '/' + entry.name, path, true, photos, stopped);
+            collectUndecodable(folder + '/' + entry.name, rawEntries(folder + '/' + entry.name),
+                               path, true, photos, stopped);
         else if (looksLikePhoto(path))
             photos->append(path);
     }
@@ -76,7 +91,9 @@ void collectUndecodable(const QByteArray &folder, const QString &shown, bool all
 
 void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &stopped,
                    Headers *headers) {
-    for (const QFileInfo &entry : sortedEntries(folder)) {
+    const QByteArray system = QFile::encodeName(QDir::cleanPath(folder));
+    const QList<RawEntry> raw = rawEntries(system);
+    for (const QFileInfo &entry : sortedEntries(folder, raw)) {
         if (stopped && stopped())
             return;
         const QString path = QDir(folder).filePath(entry.fileName());
@@ -87,7 +104,7 @@ void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &
         else if (entry.isFile() && keptPhoto(path, headers))
             photos->append(path);
     }
-    collectUndecodable(QFile::encodeName(QDir::cleanPath(folder)), folder, false, photos, stopped);
+    collectUndecodable(system, raw, folder, false, photos, stopped);
 }
 
 } // namespace

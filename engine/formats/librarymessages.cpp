@@ -1,13 +1,15 @@
 #include "librarymessages.h"
 
 #include <QByteArrayList>
+#include <QList>
 
 namespace engine {
 
 namespace {
 
 thread_local LibraryMessages *reading = nullptr;
-QtMessageHandler previousHandler = nullptr;
+// The handlers each install() replaced, the last one current.
+QList<QtMessageHandler> replaced;
 
 // While a thread reads a photo, what Qt says on it is the reader's: its image
 // plug-in's, or its device's when the file is shorter than it claims.
@@ -16,8 +18,8 @@ void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         LibraryMessages::note("Qt", message, type == QtCriticalMsg);
         return;
     }
-    if (previousHandler)
-        previousHandler(type, context, message);
+    if (!replaced.isEmpty())
+        replaced.last()(type, context, message);
 }
 
 } // namespace
@@ -41,11 +43,14 @@ void LibraryMessages::note(const char *library, const QString &message, bool fai
 }
 
 void LibraryMessages::install() {
-    static const bool installed = [] {
-        previousHandler = qInstallMessageHandler(onQtMessage);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    const QtMessageHandler previous = qInstallMessageHandler(onQtMessage);
+    if (previous != onQtMessage)
+        replaced << previous;
+}
+
+void LibraryMessages::uninstall() {
+    if (!replaced.isEmpty())
+        qInstallMessageHandler(replaced.takeLast());
 }
 
 // libjpeg's "Corrupt JPEG data" (within libtiff too), libtiff's short strips,

@@ -20,8 +20,11 @@ class LibraryMessages {
     bool corrupt() const { return damaged; }
     // From a library's handler, on the thread it reads on; failed: an error, not a warning.
     static void note(const char *library, const QString &message, bool failed);
-    // Qt's message handler, taking what Qt says during a read; part of initialise().
+    // Qt's message handler, taking what Qt says during a read and handing the
+    // rest on to the handler it replaced; part of initialise(). Installed again
+    // over a handler put in place since (Qt Test's), until uninstall() puts that back.
     static void install();
+    static void uninstall();
 
   private:
     LibraryMessages *outer;

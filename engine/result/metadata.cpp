@@ -136,8 +136,10 @@ void addExif(const engine::ParsedMetadata &source, const QSize &size, bool strip
     if (exif.empty())
         return;
     try {
+        // exiv2 0.28 drops the large tags from the data it is given, 0.27 from a copy.
+        Exiv2::ExifData encoded = exif;
         Exiv2::Blob blob;
-        Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, exif);
+        Exiv2::ExifParser::encode(blob, Exiv2::littleEndian, encoded);
         nameDropped(exif, blob, blocks);
         blocks->exif = bytesOf(blob.data(), blob.size());
     } catch (const std::exception &) {

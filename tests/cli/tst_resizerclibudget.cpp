@@ -17,6 +17,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
+#ifdef __SANITIZE_ADDRESS__
+// The sanitiser runtime's, as its allocator_interface.h declares it (not installed here).
+extern "C" void __sanitizer_purge_allocator();
+#endif
 
 namespace {
 
@@ -40,6 +44,14 @@ Peak measured(const QStringList &arguments, int budgetMib) {
         argv.push_back(word.data());
     argv.push_back(nullptr);
     const QByteArray budget = QByteArray::number(budgetMib);
+    // AddressSanitizer's quarantine holds freed memory back on purpose: not the program's.
+    const QByteArray asan =
+        qgetenv("ASAN_OPTIONS") + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0";
+#ifdef __SANITIZE_ADDRESS__
+    // A child's peak counts what its parent had resident at the fork: here also
+    // what the sanitiser held back of this process's freed memory.
+    __sanitizer_purge_allocator();
+#endif
     const pid_t child = fork();
     if (child == 0) {
         const int nothing = open("/dev/null", O_RDWR);
@@ -50,6 +62,7 @@ Peak measured(const QStringList &arguments, int budgetMib) {
             setenv("RESIZER_MEMORY_BUDGET_MIB", budget.constData(), 1);
         else
             unsetenv("RESIZER_MEMORY_BUDGET_MIB");
+        setenv("ASAN_OPTIONS", asan.constData(), 1);
         execv(argv.front(), argv.data());
         _exit(127);
     }
