@@ -3,6 +3,8 @@
 #include <QByteArrayList>
 #include <QList>
 
+#include <cstdio>
+
 namespace engine {
 
 namespace {
@@ -56,6 +58,15 @@ void LibraryMessages::uninstall() {
 // libjpeg's "Corrupt JPEG data" (within libtiff too), libtiff's short strips,
 // libpng's CRC and zlib errors, a seek past the file's end. A profile "known
 // incorrect" is only a writer's slip.
+void noteTiffMessage(const char *module, const char *format, va_list args, bool failed) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    QString message = QString::fromLocal8Bit(text);
+    if (module)
+        message = QString::fromLocal8Bit(module) + QLatin1String(": ") + message;
+    LibraryMessages::note("libtiff", message, failed);
+}
+
 bool tellsOfDamage(const QString &message) {
     static const QByteArrayList signs = {
         "corrupt",          "premature end", "crc error",   "not enough data",       "read error",

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdarg>
+
 namespace engine {
 
 // What the image libraries say while a photo is read on this thread (libtiff's
@@ -36,5 +38,7 @@ bool tellsOfDamage(const QString &message);
 
 // libtiff's warnings and errors sent to LibraryMessages::note; called before a TIFF is read.
 void listenToLibtiff();
+// What a libtiff handler is given, noted as one text with its module first.
+void noteTiffMessage(const char *module, const char *format, va_list args, bool failed);
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include <QImageReader>
 
 #include <cstdarg>
-#include <cstdio>
 
 #include <dlfcn.h>
 
@@ -16,19 +15,12 @@ namespace {
 using TiffHandler = void (*)(const char *, const char *, va_list);
 using SetTiffHandler = TiffHandler (*)(TiffHandler);
 
-QString tiffText(const char *module, const char *format, va_list args) {
-    char text[512];
-    std::vsnprintf(text, sizeof text, format, args);
-    const QString message = QString::fromLocal8Bit(text);
-    return module ? QString::fromLocal8Bit(module) + QLatin1String(": ") + message : message;
-}
-
 extern "C" void tiffWarning(const char *module, const char *format, va_list args) {
-    LibraryMessages::note("libtiff", tiffText(module, format, args), false);
+    noteTiffMessage(module, format, args, false);
 }
 
 extern "C" void tiffError(const char *module, const char *format, va_list args) {
-    LibraryMessages::note("libtiff", tiffText(module, format, args), true);
+    noteTiffMessage(module, format, args, true);
 }
 
 // The libtiff that Qt's plug-in brought into the process; never loaded here.

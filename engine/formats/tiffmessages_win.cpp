@@ -1,7 +1,6 @@
 #include "librarymessages.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 // The Windows build links libtiff statically into the program, with Qt's plug-in;
 // RESIZER_LIBTIFF says the engine links it too.
@@ -14,19 +13,12 @@ namespace engine {
 #ifdef RESIZER_LIBTIFF
 namespace {
 
-QString tiffText(const char *module, const char *format, va_list args) {
-    char text[512];
-    std::vsnprintf(text, sizeof text, format, args);
-    const QString message = QString::fromLocal8Bit(text);
-    return module ? QString::fromLocal8Bit(module) + QLatin1String(": ") + message : message;
-}
-
 extern "C" void tiffWarning(const char *module, const char *format, va_list args) {
-    LibraryMessages::note("libtiff", tiffText(module, format, args), false);
+    noteTiffMessage(module, format, args, false);
 }
 
 extern "C" void tiffError(const char *module, const char *format, va_list args) {
-    LibraryMessages::note("libtiff", tiffText(module, format, args), true);
+    noteTiffMessage(module, format, args, true);
 }
 
 } // namespace
