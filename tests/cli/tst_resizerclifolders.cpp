@@ -1,6 +1,6 @@
 #include "../engine/enginefixtures.h"
-#include "clirun.h"
 #include "../engine/rawnames.h"
+#include "clirun.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -158,19 +158,7 @@ void TestResizerCliFolders::keptResultsInSortedOrder() {
 }
 
 void TestResizerCliFolders::unreadableFails_data() {
-    QTest::addColumn<QByteArray>("name"); // under album/, as the system has it
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("reason");
-    const QByteArray photo = fixtures::jpegBytes(fixtures::marked(QSize(400, 300)));
-    const QString notUtf8 = QStringLiteral("not valid UTF-8");
-    QTest::newRow("name not UTF-8")
-        << QByteArray("caf\xe9.jpg") << photo << QStringLiteral("caf\uFFFD.jpg") << notUtf8;
-    QTest::newRow("folder not UTF-8")
-        << QByteArray("d\xe9/in.jpg") << photo << QStringLiteral("d\uFFFD/in.jpg") << notUtf8;
-    QTest::newRow("a .jpg that is no photo")
-        << QByteArray("no-photo.jpg") << QByteArray("text") << QStringLiteral("no-photo.jpg")
-        << QStringLiteral("not a readable JPEG");
+    fixtures::unreadableRows(fixtures::jpegBytes(fixtures::marked(QSize(400, 300))));
 }
 
 // A file the walk cannot read fails as one given by name: on standard error, in

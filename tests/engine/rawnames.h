@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+#include <QTest>
 
 #include <cstdio>
 
@@ -33,6 +35,23 @@ inline void removeRaw(const QByteArray &path, bool inFolder) {
     if (inFolder)
         ::rmdir(path.left(path.lastIndexOf('/')).constData());
 #endif
+}
+
+// The columns and rows of files a folder walk cannot read, which it must name as
+// if they were given: a name and a folder that are not UTF-8, a .jpg that is no photo.
+inline void unreadableRows(const QByteArray &photo) {
+    QTest::addColumn<QByteArray>("name"); // under the row's folder, as the system has it
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reason");
+    const QString notUtf8 = QStringLiteral("not valid UTF-8");
+    QTest::newRow("name not UTF-8")
+        << QByteArray("caf\xe9.jpg") << photo << QStringLiteral("caf\uFFFD.jpg") << notUtf8;
+    QTest::newRow("folder not UTF-8")
+        << QByteArray("d\xe9/in.jpg") << photo << QStringLiteral("d\uFFFD/in.jpg") << notUtf8;
+    QTest::newRow("a .jpg that is no photo")
+        << QByteArray("no-photo.jpg") << QByteArray("text") << QStringLiteral("no-photo.jpg")
+        << QStringLiteral("not a readable JPEG");
 }
 
 } // namespace fixtures

@@ -80,19 +80,7 @@ void TestPhotoFolder::expandKeepsTheGivenOrder() {
 // A file the walk cannot read, made by its name's bytes, beside a photo it can:
 // both listed, the other failing with the reason it gets when given by name.
 void TestPhotoFolder::unreadableNamedAsWhenGiven_data() {
-    QTest::addColumn<QByteArray>("name"); // under the row's folder, as the system has it
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("reason");
-    const QByteArray photo = fixtures::jpegBytes(fixtures::marked(QSize(16, 16)));
-    const QString notUtf8 = QStringLiteral("not valid UTF-8");
-    QTest::newRow("name not UTF-8")
-        << QByteArray("caf\xe9.jpg") << photo << QStringLiteral("caf\uFFFD.jpg") << notUtf8;
-    QTest::newRow("folder not UTF-8")
-        << QByteArray("d\xe9/in.jpg") << photo << QStringLiteral("d\uFFFD/in.jpg") << notUtf8;
-    QTest::newRow("a .jpg that is no photo")
-        << QByteArray("no-photo.jpg") << QByteArray("text") << QStringLiteral("no-photo.jpg")
-        << QStringLiteral("not a readable JPEG");
+    fixtures::unreadableRows(fixtures::jpegBytes(fixtures::marked(QSize(16, 16))));
     QTest::newRow("an empty .tif")
         << QByteArray("empty.tif") << QByteArray() << QStringLiteral("empty.tif")
         << QStringLiteral("the file is empty");
