@@ -13,7 +13,7 @@
 namespace engine {
 
 class OutputFolder;
-struct PhotoMetadata;
+class PhotoMetadata;
 
 // Makes one size's results of a photo, on a pool thread: the image scaled and
 // cut once, then each format encoded and put in place through the run's folder.
