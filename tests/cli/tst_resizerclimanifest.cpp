@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
@@ -123,16 +122,8 @@ Outcome TestResizerCliManifest::runSignalled(const QString &of, int signal,
 #endif
 }
 
-// Dark green, or noise that no quality squeezes into a few kilobytes.
 QString TestResizerCliManifest::photo(const QString &name, const QSize &size, bool noisy) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QRandomGenerator random(7);
-    for (int y = 0; noisy && y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, random.generate() | 0xff000000u);
-    const QString path = dir->filePath(name);
-    return image.save(path, "JPEG", 95) ? path : QString();
+    return clirun::photo(dir->path(), name, size, noisy);
 }
 
 // A null or full device of the test's own where it may make one (as root, so

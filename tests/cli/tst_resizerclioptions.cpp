@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,16 +47,8 @@ Outcome TestResizerCliOptions::run(const QStringList &arguments) {
     return clirun::run(dir->path(), QStringList{"--dir", dir->filePath("out")} + arguments);
 }
 
-// Dark green, or noise that no quality squeezes into a few kilobytes.
 QString TestResizerCliOptions::photo(const QString &name, const QSize &size, bool noisy) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QRandomGenerator random(7);
-    for (int y = 0; noisy && y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, random.generate() | 0xff000000u);
-    const QString path = dir->filePath(name);
-    return image.save(path, "JPEG", 95) ? path : QString();
+    return clirun::photo(dir->path(), name, size, noisy);
 }
 
 void TestResizerCliOptions::keepDate_data() {

@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +37,20 @@ run(const QString &workDir, const QStringList &arguments, const QByteArray &inpu
     outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
     outcome.out = process.readAllStandardOutput();
     return outcome;
+}
+
+// A dark green JPEG photo in folder, or noise that no quality squeezes into a
+// few kilobytes; its path, or empty when it could not be written.
+inline QString photo(const QString &folder, const QString &name, const QSize &size,
+                     bool noisy = false) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QRandomGenerator random(7);
+    for (int y = 0; noisy && y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate() | 0xff000000u);
+    const QString path = QDir(folder).filePath(name);
+    return image.save(path, "JPEG", 95) ? path : QString();
 }
 
 } // namespace clirun
