@@ -11,4 +11,7 @@ namespace engine {
 // None when the block, its first directory or the tag is missing or damaged.
 QImageIOHandler::Transformations exifTurn(const QByteArray &exif);
 
+// The Orientation tag is in the EXIF's first directory: its start is enough.
+constexpr qint64 exifTurnHead = 64 * 1024;
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "pngreadformat.h"
 
+#include "exiforientation.h"
 #include "jpegdecoder.h"
 #include "librarymessages.h"
 #include "pngdecoder.h"
@@ -10,9 +11,6 @@ namespace engine {
 
 namespace {
 
-// The orientation is in the EXIF's first directory: its start is enough.
-constexpr qint64 exifHead = 64 * 1024;
-
 // The eXIf chunk's data, found by its chunk's header; empty when there is none.
 QByteArray pngExif(QIODevice *device) {
     qint64 at = 8;
@@ -22,7 +20,7 @@ QByteArray pngExif(QIODevice *device) {
             break;
         const quint32 length = qFromBigEndian<quint32>(chunk.constData());
         if (chunk.endsWith("eXIf"))
-            return device->read(qMin<qint64>(length, exifHead));
+            return device->read(qMin<qint64>(length, exifTurnHead));
         at += 12 + qint64(length);
     }
     return QByteArray();

@@ -1,6 +1,7 @@
 #include "webpreadformat.h"
 
 #include "decodepeak.h"
+#include "exiforientation.h"
 #include "scaledsource.h"
 #include "webpscaled.h"
 
@@ -9,9 +10,6 @@
 namespace engine {
 
 namespace {
-
-// The orientation is in the EXIF's first directory: its start is enough.
-constexpr qint64 exifHead = 64 * 1024;
 
 // The EXIF chunk's data, found by the RIFF chunks' headers; empty when there is none.
 QByteArray webpExif(QIODevice *device) {
@@ -22,7 +20,7 @@ QByteArray webpExif(QIODevice *device) {
             break;
         const quint32 length = qFromLittleEndian<quint32>(chunk.constData() + 4);
         if (chunk.startsWith("EXIF"))
-            return device->read(qMin<qint64>(length, exifHead));
+            return device->read(qMin<qint64>(length, exifTurnHead));
         at += 8 + qint64(length) + (length & 1);
     }
     return QByteArray();
