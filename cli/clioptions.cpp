@@ -4,7 +4,9 @@
 #include "clitranslation.h"
 #include "consoledevice.h"
 #include "effortoption.h"
+#include "keptshare.h"
 #include "listfile.h"
+#include "memorybudget.h"
 #include "outputfolder.h"
 #include "photofolder.h"
 #include "resultlistoptions.h"
@@ -283,7 +285,7 @@ struct Found {
 // again, or found again, is the same photo (compared as written) and is taken
 // once, where it first came.
 QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found,
-                   QHash<QString, engine::SourceHeader> *headers) {
+                   engine::WalkedPhotos *walked) {
     QSet<QString> seen;
     for (const QString &path : given) {
         const bool folder = QFileInfo(path).isDir();
@@ -291,7 +293,7 @@ QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found
             return cli::tr("%1 is a folder; -r takes the photos inside folders")
                 .arg(ConsoleDevice::printedName(path));
         const QStringList photos =
-            folder ? engine::photosInFolder(path, headers) : QStringList{path};
+            folder ? engine::photosInFolder(path, walked) : QStringList{path};
         for (const QString &photo : photos) {
             if (!seen.contains(photo))
                 found->append({photo, folder ? path : QString()});
@@ -318,8 +320,11 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
             return cli::tr("cannot read the list file %1").arg(ConsoleDevice::printedName(list));
     }
     QList<Found> found;
+    // What the walk keeps of its photos' files is held within the run's budget.
+    options->walked.share =
+        std::make_shared<engine::KeptShare>(engine::KeptShare::reserveFor(cliMemoryBudget()));
     const QString problem =
-        findPhotos(given, parser.isSet(QStringLiteral("recursive")), &found, &options->headers);
+        findPhotos(given, parser.isSet(QStringLiteral("recursive")), &found, &options->walked);
     if (!problem.isEmpty())
         return problem;
     if (found.isEmpty())
@@ -342,6 +347,12 @@ QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
 }
 
 } // namespace
+
+qint64 cliMemoryBudget() {
+    bool ok = false;
+    const int mib = qEnvironmentVariableIntValue("RESIZER_MEMORY_BUDGET_MIB", &ok);
+    return ok && mib > 0 ? qint64(mib) << 20 : engine::defaultMemoryBudget;
+}
 
 engine::BatchSettings cliSettings() {
     engine::BatchSettings settings;

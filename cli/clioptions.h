@@ -3,6 +3,7 @@
 #include "batchsettings.h"
 #include "imagesource.h"
 #include "outputformat.h"
+#include "photofolder.h"
 #include "resize.h"
 #include "sizerule.h"
 
@@ -36,9 +37,14 @@ struct CliOptions {
     // One per photo: the folder its result goes to, or empty for settings.directory.
     // Set for the photos found in a folder given with -r.
     QStringList outputFolders;
-    // The headers a folder walk read to find its photos, by path, for the batch.
-    QHash<QString, engine::SourceHeader> headers;
+    // The photos a folder walk probed to find them, by path, for the batch, with
+    // the bytes it read whole where they fitted in its share of the memory budget.
+    engine::WalkedPhotos walked;
 };
+
+// The memory budget in MiB from RESIZER_MEMORY_BUDGET_MIB, for the tests that
+// measure it with a small one; else the engine's default.
+qint64 cliMemoryBudget();
 
 // Reads the arguments (program name first). Without a terminal on standard
 // input nobody can answer: the default is then "none", and "ask" is bad usage.

@@ -23,25 +23,37 @@
 
 namespace {
 
+// The header, the metadata and the content hash from one whole read: the bytes
+// a folder walk kept, else the file's.
+void readWhole(engine::Photo &photo) {
+    if (!photo.keptBytes().isNull()) {
+        photo.setHash(engine::bytesHash(photo.keptBytes()));
+        photo.setProbe(engine::probePhotoBytes(photo.keptBytes(), photo.stamp()));
+        return;
+    }
+    QString hash;
+    const engine::PhotoProbe probe = engine::probePhotoWhole(photo.path(), &hash);
+    photo.setHash(hash);
+    photo.setProbe(probe);
+}
+
 QList<engine::BatchEntry> entriesFor(const CliOptions &options) {
     QList<engine::BatchEntry> entries;
-    for (int i = 0; i < options.photos.size(); ++i)
-        entries << engine::BatchEntry(options.photos.at(i), QString(),
-                                      options.outputFolders.value(i));
+    for (int i = 0; i < options.photos.size(); ++i) {
+        const QString &path = options.photos.at(i);
+        const engine::PhotoPtr walked = options.walked.photos.value(path);
+        const QString folder = options.outputFolders.value(i);
+        entries << (walked ? engine::BatchEntry(walked, folder)
+                           : engine::BatchEntry(path, QString(), folder));
+    }
     // A name with the content hash reads every file whole, on every core: the
-    // header and the metadata then come from that read; a folder walk's header
-    // is kept. The batch probes the rest itself, just before their decode, and
-    // keeps the bytes it read for it: each photo is then opened once.
-    const bool hash = options.settings.nameTemplate.contains(QLatin1String("%hash%"));
-    if (!hash && options.headers.isEmpty())
+    // header and the metadata then come from that read. A folder walk's photo
+    // keeps its probe and its bytes; the batch probes the rest itself, just
+    // before their decode, and keeps the bytes it read for it: each photo is
+    // then opened once.
+    if (!options.settings.nameTemplate.contains(QLatin1String("%hash%")))
         return entries;
-    QtConcurrent::blockingMap(entries, [&options, hash](engine::BatchEntry &entry) {
-        const auto walked = options.headers.constFind(entry.path);
-        if (hash)
-            entry.probe = engine::probePhotoWhole(entry.path, &entry.hash);
-        else if (walked != options.headers.constEnd())
-            entry.probe = engine::probedPhoto(entry.path, *walked);
-    });
+    QtConcurrent::blockingMap(entries, [](engine::BatchEntry &entry) { readWhole(*entry.photo); });
     return entries;
 }
 
@@ -103,14 +115,6 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     return replace;
 }
 
-// The memory budget in MiB from RESIZER_MEMORY_BUDGET_MIB, for the tests that
-// measure it with a small one; else the engine's default.
-qint64 memoryBudget() {
-    bool ok = false;
-    const int mib = qEnvironmentVariableIntValue("RESIZER_MEMORY_BUDGET_MIB", &ok);
-    return ok && mib > 0 ? qint64(mib) << 20 : engine::defaultMemoryBudget;
-}
-
 // The window's engine, driven from this program's own event loop until it ends.
 int run(const CliOptions &options) {
     ConsoleDevice errors(stderr);
@@ -118,7 +122,8 @@ int run(const CliOptions &options) {
     engine::BatchPipeline pipeline(entriesFor(options), settingsFor(options));
     pipeline.setJobs(options.jobs);
     pipeline.setFullDecode(options.fullDecode);
-    pipeline.setMemoryBudget(memoryBudget());
+    pipeline.setMemoryBudget(cliMemoryBudget());
+    pipeline.setKeptShare(options.walked.share);
     pipeline.setEventPerEntry(false);
     ProgressBar bar(stderr, int(options.photos.size()));
     const bool showBar = stderrIsTerminal();

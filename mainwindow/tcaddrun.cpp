@@ -1,5 +1,6 @@
 #include "tcaddrun.h"
 
+#include "keptshare.h"
 #include "photofolder.h"
 #include "tcmaindialog.h"
 #include "tcrunprogress.h"
@@ -12,8 +13,10 @@ TcAddRun::TcAddRun(const QStringList &paths, QWidget *window, Folders folders)
     : TcRun(TcMainDialog::tr("Addind JPEG file(s)..."), int(paths.size()), window), paths(paths),
       folders(folders), stopWalk(std::make_shared<std::atomic<bool>>(false)) {
     progress()->setWindowTitle(TcMainDialog::tr("Adding file(s)"));
-    connect(&walking, &QFutureWatcherBase::finished, this,
-            [this] { add(walking.future().result()); });
+    connect(&walking, &QFutureWatcherBase::finished, this, [this] {
+        Walk found = walking.future().result();
+        add(found.photos, std::move(found.walked));
+    });
 }
 
 // A walk still on the pool only reads the shared flag.
@@ -29,17 +32,23 @@ void TcAddRun::start() {
 }
 
 // Reading every file's header of a large folder takes long: off this thread,
-// with the progress busy and Cancel heard.
+// with the progress busy and Cancel heard. The photos it read whole, where they
+// fit, are not read again for their rows.
 void TcAddRun::walk() {
     progress()->setRange(0, 0);
     const std::shared_ptr<std::atomic<bool>> stop = stopWalk;
     connect(progress(), &TcRunProgress::cancelRequested, this, [stop] { stop->store(true); });
     walking.setFuture(QtConcurrent::run([stop, paths = paths] {
-        return engine::expandFolders(paths, [stop] { return stop->load(); });
+        Walk found;
+        found.walked.share = std::make_shared<engine::KeptShare>(
+            engine::KeptShare::reserveFor(engine::defaultMemoryBudget));
+        found.photos = engine::expandFolders(
+            paths, [stop] { return stop->load(); }, &found.walked);
+        return found;
     }));
 }
 
-void TcAddRun::add(const QStringList &photos) {
+void TcAddRun::add(const QStringList &photos, engine::WalkedPhotos walked) {
     if (progress()->isCancelled()) {
         finish();
         return;
@@ -47,6 +56,7 @@ void TcAddRun::add(const QStringList &photos) {
     progress()->setRange(0, int(photos.size()));
     pipeline = std::make_unique<engine::AddPipeline>(photos);
     pipeline->setIsListed(isListed);
+    pipeline->setWalked(std::move(walked));
     connect(pipeline.get(), &engine::AddPipeline::pathStarting, this, &TcAddRun::pathStarting);
     connect(pipeline.get(), &engine::AddPipeline::rowRead, this, &TcAddRun::rowRead);
     pipeline->setCancelCheck([this] { return progress()->isCancelled(); });

@@ -33,14 +33,20 @@ class TcAddRun : public TcRun {
     void start() override;
 
   private:
+    // What a walk found: its photos in order, and each one's probe and bytes.
+    struct Walk {
+        QStringList photos;
+        engine::WalkedPhotos walked;
+    };
+
     void walk();
-    void add(const QStringList &photos);
+    void add(const QStringList &photos, engine::WalkedPhotos walked = {});
     void pathStarting(int added, int count);
 
     QStringList paths;
     Folders folders;
     engine::AddPipeline::IsListed isListed;
     std::shared_ptr<std::atomic<bool>> stopWalk; // shared with the walk on the pool
-    QFutureWatcher<QStringList> walking;
+    QFutureWatcher<Walk> walking;
     std::unique_ptr<engine::AddPipeline> pipeline;
 };

@@ -3,12 +3,14 @@
 #include "decodepeak.h"
 #include "filebytes.h"
 #include "imagesource.h"
-#include "keptbytes.h"
+#include "keptshare.h"
 #include "naming.h"
 #include "orderedwork.h"
 #include "photometadata.h"
 
 #include <QSet>
+
+#include <optional>
 
 namespace engine {
 
@@ -18,28 +20,33 @@ AddPipeline::AddPipeline(const QStringList &paths, QObject *parent)
 AddPipeline::~AddPipeline() = default;
 
 AddPipeline::Read AddPipeline::readPath(const QString &path) {
-    return readPath(path, PhotoProbe());
+    Photo photo(path);
+    return readPath(photo);
 }
 
-AddPipeline::Read AddPipeline::readPath(const QString &path, const PhotoProbe &counted) {
+AddPipeline::Read AddPipeline::readPath(Photo &photo) {
     Read read;
+    const QString &path = photo.path();
     if (!sourceFileProblem(path).isEmpty())
         return read;
     // One read: the row's image, the metadata and the hash; the header too when
-    // the file changed since it was counted.
+    // the file changed since it was counted. The bytes kept are the read's.
     const FileStamp stamp = fileStamp(path);
-    const FileBytes file(path);
-    const bool same = counted.probed && counted.stamp == stamp;
-    const RowImage row =
-        same ? readRowImage(file.bytes(), counted.header) : readRowImage(file.bytes());
+    const bool same = photo.state() != PhotoState::Listed && photo.stamp() == stamp;
+    std::optional<FileBytes> file;
+    QByteArray bytes = same ? photo.takeBytes() : QByteArray();
+    photo.releaseBytes();
+    if (bytes.isNull())
+        bytes = file.emplace(path).bytes();
+    const RowImage row = same ? readRowImage(bytes, photo.header()) : readRowImage(bytes);
     read.readable = row.readable;
     if (!read.readable)
         return read;
     read.photo.path = path;
     read.photo.fullSize = row.fullSize;
     read.photo.thumbnail = makeThumbnail(row.decoded);
-    read.photo.hash = bytesHash(file.bytes());
-    read.photo.probe = PhotoProbe{true, stamp, row.header, PhotoMetadata::read(file.bytes())};
+    read.photo.hash = bytesHash(bytes);
+    read.photo.probe = PhotoProbe{true, stamp, row.header, PhotoMetadata::read(bytes)};
     return read;
 }
 
@@ -57,12 +64,16 @@ QList<bool> AddPipeline::listedBefore() const {
 void AddPipeline::start() {
     skip = listedBefore();
     rows = 0;
-    probes.assign(paths.size(), PhotoProbe());
+    photos.clear();
+    for (const QString &path : std::as_const(paths))
+        photos << (walkedPhoto(path) ? walkedPhoto(path) : std::make_shared<Photo>(path));
     work = std::make_unique<OrderedWork<Read>>(
         int(paths.size()), [this](int index) { return read(index); }, jobs);
     // What the photos waiting keep of their files is held too.
-    const qint64 kept = KeptBytes::reserveFor(memoryBudget);
-    work->setBudget(memoryBudget - kept, [this](int index) { return bytesOf(index); });
+    if (!walked.share)
+        walked.share = std::make_shared<KeptShare>(KeptShare::reserveFor(memoryBudget));
+    work->setBudget(memoryBudget - walked.share->limit(),
+                    [this](int index) { return bytesOf(index); });
     work->setEventPerItem(eventPerEntry);
     work->start({[this](int) { emit pathStarting(rows, int(paths.size())); },
                  [this] { return cancelRequested || (cancelCheck && cancelCheck()); },
@@ -71,24 +82,33 @@ void AddPipeline::start() {
                      return true;
                  }},
                 [this] {
+                    // Nothing read stays kept once the rows are in, whichever way it ended.
+                    releaseBytes(photos);
                     mostHeld = work->mostHeld();
                     emit finished();
                 });
 }
 
-// On a pool thread, before the path is read; the probe is kept for it. A path
-// that holds nothing (skipped, or not readable) is read at once in the same job.
+PhotoPtr AddPipeline::walkedPhoto(const QString &path) const {
+    return walked.photos.value(path);
+}
+
+// On a pool thread, before the path is read; the photo keeps its probe (the walk's
+// while the file is as it was). A path that holds nothing (skipped, or not
+// readable) is read at once in the same job.
 qint64 AddPipeline::bytesOf(int index) {
     if (skip.at(index))
         return 0;
-    probes[index] = probePhotoKept(paths.at(index));
-    return rowDecodePeak(probes[index].header);
+    Photo &photo = *photos.at(index);
+    if (!photo.stillAsProbed())
+        photo.probeFile(walked.share);
+    return rowDecodePeak(photo.header());
 }
 
 AddPipeline::Read AddPipeline::read(int index) {
     if (skip.at(index))
         return Read();
-    return readPath(paths.at(index), std::move(probes[index]));
+    return readPath(*photos.at(index));
 }
 
 // On the starting thread, in list order, unless cancelled.

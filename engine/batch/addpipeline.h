@@ -1,7 +1,7 @@
 #pragma once
 
 #include "memorybudget.h"
-#include "photoprobe.h"
+#include "photofolder.h"
 
 #include <QImage>
 #include <QList>
@@ -44,6 +44,9 @@ class AddPipeline : public QObject {
     void setJobs(int count) { jobs = count; } // 0: one per core
     // What the paths being read may hold at once (decodepeak.h's rows).
     void setMemoryBudget(qint64 bytes) { memoryBudget = bytes; }
+    // The photos a folder walk probed (and their bytes, kept in its share):
+    // each is read from what the walk learnt while its file is as it was.
+    void setWalked(WalkedPhotos walked) { this->walked = std::move(walked); }
 
     // Asked once per entry, in an event after its start was signalled (so that
     // a Cancel pressed meanwhile counts); true cancels like cancel().
@@ -64,9 +67,9 @@ class AddPipeline : public QObject {
         ListedPhoto photo;
     };
     static Read readPath(const QString &path);
-    // The same with the probe the budget counted it by, reused while the file
-    // is as it was probed.
-    static Read readPath(const QString &path, const PhotoProbe &counted);
+    // The same for a photo probed already (its probe the one the budget counted it
+    // by), reused with its kept bytes while the file is as it was probed.
+    static Read readPath(Photo &photo);
 
     qint64 mostBytesInFlight() const { return mostHeld; }
 
@@ -84,6 +87,7 @@ class AddPipeline : public QObject {
   private:
     QList<bool> listedBefore() const;
     qint64 bytesOf(int index);
+    PhotoPtr walkedPhoto(const QString &path) const;
     Read read(int index);
     void takeUp(int index, const Read &read);
 
@@ -97,7 +101,8 @@ class AddPipeline : public QObject {
     std::function<bool()> cancelCheck;
     bool eventPerEntry = true;
     QList<bool> skip;
-    std::vector<PhotoProbe> probes;          // read before the path, by its job
+    WalkedPhotos walked;
+    QList<PhotoPtr> photos;                  // one per path, probed before it is read
     std::unique_ptr<OrderedWork<Read>> work; // last: its jobs end first
 };
 

@@ -1,7 +1,6 @@
 #include "batchpipeline.h"
 
 #include "batchplan.h"
-#include "keptbytes.h"
 #include "orderedwork.h"
 #include "photometadata.h"
 #include "resultset.h"
@@ -30,9 +29,11 @@ void BatchPipeline::start() {
     folder = std::make_unique<OutputFolder>(settings.directory, &guard);
     cancelRequested = cancelled = false;
     // What the photos waiting keep of their files is held too.
-    const qint64 entriesBudget = memoryBudget - KeptBytes::reserveFor(memoryBudget);
+    if (!kept)
+        kept = std::make_shared<KeptShare>(KeptShare::reserveFor(memoryBudget));
+    const qint64 entriesBudget = memoryBudget - kept->limit();
     planning = std::make_unique<BatchPlanning>(entries, settings, sized, formats, fullDecode,
-                                               entriesBudget);
+                                               entriesBudget, kept);
     naming = std::make_unique<ResultNaming>(entries, settings, sized, formats, *folder);
     writer = std::make_unique<ResultWriting>(entries, settings, sized, formats, *folder);
     work = std::make_unique<OrderedWork<SourceImage>>(
@@ -61,7 +62,10 @@ void BatchPipeline::startWork() {
                 [this] { ended(); });
 }
 
+// Whatever ended the run, no photo keeps its file's bytes past it.
 void BatchPipeline::ended() {
+    for (const BatchEntry &entry : std::as_const(entries))
+        entry.photo->releaseBytes();
     mostHeld = work->mostHeld();
     writing.clear();
     inTurn.clear();
@@ -74,6 +78,7 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     outcome.taken = true;
     if (source.image.isNull()) {
         outcome.failure = source.problem;
+        entries.at(index).photo->setFailed(source.problem);
         return;
     }
     if (source.damaged)
@@ -83,7 +88,7 @@ void BatchPipeline::takeUp(int index, const SourceImage &source) {
     for (int size = 0; size < sizePlans.size(); ++size)
         drawRandomOffset(sizePlans[size], sized.at(size));
     outcome.results = naming->name(index, sizePlans);
-    const auto metadata = source.metadata ? source.metadata : entries.at(index).probe.metadata;
+    const auto metadata = source.metadata ? source.metadata : entries.at(index).photo->metadata();
     pending = Pending{index, source.image, sizePlans, {}, metadata};
     work->hold();
     decide();
@@ -131,8 +136,10 @@ void BatchPipeline::write() {
     SizeTurns turns(planning->share(pending.index) + std::max<qint64>(0, decodeLeft));
     for (int size = 0; size < pending.plans.size(); ++size)
         addSize(turns, size);
-    if (turns.idle())
+    if (turns.idle()) {
+        entries.at(pending.index).photo->setWritten();
         return;
+    }
     turns.keep(work->keepTaken());
     inTurn.insert_or_assign(pending.index, std::move(turns)).first->second.startFitting();
 }
@@ -164,6 +171,7 @@ void BatchPipeline::sizeWritten(int index, const QStringList &outputKeys, qint64
     if (turns.idle()) {
         work->release(turns.kept());
         inTurn.erase(index);
+        entries.at(index).photo->setWritten();
     }
     written(outputKeys);
 }

@@ -5,6 +5,7 @@
 #include "batchreport.h"
 #include "batchsettings.h"
 #include "imagesource.h"
+#include "keptshare.h"
 #include "memorybudget.h"
 #include "outputfolder.h"
 #include "overwritedecision.h"
@@ -50,6 +51,9 @@ class BatchPipeline : public QObject {
     void setJobs(int count) { jobs = count; }            // 0: one per core
     void setFullDecode(bool full) { fullDecode = full; } // for comparisons only
     void setMemoryBudget(qint64 bytes) { memoryBudget = bytes; }
+    // The part of the budget the photos' kept bytes are counted in, where they
+    // were kept before the run (a folder walk's); else the run makes its own.
+    void setKeptShare(std::shared_ptr<KeptShare> share) { kept = std::move(share); }
 
     // Asked once per entry, in an event after its start was signalled (so that
     // a Cancel pressed meanwhile counts); true cancels like cancel().
@@ -119,6 +123,7 @@ class BatchPipeline : public QObject {
     int jobs = 0;
     bool fullDecode = false;
     qint64 memoryBudget = defaultMemoryBudget;
+    std::shared_ptr<KeptShare> kept;
     qint64 mostHeld = 0;
     bool cancelRequested = false;
     std::function<bool()> cancelCheck;

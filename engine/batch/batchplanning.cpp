@@ -1,7 +1,7 @@
 #include "batchplanning.h"
 
 #include "batchplan.h"
-#include "keptbytes.h"
+#include "keptshare.h"
 #include "readformat.h"
 #include "resultset.h"
 #include "scaledsource.h"
@@ -52,11 +52,10 @@ QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
 
 BatchPlanning::BatchPlanning(const QList<BatchEntry> &entries, const BatchSettings &settings,
                              const QList<BatchSettings> &sized, const QList<OutputFormat> &formats,
-                             bool fullDecode, qint64 entriesBudget)
+                             bool fullDecode, qint64 entriesBudget,
+                             std::shared_ptr<KeptShare> share)
     : entries(entries), settings(settings), sized(sized), formats(formats), fullDecode(fullDecode),
-      entriesBudget(entriesBudget), headers(entries.size()), planned(entries.size()),
-      listed(entries.size(), false), costs(entries.size()), decodes(entries.size(), 0),
-      shares(entries.size(), 0) {}
+      entriesBudget(entriesBudget), kept(std::move(share)) {}
 
 qint64 BatchPlanning::entryBytes(const SourceHeader &header, const BatchSettings &settings,
                                  bool fullDecode) {
@@ -66,39 +65,56 @@ qint64 BatchPlanning::entryBytes(const SourceHeader &header, const BatchSettings
            totalBytes(sizeCosts(header, plans, sized, resultFormats(settings), fullDecode));
 }
 
-// On a pool thread, before the entry is decoded: the header the photo was listed
-// with (else read here) and the plan made from it are kept for it.
-qint64 BatchPlanning::bytesOf(int index) {
-    const BatchEntry &entry = entries.at(index);
-    // A photo listed earlier may have changed or gone since: a look at its folder
-    // tells, and it is then probed again, as an entry listed without a probe is.
-    listed[index] = stillAsProbed(entry.path, entry.probe);
-    headers[index] = listed[index] ? entry.probe.header : probePhotoKept(entry.path).header;
-    const SourceHeader &header = headers[index];
-    planned[index] = sizePlans(header.fullSize, sized);
-    costs[index] = sizeCosts(header, planned[index], sized, formats, fullDecode);
-    decodes[index] =
-        peakOf(header, decodeSize(planned[index], header.fullSize), settings.filter, fullDecode);
-    shares[index] = resultsShare(costs[index], decodes[index], entriesBudget);
-    return decodes[index] + shares[index];
+PhotoPlan BatchPlanning::planFor(const SourceHeader &header) const {
+    PhotoPlan plan;
+    plan.sizes = sizePlans(header.fullSize, sized);
+    plan.costs = sizeCosts(header, plan.sizes, sized, formats, fullDecode);
+    plan.decodePeak =
+        peakOf(header, decodeSize(plan.sizes, header.fullSize), settings.filter, fullDecode);
+    plan.share = resultsShare(plan.costs, plan.decodePeak, entriesBudget);
+    return plan;
 }
 
-// On a pool thread, after bytesOf().
+// On a pool thread, before the entry is decoded: the header the photo was listed
+// with (else read here) and the plan made from it are kept in the photo.
+qint64 BatchPlanning::bytesOf(int index) {
+    Photo &photo = this->photo(index);
+    // A photo listed earlier may have changed or gone since: a look at its folder
+    // tells, and it is then probed again, as an entry listed without a probe is.
+    const bool listed = photo.stillAsProbed();
+    if (!listed)
+        photo.probeFile(kept);
+    PhotoPlan plan = planFor(photo.header());
+    plan.listed = listed;
+    photo.setPlan(plan);
+    return plan.decodePeak + plan.share;
+}
+
+// On a pool thread, after bytesOf(). The bytes kept go with the decode, which
+// lets go of them before its image is scaled.
 SourceImage BatchPlanning::decode(int index) {
-    const BatchEntry &entry = entries.at(index);
-    const SourceHeader header = std::move(headers[index]);
-    const QSize scaled = decodeSize(planned[index], header.fullSize);
+    Photo &photo = this->photo(index);
+    const SourceHeader &header = photo.header();
+    const PhotoPlan &plan = photo.plan();
+    const QSize scaled = decodeSize(plan.sizes, header.fullSize);
     if (!header.problem.isEmpty()) {
         SourceImage failed; // as loadSource() gives it, without reading the header again
         failed.fullSize = header.fullSize;
         failed.problem = header.problem;
+        photo.setFailed(failed.problem);
         return failed;
     }
     // Parsed from the decode's own read unless the listing parsed it already.
-    const bool metadata = settings.keepMetadata && !(listed[index] && entry.probe.metadata);
-    if (fullDecode || !reducible(scaled))
-        return loadSource(entry.path, header, metadata);
-    return loadScaledSource(entry.path, header, scaled, settings.filter, metadata);
+    const bool metadata = settings.keepMetadata && !(plan.listed && photo.metadata());
+    SourceImage source = fullDecode || !reducible(scaled)
+                             ? loadSource(photo.path(), header, metadata, photo.takeBytes())
+                             : loadScaledSource(photo.path(), header, scaled, settings.filter,
+                                                metadata, photo.takeBytes());
+    if (source.image.isNull())
+        photo.setFailed(source.problem);
+    else
+        photo.setDecoded();
+    return source;
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "outputformat.h"
-#include "photoprobe.h"
+#include "photo.h"
 #include "resize.h"
 #include "sizerule.h"
 
@@ -49,15 +49,18 @@ struct BatchSettings {
     bool distinctNames = false;
 };
 
+// A photo in a batch, and where its result goes.
 struct BatchEntry {
+    // A photo made from what was learnt when it was listed.
     BatchEntry(const QString &path = QString(), const QString &hash = QString(),
                const QString &directory = QString(), const PhotoProbe &probe = PhotoProbe())
-        : path(path), hash(hash), directory(directory), probe(probe) {}
+        : BatchEntry(std::make_shared<Photo>(path, hash, probe), directory) {}
+    explicit BatchEntry(PhotoPtr photo, const QString &directory = QString())
+        : path(photo->path()), directory(directory), photo(std::move(photo)) {}
 
-    QString path;
-    QString hash;      // content hash kept since the source was listed
+    QString path;      // the photo's
     QString directory; // where its result goes, made when missing; empty: the run's folder
-    PhotoProbe probe;  // what was learnt when it was listed
+    PhotoPtr photo;
 };
 
 QStringList sourcePaths(const QList<BatchEntry> &entries);

@@ -3,7 +3,6 @@
 #include "blockcache.h"
 #include "blockcacherun.h"
 #include "bytebudget.h"
-#include "keptbytes.h"
 
 #include <QList>
 #include <QMap>
@@ -20,12 +19,11 @@
 
 namespace engine {
 
-// Runs work(0) .. work(count - 1) on a pool of its own and delivers the
-// results in list order on the thread that made it, in events of its own:
-// nothing waits, and no other slot runs inside a delivery. What is in flight
-// (items running or done and not delivered, and side jobs still running) is
-// bounded by count and, with a budget, by bytes, so a long list never piles
-// up decoded images.
+// Runs work(0) .. work(count - 1) on a pool of its own and delivers the results in
+// list order on the thread that made it, in events of its own: nothing waits, and no
+// other slot runs inside a delivery. What is in flight (items running or done and not
+// delivered, and side jobs still running) is bounded by count and, with a budget, by
+// bytes, so a long list never piles up decoded images.
 template <typename Result> class OrderedWork {
   public:
     using Work = std::function<Result(int index)>;
@@ -44,11 +42,10 @@ template <typename Result> class OrderedWork {
         pool.waitForDone();
     }
 
-    // size(index), run on the pool before work(index), tells the most bytes
-    // the item holds until it is let go. Items start in list order, each only
-    // when its bytes fit beside those held; one larger than the budget waits
-    // until nothing is held and then runs alone. What the block cache may keep
-    // between items is part of the budget.
+    // size(index), run on the pool before work(index), tells the most bytes the item
+    // holds until it is let go. Items start in list order, each only when its bytes
+    // fit beside those held; one larger than the budget waits until nothing is held
+    // and then runs alone. What the block cache may keep between items is part of it.
     void setBudget(qint64 bytes, Size size) {
         budget.setLimit(std::max<qint64>(0, bytes - qint64(BlockCache::limit())));
         sizeOf = std::move(size);
@@ -86,9 +83,8 @@ template <typename Result> class OrderedWork {
         start([this](int index, const Result &result) { take(index, result); }, std::move(onDone));
     }
 
-    // On (the default), every delivery is an event of its own, so that a window
-    // paints and takes input between items; off, the results ready in order
-    // are delivered together.
+    // On (the default), every delivery is an event of its own, so that a window paints
+    // and takes input between items; off, the results ready in order go together.
     void setEventPerItem(bool on) { eventPerItem = on; }
 
     // While held nothing is delivered; the jobs go on within the bounds.
@@ -129,8 +125,7 @@ template <typename Result> class OrderedWork {
         fill();
     }
 
-    // Starts and delivers nothing more; done() follows when the jobs that
-    // run have ended.
+    // Starts and delivers nothing more; done() follows when the jobs that run have ended.
     void stop() {
         stopped = true;
         later([this] { endIfIdle(); });
@@ -149,9 +144,8 @@ template <typename Result> class OrderedWork {
         Result result;
     };
 
-    // Runs on the pool, then continues on the caller's thread. Jobs that end
-    // close together share one event there: waking a thread costs more than
-    // a short job.
+    // Runs on the pool, then continues on the caller's thread. Jobs that end close
+    // together share one event there: waking a thread costs more than a short job.
     void onPool(std::function<void()> job, std::function<void()> then) {
         ++running;
         pool.start([this, job = std::move(job), then = std::move(then)]() mutable {
@@ -210,9 +204,9 @@ template <typename Result> class OrderedWork {
         startSized();
     }
 
-    // An item that holds nothing (a file that cannot be read) fits beside
-    // anything, and its result is a reason, not pixels: it is made at once, in
-    // the same job, and does not count against the bound.
+    // An item that holds nothing (a file that cannot be read) fits beside anything,
+    // and its result is a reason, not pixels: made at once, in the same job, it does
+    // not count against the bound.
     void sizeChunk(const QList<int> &indexes) {
         auto bytes = std::make_shared<QList<qint64>>(indexes.size(), 0);
         auto results = std::make_shared<QList<Result>>(indexes.size());
@@ -364,7 +358,6 @@ template <typename Result> class OrderedWork {
         // Whatever ran it (a batch, the adding of a list), the window may then stay
         // open for hours: the blocks its photos left cached go with the run.
         cacheRun.close();
-        KeptBytes::release();
         if (done)
             done();
     }

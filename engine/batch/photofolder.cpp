@@ -45,8 +45,6 @@ QFileInfoList sortedEntries(const QString &folder, const QList<RawEntry> &raw) {
     return entries;
 }
 
-using Headers = QHash<QString, SourceHeader>;
-
 // Named by a suffix this build reads: such a file is listed even when it cannot
 // be read, so that it fails with its reason as it would when given by name.
 bool looksLikePhoto(const QString &path) {
@@ -57,14 +55,16 @@ bool looksLikePhoto(const QString &path) {
     });
 }
 
-// The header read to tell a photo is kept when headers is given, also when it
-// tells why the photo cannot be read.
-bool keptPhoto(const QString &path, Headers *headers) {
-    const SourceHeader header = readSourceHeader(path);
-    if (!header.problem.isEmpty() && !looksLikePhoto(path))
+// The probe that tells a photo is kept when walked is given, also when it tells
+// why the photo cannot be read; so are its bytes, read whole where they fit.
+bool keptPhoto(const QString &path, WalkedPhotos *walked) {
+    if (!walked)
+        return readSourceHeader(path).problem.isEmpty() || looksLikePhoto(path);
+    auto photo = std::make_shared<Photo>(path);
+    photo->probeFile(walked->share);
+    if (!photo->header().problem.isEmpty() && !looksLikePhoto(path))
         return false;
-    if (headers)
-        headers->insert(path, header);
+    walked->photos.insert(path, std::move(photo));
     return true;
 }
 
@@ -90,7 +90,7 @@ void collectUndecodable(const QByteArray &folder, QList<RawEntry> entries, const
 }
 
 void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &stopped,
-                   Headers *headers) {
+                   WalkedPhotos *walked) {
     const QByteArray system = QFile::encodeName(QDir::cleanPath(folder));
     const QList<RawEntry> raw = rawEntries(system);
     for (const QFileInfo &entry : sortedEntries(folder, raw)) {
@@ -100,8 +100,8 @@ void collectPhotos(const QString &folder, QStringList *photos, const StopCheck &
         if (isLinkedFolder(entry) || (entry.isDir() && entry.isHidden()))
             continue;
         if (entry.isDir())
-            collectPhotos(path, photos, stopped, headers);
-        else if (entry.isFile() && keptPhoto(path, headers))
+            collectPhotos(path, photos, stopped, walked);
+        else if (entry.isFile() && keptPhoto(path, walked))
             photos->append(path);
     }
     collectUndecodable(system, raw, folder, false, photos, stopped);
@@ -119,19 +119,20 @@ QStringList photosInFolder(const QString &folder, const StopCheck &stopped) {
     return photos;
 }
 
-QStringList photosInFolder(const QString &folder, QHash<QString, SourceHeader> *headers) {
+QStringList photosInFolder(const QString &folder, WalkedPhotos *walked, const StopCheck &stopped) {
     QStringList photos;
-    collectPhotos(folder, &photos, {}, headers);
+    collectPhotos(folder, &photos, stopped, walked);
     return photos;
 }
 
-QStringList expandFolders(const QStringList &paths, const StopCheck &stopped) {
+QStringList expandFolders(const QStringList &paths, const StopCheck &stopped,
+                          WalkedPhotos *walked) {
     QStringList expanded;
     for (const QString &path : paths) {
         if (stopped && stopped())
             break;
         if (!path.isEmpty() && QFileInfo(path).isDir())
-            expanded << photosInFolder(path, stopped);
+            expanded << photosInFolder(path, walked, stopped);
         else
             expanded << path;
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "imagesource.h"
+#include "photo.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -27,11 +29,20 @@ bool isPhotoFile(const QString &path);
 // with its reason, as when given by name.
 QStringList photosInFolder(const QString &folder, const StopCheck &stopped = {});
 
-// The same, keeping each photo's header (by its path) in headers for the batch.
-QStringList photosInFolder(const QString &folder, QHash<QString, SourceHeader> *headers);
+// The photos a walk found, by path, each with its probe and, where they fitted
+// in the share given, its file's bytes: what the walk read is not read again.
+struct WalkedPhotos {
+    std::shared_ptr<KeptShare> share;
+    QHash<QString, PhotoPtr> photos;
+};
+
+// The same, keeping each photo the walk probed in walked, for the adding or the batch.
+QStringList photosInFolder(const QString &folder, WalkedPhotos *walked,
+                           const StopCheck &stopped = {});
 
 // The paths in their order, each folder replaced by its photos; other paths
-// stay as they are.
-QStringList expandFolders(const QStringList &paths, const StopCheck &stopped = {});
+// stay as they are. With walked, the photos found are kept there.
+QStringList expandFolders(const QStringList &paths, const StopCheck &stopped = {},
+                          WalkedPhotos *walked = nullptr);
 
 } // namespace engine

@@ -23,7 +23,7 @@ QString ResultNaming::resultName(int index, int result, const QList<ResizePlan> 
     const QSize named =
         box ? QSize(size.width, size.height) : resultSize(plans.at(result / formatCount()));
     return outputFileName(directory, settings.nameTemplate, QFileInfo(entry.path).fileName(),
-                          named.width(), named.height(), entry.hash,
+                          named.width(), named.height(), entry.photo->hash(),
                           formats.at(result % formatCount()));
 }
 

@@ -1,6 +1,6 @@
 #include "blockcache.h"
 
-#include "keptbytes.h"
+#include "keptshare.h"
 #include "systemblock.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ size_t keepable(const State &s) {
     if (s.limit > 0)
         return s.limit;
     const size_t ceiling = std::min(s.mostInUse, s.budget);
-    const size_t held = s.inUse + size_t(KeptBytes::keptBytes());
+    const size_t held = s.inUse + size_t(KeptShare::keptInAll());
     return ceiling > held ? ceiling - held : 0;
 }
 

@@ -1,19 +1,12 @@
 #include "filebytes.h"
 
 #include "blockcache.h"
-#include "keptbytes.h"
 
 #include <QFile>
 
 namespace engine {
 
 FileBytes::FileBytes(const QString &path) {
-    // Read by its probe moments ago: not opened again.
-    view = KeptBytes::take(path);
-    if (!view.isNull()) {
-        isOpen = true;
-        return;
-    }
     QFile file(path);
     openFailure = openSourceFile(file);
     if (openFailure != OpenFailure::None)

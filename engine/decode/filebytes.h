@@ -7,10 +7,9 @@
 
 namespace engine {
 
-// A whole file's bytes: those its probe kept (keptbytes.h), else read into a
-// block of the block cache when the file is large, so that the next photo's
-// read finds its memory in place. bytes() is valid
-// for as long as this lives; copies of it must not outlive it.
+// A whole file's bytes, read into a block of the block cache when the file is large, so that the
+// next photo's read finds its memory in place. bytes() is valid for as long as this lives; copies
+// of it must not outlive it.
 class FileBytes {
   public:
     explicit FileBytes(const QString &path);

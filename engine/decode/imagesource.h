@@ -69,8 +69,9 @@ void noteDecodeOutcome(SourceImage &source, const DecodedSource &decoded,
 // Loads a whole source upright. A decode at a reduced scale is loadScaledSource's.
 SourceImage loadSource(const QString &path);
 // The same with its header already probed, and its metadata parsed from the
-// same read when withMetadata.
-SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata);
+// same read when withMetadata; from the bytes its probe kept, when given, instead of a read.
+SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata,
+                       QByteArray kept = QByteArray());
 
 // What a row of the source list shows: the full upright size and the image
 // decoded at one eighth when both eighth-sides exceed 96 pixels.

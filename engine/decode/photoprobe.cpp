@@ -1,7 +1,7 @@
 #include "photoprobe.h"
 
 #include "filebytes.h"
-#include "keptbytes.h"
+#include "keptshare.h"
 #include "naming.h"
 #include "photometadata.h"
 #include "sourceopen.h"
@@ -24,17 +24,17 @@ PhotoProbe probePhoto(const QString &path) {
     return PhotoProbe{true, stamp, readSourceHeader(path), nullptr};
 }
 
-PhotoProbe probePhotoKept(const QString &path) {
+PhotoProbe probePhotoKept(const QString &path, const KeptShare &share, QByteArray *bytes) {
     const FileStamp stamp = fileStamp(path);
-    if (!sourceFileProblem(path).isEmpty() || !KeptBytes::hasRoom(stamp.size))
+    if (!sourceFileProblem(path).isEmpty() || !share.hasRoom(stamp.size))
         return probePhoto(path);
     QFile file(path);
     if (openSourceFile(file) != OpenFailure::None)
         return probePhoto(path);
-    const QByteArray bytes = file.readAll();
-    const PhotoProbe probe{true, stamp, readSourceHeader(bytes), nullptr};
+    const QByteArray read = file.readAll();
+    const PhotoProbe probe{true, stamp, readSourceHeader(read), nullptr};
     if (probe.header.problem.isEmpty())
-        KeptBytes::keep(path, bytes);
+        *bytes = read;
     return probe;
 }
 

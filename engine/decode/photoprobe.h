@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class KeptShare;
 class PhotoMetadata;
 
 // A file's size and modification time, as its folder tells them (no open).
@@ -39,9 +40,10 @@ struct PhotoProbe {
 // The header alone: one open, and only what the format's header needs read.
 PhotoProbe probePhoto(const QString &path);
 
-// The same, reading the whole file when it is small enough to keep for its
-// decode (keptbytes.h): in a run, the one open of the photo.
-PhotoProbe probePhotoKept(const QString &path);
+// The same, reading the whole file when it fits in share (keptshare.h), for
+// its decode: in a run, the one open of the photo. The bytes read go to *bytes
+// when the header is readable; the caller keeps them (photo.h).
+PhotoProbe probePhotoKept(const QString &path, const KeptShare &share, QByteArray *bytes);
 
 // A header read otherwise (a folder walk's), stamped now.
 PhotoProbe probedPhoto(const QString &path, const SourceHeader &header);

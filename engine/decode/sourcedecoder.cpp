@@ -24,18 +24,25 @@ DecodedSource failed(const QString &problem) {
     return decoded;
 }
 
+DecodedSource decodeWithMetadata(const QByteArray &bytes, const SourceHeader &header,
+                                 const DecodeRequest &request) {
+    DecodedSource decoded = decodeSourceBytes(bytes, header, request);
+    if (request.metadata)
+        decoded.metadata = PhotoMetadata::read(bytes);
+    return decoded;
+}
+
 } // namespace
 
 DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
-                               const DecodeRequest &request) {
+                               const DecodeRequest &request, QByteArray kept) {
     raiseAllocationLimit();
+    if (!kept.isNull())
+        return decodeWithMetadata(kept, header, request);
     const FileBytes file(path);
     if (!file.opened())
         return failed(unopened(file));
-    DecodedSource decoded = decodeSourceBytes(file.bytes(), header, request);
-    if (request.metadata)
-        decoded.metadata = PhotoMetadata::read(file.bytes());
-    return decoded;
+    return decodeWithMetadata(file.bytes(), header, request);
 }
 
 // The content is looked at again: the file may have changed since its probe.

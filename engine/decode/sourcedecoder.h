@@ -35,8 +35,9 @@ struct DecodeRequest {
 // shortening the file meanwhile gives a short read (a damaged or unreadable
 // source), never a bus error. A file gone, replaced or emptied since its probe
 // is told as such. Transparency is flattened onto white, as the JPEG result has none.
+// Bytes its probe kept (photo.h) are decoded in place of a read.
 DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
-                               const DecodeRequest &request);
+                               const DecodeRequest &request, QByteArray kept = QByteArray());
 
 // The same over the file's bytes, already in memory: the format their content
 // is in decodes them, and names itself when they fail.

@@ -2,7 +2,23 @@
 
 #include "translation.h"
 
+#include <atomic>
+
 namespace engine {
+
+namespace {
+
+std::atomic<qint64> opens{0};
+
+} // namespace
+
+qint64 sourceOpens() {
+    return opens.load();
+}
+
+void countSourceOpen() {
+    ++opens;
+}
 
 QString openSource(QFile &file) {
     return openFailureText(openSourceFile(file));

@@ -13,6 +13,12 @@ enum class OpenFailure { None, Missing, Folder, NotRegularFile, Unreadable };
 // file's place after it was listed.
 OpenFailure openSourceFile(QFile &file);
 
+// How many times openSourceFile was called in this process: every open of a
+// source, whoever asked, so that a test can tell how often a photo was opened.
+qint64 sourceOpens();
+// Counts one open; openSourceFile's own.
+void countSourceOpen();
+
 // The same, with the reason as the user reads it; empty when file is open.
 QString openSource(QFile &file);
 

@@ -19,6 +19,7 @@ OpenFailure failureOf(int error) {
 // Opened without blocking, so that a FIFO without a writer does not hold the
 // thread for good; what the descriptor is, not the path, then decides.
 OpenFailure openSourceFile(QFile &file) {
+    countSourceOpen();
     const QByteArray native = QFile::encodeName(file.fileName());
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)

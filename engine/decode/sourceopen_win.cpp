@@ -20,6 +20,7 @@ OpenFailure failureOf(const QFileInfo &info) {
 // A pipe, the console or a device opens without waiting here, but is not read:
 // only a file on disk is a source.
 OpenFailure openSourceFile(QFile &file) {
+    countSourceOpen();
     if (!file.open(QIODevice::ReadOnly))
         return failureOf(QFileInfo(file.fileName()));
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));

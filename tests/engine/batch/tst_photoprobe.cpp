@@ -2,7 +2,8 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "heifdecoder.h"
-#include "keptbytes.h"
+#include "keptshare.h"
+#include "photo.h"
 #include "photoprobe.h"
 #include "pipelineruns.h"
 #include "randomsource.h"
@@ -193,28 +194,27 @@ void TestPhotoProbe::keptForItsDecode_data() {
     QTest::addColumn<qint64>("keptBefore"); // by other photos waiting
     QTest::addColumn<bool>("kept");
     QTest::newRow("room") << qint64(0) << true;
-    QTest::newRow("limit reached") << KeptBytes::mostLimit - 1000 << false;
+    QTest::newRow("limit reached") << KeptShare::mostLimit - 1000 << false;
 }
 
 void TestPhotoProbe::keptForItsDecode() {
     QFETCH(qint64, keptBefore);
     QFETCH(bool, kept);
-    KeptBytes::release();
-    KeptBytes::setLimit(KeptBytes::mostLimit);
-    const qint64 most = KeptBytes::mostLimit / 4;
+    const auto share = std::make_shared<KeptShare>(KeptShare::mostLimit);
+    const qint64 most = KeptShare::mostLimit / 4;
     for (qint64 other = 0; other < keptBefore; other += most)
-        QVERIFY(KeptBytes::keep(QString::number(other),
-                                QByteArray(qMin(most, keptBefore - other), 'x')));
+        QVERIFY(share->take(qMin(most, keptBefore - other)));
     const QString path = dir.filePath("kept.jpg");
     QVERIFY(fixtures::writeJpeg(path, fixtures::marked(QSize(160, 120))));
-    const PhotoProbe probe = probePhotoKept(path);
-    QCOMPARE(probe.header.fullSize, QSize(160, 120));
+    Photo photo(path);
+    QVERIFY(photo.probeFile(share));
+    QCOMPARE(photo.header().fullSize, QSize(160, 120));
     QVERIFY(QFile::remove(path));
-    QCOMPARE(loadSource(path, probe.header, false).image.isNull(), !kept);
-    QVERIFY(loadSource(path, probe.header, false).image.isNull()); // taken once
-    QVERIFY(!KeptBytes::keep(QStringLiteral("too large"), QByteArray(most + 1, 'x')));
-    KeptBytes::release();
-    QCOMPARE(KeptBytes::keptBytes(), 0);
+    QCOMPARE(loadSource(path, photo.header(), false, photo.takeBytes()).image.isNull(), !kept);
+    QVERIFY(loadSource(path, photo.header(), false, photo.takeBytes()).image.isNull()); // once
+    QVERIFY(!share->take(most + 1));
+    share->give(keptBefore);
+    QCOMPARE(share->kept(), 0);
 }
 
 QTEST_MAIN(TestPhotoProbe)

@@ -2,7 +2,7 @@
 #include "enginefixtures.h"
 #include "filebytes.h"
 #include "jpegdecoder.h"
-#include "keptbytes.h"
+#include "keptshare.h"
 #include "orderedwork.h"
 
 #include <QEventLoop>
@@ -203,12 +203,13 @@ class TestBlockCache : public QObject {
         BlockCache::setLimit(0);
         void *a = BlockCache::take(8 * mib);
         void *b = BlockCache::take(8 * mib);
-        QVERIFY(KeptBytes::keep(QStringLiteral("kept.jpg"), QByteArray(int(8 * mib), 'x')));
+        KeptShare share;
+        QVERIFY(share.take(qint64(8 * mib)));
         BlockCache::give(a, 8 * mib); // b and the file fill the 16 held
         QCOMPARE(BlockCache::cachedBytes(), size_t(0));
         BlockCache::give(b, 8 * mib);
         QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
-        KeptBytes::release();
+        share.give(qint64(8 * mib));
     }
 
     // Nothing is kept once the last run open has ended, nor given back outside one.
