@@ -12,6 +12,7 @@
 #include "pexuraversion.h"
 #include "photoprobe.h"
 #include "progressbar.h"
+#include "sourceopen.h"
 #include "randomsource.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,13 @@ bool mayReplace(const CliOptions &options, const QString &path, OverwriteQuestio
     return replace;
 }
 
+// How often the run opened a photo, for the tests that count it: only when
+// RESIZER_COUNT_OPENS is set, so no user sees it.
+void tellOpens(QTextStream &err) {
+    if (qEnvironmentVariableIsSet("RESIZER_COUNT_OPENS"))
+        err << "resizer-cli: sources opened: " << engine::sourceOpens() << '\n';
+}
+
 // The window's engine, driven from this program's own event loop until it ends.
 int run(const CliOptions &options) {
     ConsoleDevice errors(stderr);
@@ -143,6 +151,7 @@ int run(const CliOptions &options) {
     if (showBar && !result.cancelled)
         bar.show(int(options.photos.size()));
     bar.breakLine();
+    tellOpens(err);
     const int status = report(result, err);
     const QString unwritten =
         options.manifest.isEmpty() ? QString() : writeManifest(options.manifest, result);
