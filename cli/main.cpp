@@ -12,8 +12,8 @@
 #include "pexuraversion.h"
 #include "photoprobe.h"
 #include "progressbar.h"
-#include "sourceopen.h"
 #include "randomsource.h"
+#include "sourceopen.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

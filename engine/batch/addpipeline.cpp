@@ -66,7 +66,7 @@ void AddPipeline::start() {
     rows = 0;
     photos.clear();
     for (const QString &path : std::as_const(paths))
-        photos << (walkedPhoto(path) ? walkedPhoto(path) : std::make_shared<Photo>(path));
+        photos << walkedOr(path);
     work = std::make_unique<OrderedWork<Read>>(
         int(paths.size()), [this](int index) { return read(index); }, jobs);
     // What the photos waiting keep of their files is held too.
@@ -89,8 +89,10 @@ void AddPipeline::start() {
                 });
 }
 
-PhotoPtr AddPipeline::walkedPhoto(const QString &path) const {
-    return walked.photos.value(path);
+// The walk's photo of path, else one listed now.
+PhotoPtr AddPipeline::walkedOr(const QString &path) const {
+    const PhotoPtr photo = walked.photos.value(path);
+    return photo ? photo : std::make_shared<Photo>(path);
 }
 
 // On a pool thread, before the path is read; the photo keeps its probe (the walk's

@@ -87,7 +87,7 @@ class AddPipeline : public QObject {
   private:
     QList<bool> listedBefore() const;
     qint64 bytesOf(int index);
-    PhotoPtr walkedPhoto(const QString &path) const;
+    PhotoPtr walkedOr(const QString &path) const;
     Read read(int index);
     void takeUp(int index, const Read &read);
 

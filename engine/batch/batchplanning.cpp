@@ -44,6 +44,14 @@ QList<qint64> sizeCosts(const SourceHeader &header, const QList<ResizePlan> &pla
     return sizesBytes(plans, sized, formats, decodedAt(header, plans, fullDecode));
 }
 
+// As loadSource() gives it, without reading the header again.
+SourceImage unreadable(const SourceHeader &header) {
+    SourceImage failed;
+    failed.fullSize = header.fullSize;
+    failed.problem = header.problem;
+    return failed;
+}
+
 } // namespace
 
 QSize plannedScale(const QSize &fullSize, const BatchSettings &settings) {
@@ -98,11 +106,8 @@ SourceImage BatchPlanning::decode(int index) {
     const PhotoPlan &plan = photo.plan();
     const QSize scaled = decodeSize(plan.sizes, header.fullSize);
     if (!header.problem.isEmpty()) {
-        SourceImage failed; // as loadSource() gives it, without reading the header again
-        failed.fullSize = header.fullSize;
-        failed.problem = header.problem;
-        photo.setFailed(failed.problem);
-        return failed;
+        photo.setFailed(header.problem);
+        return unreadable(header);
     }
     // Parsed from the decode's own read unless the listing parsed it already.
     const bool metadata = settings.keepMetadata && !(plan.listed && photo.metadata());
