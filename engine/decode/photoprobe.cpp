@@ -38,10 +38,6 @@ PhotoProbe probePhotoKept(const QString &path, const KeptShare &share, QByteArra
     return probe;
 }
 
-PhotoProbe probedPhoto(const QString &path, const SourceHeader &header) {
-    return PhotoProbe{true, fileStamp(path), header, nullptr};
-}
-
 PhotoProbe probePhotoWhole(const QString &path, QString *hash) {
     const FileStamp stamp = fileStamp(path);
     const QString problem = sourceFileProblem(path);

@@ -27,9 +27,10 @@ FileStamp fileStamp(const QString &path);
 
 // What is learnt about a photo when it is listed (the window's adding,
 // resizer-cli's list or folder walk): its format, size and orientation, and its
-// metadata when the whole file was read. It travels with the photo into the
-// batch, which then neither probes it again nor parses its metadata again, as
-// long as the file's stamp is still the one taken before it was read.
+// metadata when the whole file was read: the part of a photo (photo.h) its
+// probe fills, which a window's row keeps for the batch. The batch then neither
+// probes it again nor parses its metadata again, as long as the file's stamp is
+// still the one taken before it was read.
 struct PhotoProbe {
     bool probed = false; // false: the batch probes the photo itself
     FileStamp stamp;
@@ -44,9 +45,6 @@ PhotoProbe probePhoto(const QString &path);
 // its decode: in a run, the one open of the photo. The bytes read go to *bytes
 // when the header is readable; the caller keeps them (photo.h).
 PhotoProbe probePhotoKept(const QString &path, const KeptShare &share, QByteArray *bytes);
-
-// A header read otherwise (a folder walk's), stamped now.
-PhotoProbe probedPhoto(const QString &path, const SourceHeader &header);
 
 // The header, the metadata and the content hash (naming.h) from one whole read.
 PhotoProbe probePhotoWhole(const QString &path, QString *hash);
