@@ -101,14 +101,15 @@ SourceImage loadSource(const QString &path) {
     return loadSource(path, readSourceHeader(path), false);
 }
 
-SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata) {
+SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata,
+                       bool alpha) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
     const DecodedSource decoded =
-        decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}});
+        decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}, alpha});
     source.image = applyTransformation(decoded.stored, decoded.turn);
     source.metadata = decoded.metadata;
     source.warning = decoded.warning;

@@ -37,11 +37,12 @@ Encoder av1Encoder(heif_context *context, int quality, int speed) {
     return encoder;
 }
 
-// Interleaved 8-bit RGB, copied row by row into libheif's own plane; RGBA for a
-// padded result with transparent margins, the only one that comes as RGBA.
+// Interleaved 8-bit RGB, copied row by row into libheif's own plane; RGBA,
+// unpremultiplied, for an image with alpha: libheif gives it its alpha plane.
 Image imageOf(const QImage &source) {
-    const bool alpha = source.format() == QImage::Format_RGBA8888;
-    const QImage rows = alpha ? source : source.convertToFormat(QImage::Format_RGB888);
+    const bool alpha = source.hasAlphaChannel();
+    const QImage rows =
+        source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const int channels = alpha ? 4 : 3;
     heif_image *raw = nullptr;
     if (rows.isNull() ||
