@@ -7,8 +7,6 @@
 #include "scaledsource.h"
 #include "writeformats.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -45,12 +43,6 @@ QList<qint64> sizeCosts(const SourceHeader &header, const QList<ResizePlan> &pla
     if (!header.problem.isEmpty() || !header.format)
         return {};
     return sizesBytes(plans, sized, formats, decodedAt(header, plans, fullDecode));
-}
-
-// Transparency is kept through the decode only for a format that holds it.
-bool keepsAlpha(const QList<OutputFormat> &formats) {
-    return std::any_of(formats.begin(), formats.end(),
-                       [](OutputFormat id) { return writeFormat(id).holdsAlpha(); });
 }
 
 } // namespace
@@ -105,7 +97,8 @@ SourceImage BatchPlanning::decode(int index) {
     }
     // Parsed from the decode's own read unless the listing parsed it already.
     const bool metadata = settings.keepMetadata && !(listed[index] && entry.probe.metadata);
-    const bool alpha = keepsAlpha(formats);
+    // Transparency is kept through the decode only for a format that holds it.
+    const bool alpha = anyHoldsAlpha(formats);
     if (fullDecode || !reducible(scaled))
         return loadSource(entry.path, header, metadata, alpha);
     return loadScaledSource(entry.path, header, scaled, settings.filter, metadata, alpha);

@@ -33,7 +33,7 @@ struct SourceHeader {
     qint64 fileBytes = 0;    // read whole before decoding
     qint64 decoderBytes = 0; // the decoder's own: coefficient arrays, planes
     int pixelBytes = 4;      // per pixel of a whole decode by Qt (8 for 16-bit)
-    bool alpha = false;      // flattened onto white or premultiplied: one more copy
+    bool alpha = false;      // flattened onto white, or kept premultiplied: one more copy at most
 };
 
 // The content decides the format, whatever the file is called: those of
