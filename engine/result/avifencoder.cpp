@@ -37,12 +37,37 @@ Encoder av1Encoder(heif_context *context, int quality, int speed) {
     return encoder;
 }
 
+// The pixel at (x, y) takes the colour of the first visible one of the eight around it.
+void takeNeighbour(uchar *bits, qsizetype stride, int width, int height, int x, int y) {
+    for (int ny = qMax(0, y - 1); ny <= qMin(height - 1, y + 1); ++ny)
+        for (int nx = qMax(0, x - 1); nx <= qMin(width - 1, x + 1); ++nx) {
+            const uchar *from = bits + ny * stride + 4 * nx;
+            if (from[3] != 0) {
+                std::memcpy(bits + y * stride + 4 * x, from, 3);
+                return;
+            }
+        }
+}
+
+// Wholly transparent pixels take the colour of a visible one beside them. The
+// encoder shares chroma between neighbours whatever their alpha, and the black
+// that transparent pixels hold would darken the visible edge next to them.
+QImage bled(QImage rgba) {
+    uchar *bits = rgba.bits();
+    const qsizetype stride = rgba.bytesPerLine();
+    for (int y = 0; bits && y < rgba.height(); ++y)
+        for (int x = 0; x < rgba.width(); ++x)
+            if (bits[y * stride + 4 * x + 3] == 0)
+                takeNeighbour(bits, stride, rgba.width(), rgba.height(), x, y);
+    return rgba;
+}
+
 // Interleaved 8-bit RGB, copied row by row into libheif's own plane; RGBA,
 // unpremultiplied, for an image with alpha: libheif gives it its alpha plane.
 Image imageOf(const QImage &source) {
     const bool alpha = source.hasAlphaChannel();
-    const QImage rows =
-        source.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const QImage rows = alpha ? bled(source.convertToFormat(QImage::Format_RGBA8888))
+                              : source.convertToFormat(QImage::Format_RGB888);
     const int channels = alpha ? 4 : 3;
     heif_image *raw = nullptr;
     if (rows.isNull() ||

@@ -123,7 +123,7 @@ QString TestResizerCliAlpha::halfTransparent() {
 void TestResizerCliAlpha::transparencyKept_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("name");
-    const QStringList box{"-W", "30", "-H", "30", "-q", "95"};
+    const QStringList box{"-W", "30", "-H", "30"};
     for (const char *format : {"webp", "avif"}) {
         const QStringList in = box + QStringList{"--output-format", format};
         const QString name = QString("half_30x30.") + format;
