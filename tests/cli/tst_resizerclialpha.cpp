@@ -93,7 +93,7 @@ class TestResizerCliAlpha : public QObject {
   private:
     Outcome run(const QStringList &arguments);
     QString halfTransparent();
-    QString gifPhoto(bool cutOff);
+    QString gifPhoto(const QString &name, bool cutOff);
     QString result(const QString &name) const { return dir->filePath("out/" + name); }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -197,9 +197,10 @@ void TestResizerCliAlpha::padded() {
              qPrintable(QColor::fromRgba(red).name(QColor::HexArgb)));
 }
 
-// Two frames by ImageMagick: the first half transparent (GIF's transparent
-// colour), half red; the second blue. Cut off, the file ends inside the first.
-QString TestResizerCliAlpha::gifPhoto(bool cutOff) {
+// Two frames by ImageMagick, as GIF whatever the name: the first half
+// transparent (GIF's transparent colour), half red; the second blue. Cut off,
+// the file ends inside the first.
+QString TestResizerCliAlpha::gifPhoto(const QString &name, bool cutOff) {
     const QString first = halfTransparent(), second = dir->filePath("blue.png");
     QImage blue(80, 60, QImage::Format_RGB32);
     blue.fill(Qt::blue);
@@ -208,9 +209,9 @@ QString TestResizerCliAlpha::gifPhoto(bool cutOff) {
     for (int y = 0; y < noisy.height(); ++y)
         for (int x = 41; x < noisy.width(); ++x)
             noisy.setPixel(x, y, qRgb(255, (x * 7 + y * 13) % 50, (x * y) % 50));
-    const QString path = dir->filePath(cutOff ? "cut.gif" : "frames.gif");
+    const QString path = dir->filePath(name);
     if (!blue.save(second) || !noisy.save(first) ||
-        !ran("convert", {first, second, "-loop", "0", path}))
+        !ran("convert", {first, second, "-loop", "0", "gif:" + path}))
         return QString();
     QFile file(path);
     if (cutOff && !(file.open(QIODevice::ReadWrite) && file.resize(file.size() / 4)))
@@ -219,20 +220,24 @@ QString TestResizerCliAlpha::gifPhoto(bool cutOff) {
 }
 
 void TestResizerCliAlpha::gif_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("cutOff");
-    QTest::newRow("two frames") << false;
-    QTest::newRow("cut off") << true;
+    QTest::newRow("two frames") << "frames.gif" << false;
+    QTest::newRow("named .jpg") << "frames.jpg" << false;
+    QTest::newRow("cut off") << "frames.gif" << true;
 }
 
-// Its first frame, with its transparency; a GIF cut off is refused, and nothing written.
+// Its first frame, with its transparency in WebP and white in JPEG; a GIF cut
+// off is refused, and nothing written.
 void TestResizerCliAlpha::gif() {
+    QFETCH(QString, name);
     QFETCH(bool, cutOff);
-    const QString photo = gifPhoto(cutOff);
+    const QString photo = gifPhoto(name, cutOff);
     QVERIFY(!photo.isEmpty());
-    const Outcome outcome = run({"-W", "40", "-H", "30", "--output-format", "webp", photo});
+    const Outcome outcome = run({"-W", "40", "-H", "30", "--output-format", "webp,jpeg", photo});
     if (cutOff) {
         QCOMPARE(outcome.exitCode, 1);
-        QVERIFY2(outcome.err.contains("cut.gif: not a readable GIF"), qPrintable(outcome.err));
+        QVERIFY2(outcome.err.contains(name + ": not a readable GIF"), qPrintable(outcome.err));
         QCOMPARE(QDir(dir->filePath("out")).entryList(QDir::Files), QStringList());
         return;
     }
@@ -244,6 +249,9 @@ void TestResizerCliAlpha::gif() {
     const QRgb red = back.pixel(35, 15);
     QVERIFY2(qAlpha(red) == 255 && qRed(red) > 200 && qBlue(red) < 80,
              qPrintable(QColor::fromRgba(red).name(QColor::HexArgb)));
+    const QImage jpeg = readBack(result("frames_40x30.jpg"));
+    QVERIFY2(qGreen(jpeg.pixel(5, 15)) > 235 && qBlue(jpeg.pixel(5, 15)) > 235,
+             qPrintable(QColor(jpeg.pixel(5, 15)).name()));
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliAlpha)
