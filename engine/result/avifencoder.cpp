@@ -52,22 +52,37 @@ void takeNeighbour(uchar *bits, qsizetype stride, int width, int height, int x, 
 // Wholly transparent pixels take the colour of a visible one beside them. The
 // encoder shares chroma between neighbours whatever their alpha, and the black
 // that transparent pixels hold would darken the visible edge next to them.
-QImage bled(QImage rgba) {
+// translucent tells whether any pixel is less than opaque.
+QImage bled(QImage rgba, bool *translucent) {
     uchar *bits = rgba.bits();
     const qsizetype stride = rgba.bytesPerLine();
     for (int y = 0; bits && y < rgba.height(); ++y)
-        for (int x = 0; x < rgba.width(); ++x)
-            if (bits[y * stride + 4 * x + 3] == 0)
+        for (int x = 0; x < rgba.width(); ++x) {
+            const uchar alpha = bits[y * stride + 4 * x + 3];
+            *translucent = *translucent || alpha < 255;
+            if (alpha == 0)
                 takeNeighbour(bits, stride, rgba.width(), rgba.height(), x, y);
+        }
     return rgba;
 }
 
-// Interleaved 8-bit RGB, copied row by row into libheif's own plane; RGBA,
-// unpremultiplied, for an image with alpha: libheif gives it its alpha plane.
+// RGBA, unpremultiplied, for an image with transparency; else RGB. An alpha
+// channel opaque throughout is left out, as libwebp leaves it out.
+QImage rowsOf(const QImage &source, bool *alpha) {
+    *alpha = false;
+    if (source.hasAlphaChannel()) {
+        const QImage rgba = bled(source.convertToFormat(QImage::Format_RGBA8888), alpha);
+        if (*alpha || rgba.isNull())
+            return rgba;
+    }
+    return source.convertToFormat(QImage::Format_RGB888);
+}
+
+// Interleaved 8-bit rows, copied row by row into libheif's own plane; with
+// alpha, libheif gives the image its alpha plane.
 Image imageOf(const QImage &source) {
-    const bool alpha = source.hasAlphaChannel();
-    const QImage rows = alpha ? bled(source.convertToFormat(QImage::Format_RGBA8888))
-                              : source.convertToFormat(QImage::Format_RGB888);
+    bool alpha = false;
+    const QImage rows = rowsOf(source, &alpha);
     const int channels = alpha ? 4 : 3;
     heif_image *raw = nullptr;
     if (rows.isNull() ||
