@@ -23,7 +23,8 @@ DecodedSource failed(const QString &problem) {
 }
 
 // The form both filters scale alpha in, so that no colour of a transparent
-// pixel bleeds into its neighbours; converted in place where the depth allows.
+// pixel bleeds into its neighbours. Converted in place where the image owns its
+// 32-bit pixels; else copied once, as flattening would copy them.
 QImage premultiplied(QImage image) {
     if (image.hasAlphaChannel())
         image.convertTo(QImage::Format_ARGB32_Premultiplied);
