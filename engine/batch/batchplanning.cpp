@@ -16,12 +16,24 @@ bool reducible(const QSize &scaled) {
     return scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
 }
 
+// Transparency kept is premultiplied where the pixels lie, unless the format
+// says that copies them: no copy is flattened onto white. A decode that Qt's
+// smooth scaling reduces still has one, made by Qt to premultiply before it
+// scales; a whole decode (Lanczos takes every format but JPEG whole) has none.
+bool alphaCopied(const SourceHeader &header, const BatchSettings &settings, bool whole) {
+    if (!header.alpha || !anyHoldsAlpha(resultFormats(settings)))
+        return header.alpha;
+    return header.format->copiesKeptAlpha() || (settings.filter == ResizeFilter::Smooth && !whole);
+}
+
 // What the photo's format says its decode holds, as decode() then decodes it.
-qint64 peakOf(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+qint64 peakOf(SourceHeader header, const QSize &scaled, const BatchSettings &settings,
               bool fullDecode) {
     if (!header.problem.isEmpty() || !header.format)
         return 0;
-    return header.format->peakBytes(header, scaled, filter, fullDecode || !reducible(scaled));
+    const bool whole = fullDecode || !reducible(scaled);
+    header.alpha = alphaCopied(header, settings, whole);
+    return header.format->peakBytes(header, scaled, settings.filter, whole);
 }
 
 QList<ResizePlan> sizePlans(const QSize &fullSize, const QList<BatchSettings> &sized) {
@@ -63,7 +75,7 @@ qint64 BatchPlanning::entryBytes(const SourceHeader &header, const BatchSettings
                                  bool fullDecode) {
     const QList<BatchSettings> sized = sizeSettings(settings);
     const QList<ResizePlan> plans = sizePlans(header.fullSize, sized);
-    return peakOf(header, decodeSize(plans, header.fullSize), settings.filter, fullDecode) +
+    return peakOf(header, decodeSize(plans, header.fullSize), settings, fullDecode) +
            totalBytes(sizeCosts(header, plans, sized, resultFormats(settings), fullDecode));
 }
 
@@ -79,7 +91,7 @@ qint64 BatchPlanning::bytesOf(int index) {
     planned[index] = sizePlans(header.fullSize, sized);
     costs[index] = sizeCosts(header, planned[index], sized, formats, fullDecode);
     decodes[index] =
-        peakOf(header, decodeSize(planned[index], header.fullSize), settings.filter, fullDecode);
+        peakOf(header, decodeSize(planned[index], header.fullSize), settings, fullDecode);
     shares[index] = resultsShare(costs[index], decodes[index], entriesBudget);
     return decodes[index] + shares[index];
 }
