@@ -43,7 +43,7 @@ bool webpinfoSaysAlpha(const QString &path) {
 
 // Every pixel with some cover is the photo's red, neither darkened by the
 // transparent black beside it nor fringed; some are wholly transparent, some
-// wholly opaque. What is not yet covered counts in partial.
+// wholly opaque. partial counts those partly covered: the edge.
 QString transparencyProblem(const QImage &image, int *partial) {
     int clear = 0, solid = 0;
     for (int y = 0; y < image.height(); ++y)
