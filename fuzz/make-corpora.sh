@@ -29,6 +29,8 @@ convert -size 20x12 gradient:red-blue -colorspace CMYK -compress lzw "$src/cmyk.
 convert -size 20x12 gradient:red-blue "$src/rgb.tif"
 cwebp -quiet -q 50 "$src/alpha.png" -o "$src/lossy.webp"
 cwebp -quiet -lossless "$src/alpha.png" -o "$src/lossless.webp"
+convert "$src/alpha.png" -size 20x12 xc:blue -loop 0 "$src/frames.gif"
+head -c 60 "$src/frames.gif" >"$src/truncated.gif"
 cp "$here/../tests/data/heic/rotated.heic" "$src/rotated.heic"
 cp "$here/../tests/data/heic/thumbnailed.heic" "$src/thumbnailed.heic"
 

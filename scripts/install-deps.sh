@@ -23,13 +23,14 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 nsis
   python3 imagemagick libjpeg-turbo-progs)
 # The metadata tests write HEIC photos: Debian 13 has libheif's HEVC encoder as a plug-in.
+# The transparency tests read results back with libwebp's and libavif's own decoders.
 test_packages=(
   "${run_packages[@]}"
   "${windows_packages[@]}"
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
   xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
   libglib2.0-bin libgs-common xdotool x11-utils libheif-examples python3 dpkg-dev file
-  webp $(known libheif-plugin-dav1d libheif-plugin-x265) parallel jq appstream lintian man-db clang libclang-rt-dev
+  webp libavif-bin $(known libheif-plugin-dav1d libheif-plugin-x265) parallel jq appstream lintian man-db clang libclang-rt-dev
 )
 bench_packages=(
   "${run_packages[@]}"

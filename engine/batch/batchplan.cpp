@@ -38,16 +38,27 @@ QSize resultSize(const ResizePlan &plan) {
 
 namespace {
 
-// The result centred on the box filled with color; transparent margins need an
-// alpha channel, which only such a result has (RGBA8888 tells the encoders).
+// The canvas a padded result is drawn on: alpha for transparent margins or a
+// transparent photo, which the encoders of formats with transparency keep.
+QImage canvasFor(const QImage &result, const QSize &box, const QColor &color) {
+    if (color.alpha() < 255)
+        return QImage(box, QImage::Format_RGBA8888);
+    return QImage(box, result.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                : QImage::Format_RGB32);
+}
+
+// The result centred on the box filled with color. The photo's own pixels,
+// transparent ones too, replace the canvas's: a coloured margin stays opaque
+// around them.
 QImage padded(const QImage &result, const QSize &box, const QColor &color) {
     if (result.isNull() || result.size() == box)
         return result;
-    QImage canvas(box, color.alpha() < 255 ? QImage::Format_RGBA8888 : QImage::Format_RGB32);
+    QImage canvas = canvasFor(result, box, color);
     if (canvas.isNull())
         return canvas;
     canvas.fill(color);
     QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(
         QPoint((box.width() - result.width()) / 2, (box.height() - result.height()) / 2), result);
     return canvas;

@@ -5,6 +5,7 @@
 #include "readformat.h"
 #include "resultset.h"
 #include "scaledsource.h"
+#include "writeformats.h"
 
 namespace engine {
 
@@ -15,12 +16,24 @@ bool reducible(const QSize &scaled) {
     return scaled.isValid() && qint64(scaled.width()) * scaled.height() <= maxSourcePixels;
 }
 
+// Transparency kept is premultiplied where the pixels lie, unless the format
+// says that copies them: no copy is flattened onto white. A decode that Qt's
+// smooth scaling reduces still has one, made by Qt to premultiply before it
+// scales; a whole decode (Lanczos takes every format but JPEG whole) has none.
+bool alphaCopied(const SourceHeader &header, const BatchSettings &settings, bool whole) {
+    if (!header.alpha || !anyHoldsAlpha(resultFormats(settings)))
+        return header.alpha;
+    return header.format->copiesKeptAlpha() || (settings.filter == ResizeFilter::Smooth && !whole);
+}
+
 // What the photo's format says its decode holds, as decode() then decodes it.
-qint64 peakOf(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+qint64 peakOf(SourceHeader header, const QSize &scaled, const BatchSettings &settings,
               bool fullDecode) {
     if (!header.problem.isEmpty() || !header.format)
         return 0;
-    return header.format->peakBytes(header, scaled, filter, fullDecode || !reducible(scaled));
+    const bool whole = fullDecode || !reducible(scaled);
+    header.alpha = alphaCopied(header, settings, whole);
+    return header.format->peakBytes(header, scaled, settings.filter, whole);
 }
 
 QList<ResizePlan> sizePlans(const QSize &fullSize, const QList<BatchSettings> &sized) {
@@ -69,7 +82,7 @@ qint64 BatchPlanning::entryBytes(const SourceHeader &header, const BatchSettings
                                  bool fullDecode) {
     const QList<BatchSettings> sized = sizeSettings(settings);
     const QList<ResizePlan> plans = sizePlans(header.fullSize, sized);
-    return peakOf(header, decodeSize(plans, header.fullSize), settings.filter, fullDecode) +
+    return peakOf(header, decodeSize(plans, header.fullSize), settings, fullDecode) +
            totalBytes(sizeCosts(header, plans, sized, resultFormats(settings), fullDecode));
 }
 
@@ -77,8 +90,7 @@ PhotoPlan BatchPlanning::planFor(const SourceHeader &header) const {
     PhotoPlan plan;
     plan.sizes = sizePlans(header.fullSize, sized);
     plan.costs = sizeCosts(header, plan.sizes, sized, formats, fullDecode);
-    plan.decodePeak =
-        peakOf(header, decodeSize(plan.sizes, header.fullSize), settings.filter, fullDecode);
+    plan.decodePeak = peakOf(header, decodeSize(plan.sizes, header.fullSize), settings, fullDecode);
     plan.share = resultsShare(plan.costs, plan.decodePeak, entriesBudget);
     return plan;
 }
@@ -111,10 +123,12 @@ SourceImage BatchPlanning::decode(int index) {
     }
     // Parsed from the decode's own read unless the listing parsed it already.
     const bool metadata = settings.keepMetadata && !(plan.listed && photo.metadata());
+    // Transparency is kept through the decode only for a format that holds it.
+    const bool alpha = anyHoldsAlpha(formats);
     SourceImage source = fullDecode || !reducible(scaled)
-                             ? loadSource(photo.path(), header, metadata, photo.takeBytes())
+                             ? loadSource(photo.path(), header, metadata, alpha, photo.takeBytes())
                              : loadScaledSource(photo.path(), header, scaled, settings.filter,
-                                                metadata, photo.takeBytes());
+                                                metadata, alpha, photo.takeBytes());
     if (source.image.isNull())
         photo.setFailed(source.problem);
     else

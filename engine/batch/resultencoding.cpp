@@ -1,5 +1,6 @@
 #include "resultencoding.h"
 
+#include "onwhite.h"
 #include "qualitysearch.h"
 #include "resolutionexif.h"
 #include "translation.h"
@@ -34,12 +35,24 @@ QString tooLong(const QImage &result, OutputFormat id) {
     return tr("%1 takes at most %2 pixels a side").arg(format.name()).arg(largest);
 }
 
+// A format without transparency shows it on white, as its results from a
+// flattened decode do; once, for every encode the quality search makes.
+QImage shownIn(const QImage &result, OutputFormat id) {
+    if (writeFormat(id).holdsAlpha() || !result.hasAlphaChannel())
+        return result;
+    QImage flat = flattenOntoWhite(result);
+    flat.setDotsPerMeterX(result.dotsPerMeterX());
+    flat.setDotsPerMeterY(result.dotsPerMeterY());
+    return flat;
+}
+
 } // namespace
 
 // The metadata is adjusted once, for every encode the quality search makes.
-QString ResultEncoding::encode(const QImage &result,
+QString ResultEncoding::encode(const QImage &image,
                                const std::shared_ptr<const PhotoMetadata> &metadata,
                                CarriedResult *carried) const {
+    const QImage result = shownIn(image, settings.format);
     const QString unwritable = tooLong(result, settings.format);
     if (!unwritable.isEmpty())
         return unwritable;

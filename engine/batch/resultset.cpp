@@ -1,6 +1,7 @@
 #include "resultset.h"
 
 #include "batchplan.h"
+#include "writeformats.h"
 
 #include <algorithm>
 #include <numeric>
@@ -81,13 +82,16 @@ qint64 madeBytes(const ResizePlan &plan, const BatchSettings &size, const QSize 
 
 } // namespace
 
+// Beside a format that keeps transparency, one without it encodes a copy on white.
 qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
                  const QList<OutputFormat> &formats, const QSize &decoded) {
     const bool padded = size.pad.isValid() && size.sizeRule == SizeRule::Box;
     const qint64 result = pixelBytes(padded ? QSize(size.width, size.height) : resultSize(plan));
+    const bool alpha = anyHoldsAlpha(formats);
     qint64 bytes = madeBytes(plan, size, decoded);
     for (OutputFormat format : formats)
-        bytes += encodingBytes(format, result);
+        bytes += encodingBytes(format, result) +
+                 (alpha && !writeFormat(format).holdsAlpha() ? result : 0);
     return bytes;
 }
 

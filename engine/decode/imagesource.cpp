@@ -102,14 +102,14 @@ SourceImage loadSource(const QString &path) {
 }
 
 SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata,
-                       QByteArray kept) {
+                       bool alpha, QByteArray kept) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
     if (!header.problem.isEmpty())
         return source;
-    const DecodedSource decoded =
-        decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}}, std::move(kept));
+    const DecodedSource decoded = decodeSourceFile(
+        path, header, DecodeRequest{8, {}, withMetadata, {}, alpha}, std::move(kept));
     source.image = applyTransformation(decoded.stored, decoded.turn);
     source.metadata = decoded.metadata;
     source.warning = decoded.warning;

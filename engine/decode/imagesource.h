@@ -33,7 +33,7 @@ struct SourceHeader {
     qint64 fileBytes = 0;    // read whole before decoding
     qint64 decoderBytes = 0; // the decoder's own: coefficient arrays, planes
     int pixelBytes = 4;      // per pixel of a whole decode by Qt (8 for 16-bit)
-    bool alpha = false;      // flattened onto white: one more copy
+    bool alpha = false;      // flattened onto white, or kept premultiplied: one more copy at most
 };
 
 // The content decides the format, whatever the file is called: those of
@@ -69,9 +69,10 @@ void noteDecodeOutcome(SourceImage &source, const DecodedSource &decoded,
 // Loads a whole source upright. A decode at a reduced scale is loadScaledSource's.
 SourceImage loadSource(const QString &path);
 // The same with its header already probed, and its metadata parsed from the
-// same read when withMetadata; from the bytes its probe kept, when given, instead of a read.
+// same read when withMetadata; alpha keeps the transparency, premultiplied; from
+// the bytes its probe kept, when given, instead of a read.
 SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata,
-                       QByteArray kept = QByteArray());
+                       bool alpha = false, QByteArray kept = QByteArray());
 
 // What a row of the source list shows: the full upright size and the image
 // decoded at one eighth when both eighth-sides exceed 96 pixels.

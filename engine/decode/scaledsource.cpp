@@ -73,7 +73,7 @@ int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter 
 }
 
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
-                             ResizeFilter filter, bool withMetadata, QByteArray kept) {
+                             ResizeFilter filter, bool withMetadata, bool alpha, QByteArray kept) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;
@@ -85,8 +85,9 @@ SourceImage loadScaledSource(const QString &path, const SourceHeader &header, co
     // Qt's reader would scale other formats smoothly on its own: Lanczos takes them whole.
     const QSize qtStored = filter == ResizeFilter::Lanczos ? QSize() : stored;
     // The file's bytes are gone before the scaling needs more memory.
-    const DecodedSource decoded = decodeSourceFile(
-        path, header, DecodeRequest{eighths, qtStored, withMetadata, cover}, std::move(kept));
+    const DecodedSource decoded =
+        decodeSourceFile(path, header, DecodeRequest{eighths, qtStored, withMetadata, cover, alpha},
+                         std::move(kept));
     const QRectF area = decodedArea(decoded.stored, header, eighths);
     source.image = uprightAt(decoded, stored, area, filter);
     source.metadata = decoded.metadata;

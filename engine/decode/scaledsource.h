@@ -20,10 +20,11 @@ namespace engine {
 // decode as their format can: WebP reduced by libwebp to the same cover, HEIF from a thumbnail
 // that covers it, the rest whole by Qt's reader. header is readSourceHeader(path); a header with a
 // problem loads nothing. withMetadata parses the metadata from the same read
-// (SourceImage::metadata). Bytes its probe kept (photo.h) are decoded instead of a read.
+// (SourceImage::metadata); alpha keeps the transparency, premultiplied. Bytes its
+// probe kept (photo.h) are decoded instead of a read.
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false,
-                             QByteArray kept = QByteArray());
+                             bool alpha = false, QByteArray kept = QByteArray());
 
 // The stored size that loadScaledSource's decode must cover for a result at scaled.
 QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);

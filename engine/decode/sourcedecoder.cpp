@@ -5,8 +5,6 @@
 #include "readformats.h"
 #include "translation.h"
 
-#include <QPainter>
-
 namespace engine {
 
 namespace {
@@ -32,6 +30,15 @@ DecodedSource decodeWithMetadata(const QByteArray &bytes, const SourceHeader &he
     return decoded;
 }
 
+// The form both filters scale alpha in, so that no colour of a transparent
+// pixel bleeds into its neighbours. Converted in place where the image owns its
+// 32-bit pixels; else copied once, as flattening would copy them.
+QImage premultiplied(QImage image) {
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 } // namespace
 
 DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
@@ -54,22 +61,11 @@ DecodedSource decodeSourceBytes(const QByteArray &bytes, const SourceHeader &hea
     if (!format)
         return failed(tr("not a readable JPEG"));
     DecodedSource decoded = format->decode(bytes, header, request);
-    decoded.stored = flattenOntoWhite(decoded.stored);
+    decoded.stored =
+        request.alpha ? premultiplied(std::move(decoded.stored)) : flattenOntoWhite(decoded.stored);
     if (decoded.stored.isNull() && decoded.problem.isEmpty())
         decoded.problem = format->unreadable();
     return decoded;
-}
-
-QImage flattenOntoWhite(const QImage &image) {
-    if (!image.hasAlphaChannel())
-        return image;
-    QImage flat(image.size(), QImage::Format_RGB32);
-    if (flat.isNull())
-        return flat;
-    flat.fill(Qt::white);
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, image);
-    return flat;
 }
 
 } // namespace engine

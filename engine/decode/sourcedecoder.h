@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagesource.h"
+#include "onwhite.h"
 
 #include <QImage>
 #include <QImageIOHandler>
@@ -28,14 +29,16 @@ struct DecodeRequest {
     QSize qtStored;
     bool metadata = false; // parsed from the same bytes, while they are read
     QSize cover;           // the stored size a reduced decode must cover; invalid: whole
+    bool alpha = false;    // transparency kept (premultiplied), else flattened onto white
 };
 
 // Reads the file at path once and decodes it from memory by the format of its
 // header (readSourceHeader). The bytes are read, not mapped: another program
 // shortening the file meanwhile gives a short read (a damaged or unreadable
 // source), never a bus error. A file gone, replaced or emptied since its probe
-// is told as such. Transparency is flattened onto white, as the JPEG result has none.
-// Bytes its probe kept (photo.h) are decoded in place of a read.
+// is told as such. Transparency is flattened onto white, as the JPEG result has
+// none, unless the request keeps it. Bytes its probe kept (photo.h) are decoded in
+// place of a read.
 DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
                                const DecodeRequest &request, QByteArray kept = QByteArray());
 
@@ -43,8 +46,5 @@ DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
 // is in decodes them, and names itself when they fail.
 DecodedSource decodeSourceBytes(const QByteArray &bytes, const SourceHeader &header,
                                 const DecodeRequest &request);
-
-// The image drawn over white, without alpha; an image without alpha as it is.
-QImage flattenOntoWhite(const QImage &image);
 
 } // namespace engine

@@ -15,6 +15,7 @@ class AvifWriteFormat : public WriteFormat {
     QString keyword() const override { return QStringLiteral("avif"); }
     QString suffix() const override { return QStringLiteral("avif"); }
     QString unavailable() const override;
+    bool holdsAlpha() const override { return true; }
     // sharp's effort for AVIF, 0 (fastest) to 9: libaom's speed is 9 less it.
     EffortScale effortScale() const override { return {0, 9, 9 - avifSpeed}; }
     ImageEncoder encoder(ResizeFilter filter, int effort) const override;

@@ -19,6 +19,7 @@ class HeifReadFormat : public ReadFormat {
     QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const override;
     qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                      bool fullDecode) const override;
+    bool copiesKeptAlpha() const override { return true; } // libheif's own planes
 };
 
 } // namespace engine

@@ -39,6 +39,10 @@ class ReadFormat {
     virtual qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                              bool fullDecode) const = 0;
 
+    // True when its decode's pixels are not its own to convert: keeping their
+    // transparency premultiplied then copies them, as flattening does.
+    virtual bool copiesKeptAlpha() const { return false; }
+
     // Why a file of this format could not be read.
     QString unreadable() const;
 

@@ -1,5 +1,6 @@
 #include "readformats.h"
 
+#include "gifreadformat.h"
 #include "heifreadformat.h"
 #include "jpegreadformat.h"
 #include "pngreadformat.h"
@@ -15,6 +16,7 @@ const PngReadFormat png;
 const WebpReadFormat webp;
 const TiffReadFormat tiff;
 const HeifReadFormat heif;
+const GifReadFormat gif;
 
 } // namespace
 
@@ -23,7 +25,7 @@ const ReadFormat *jpegReadFormat() {
 }
 
 QList<const ReadFormat *> readFormats() {
-    static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif};
+    static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif, &gif};
     // Asked each time: the plug-ins are known once the program has set their folder.
     QList<const ReadFormat *> available;
     for (const ReadFormat *format : all) {

@@ -14,6 +14,7 @@ class WebpWriteFormat : public WriteFormat {
     QString keyword() const override { return QStringLiteral("webp"); }
     QString suffix() const override { return QStringLiteral("webp"); }
     QString unavailable() const override;
+    bool holdsAlpha() const override { return true; }
     int largestSide() const override { return 16383; } // libwebp's WEBP_MAX_DIMENSION
     // libwebp's method, 0 (fastest) to 6, as sharp's effort for WebP.
     EffortScale effortScale() const override { return {0, 6, webpMethod}; }

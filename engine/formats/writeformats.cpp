@@ -4,6 +4,8 @@
 #include "jpegwriteformat.h"
 #include "webpwriteformat.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -33,6 +35,11 @@ const WriteFormat *writeFormatNamed(const QString &keyword) {
             return *format;
     }
     return nullptr;
+}
+
+bool anyHoldsAlpha(const QList<OutputFormat> &formats) {
+    return std::any_of(formats.begin(), formats.end(),
+                       [](OutputFormat id) { return writeFormat(id).holdsAlpha(); });
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "writeformat.h"
 
+#include <QList>
 #include <QString>
 
 namespace engine {
@@ -11,5 +12,8 @@ const WriteFormat &writeFormat(OutputFormat id);
 
 // The format --output-format names keyword ("jpeg", "webp", "avif"); null for none.
 const WriteFormat *writeFormatNamed(const QString &keyword);
+
+// True when one of formats keeps transparency: a photo's decode then keeps it.
+bool anyHoldsAlpha(const QList<OutputFormat> &formats);
 
 } // namespace engine

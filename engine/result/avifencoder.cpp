@@ -37,11 +37,52 @@ Encoder av1Encoder(heif_context *context, int quality, int speed) {
     return encoder;
 }
 
-// Interleaved 8-bit RGB, copied row by row into libheif's own plane; RGBA for a
-// padded result with transparent margins, the only one that comes as RGBA.
+// The pixel at (x, y) takes the colour of the first visible one of the eight around it.
+void takeNeighbour(uchar *bits, qsizetype stride, int width, int height, int x, int y) {
+    for (int ny = qMax(0, y - 1); ny <= qMin(height - 1, y + 1); ++ny)
+        for (int nx = qMax(0, x - 1); nx <= qMin(width - 1, x + 1); ++nx) {
+            const uchar *from = bits + ny * stride + 4 * nx;
+            if (from[3] != 0) {
+                std::memcpy(bits + y * stride + 4 * x, from, 3);
+                return;
+            }
+        }
+}
+
+// Wholly transparent pixels take the colour of a visible one beside them. The
+// encoder shares chroma between neighbours whatever their alpha, and the black
+// that transparent pixels hold would darken the visible edge next to them.
+// translucent tells whether any pixel is less than opaque.
+QImage bled(QImage rgba, bool *translucent) {
+    uchar *bits = rgba.bits();
+    const qsizetype stride = rgba.bytesPerLine();
+    for (int y = 0; bits && y < rgba.height(); ++y)
+        for (int x = 0; x < rgba.width(); ++x) {
+            const uchar alpha = bits[y * stride + 4 * x + 3];
+            *translucent = *translucent || alpha < 255;
+            if (alpha == 0)
+                takeNeighbour(bits, stride, rgba.width(), rgba.height(), x, y);
+        }
+    return rgba;
+}
+
+// RGBA, unpremultiplied, for an image with transparency; else RGB. An alpha
+// channel opaque throughout is left out, as libwebp leaves it out.
+QImage rowsOf(const QImage &source, bool *alpha) {
+    *alpha = false;
+    if (source.hasAlphaChannel()) {
+        const QImage rgba = bled(source.convertToFormat(QImage::Format_RGBA8888), alpha);
+        if (*alpha || rgba.isNull())
+            return rgba;
+    }
+    return source.convertToFormat(QImage::Format_RGB888);
+}
+
+// Interleaved 8-bit rows, copied row by row into libheif's own plane; with
+// alpha, libheif gives the image its alpha plane.
 Image imageOf(const QImage &source) {
-    const bool alpha = source.format() == QImage::Format_RGBA8888;
-    const QImage rows = alpha ? source : source.convertToFormat(QImage::Format_RGB888);
+    bool alpha = false;
+    const QImage rows = rowsOf(source, &alpha);
     const int channels = alpha ? 4 : 3;
     heif_image *raw = nullptr;
     if (rows.isNull() ||

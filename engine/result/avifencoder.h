@@ -14,8 +14,8 @@ constexpr int avifSpeed = 6;
 
 // AVIF through libheif's AV1 encoder. The quality (1 to 100) is libheif's lossy
 // quality, the same number; chroma is 4:2:0 below fullChromaQuality and 4:4:4 from
-// it, as in the JPEG results. Alpha is ignored. Empty when it cannot be encoded or
-// there is no AV1 encoder.
+// it, as in the JPEG results. An image with alpha gets an alpha plane. Empty when it
+// cannot be encoded or there is no AV1 encoder.
 QByteArray encodeAvif(const QImage &image, int quality, int speed = avifSpeed);
 
 // The same with the metadata inside: the container takes it as the image is written.

@@ -1,5 +1,7 @@
 #include "smartcrop.h"
 
+#include "onwhite.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -17,7 +19,8 @@ QImage sampleOf(const QImage &image) {
     QSize size = image.size().scaled(sampleSide, sampleSide, Qt::KeepAspectRatio);
     size = size.boundedTo(image.size()).expandedTo(QSize(1, 1));
     const QImage small = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return small.convertToFormat(QImage::Format_RGB32);
+    // Transparent parts are looked at as a JPEG result shows them: white, not black.
+    return flattenOntoWhite(small).convertToFormat(QImage::Format_RGB32);
 }
 
 // Skin as it falls in YCbCr under most light, lit enough to be seen.

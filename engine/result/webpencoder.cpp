@@ -12,13 +12,11 @@ namespace engine {
 
 namespace {
 
-// BGRX rows as they lie in memory on little-endian machines, alpha ignored.
+// BGRX rows as they lie in memory on little-endian machines.
 QImage rowsFor(const QImage &image) {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 is BGRX on little-endian only");
     switch (image.format()) {
     case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
         return image;
     default:
         return image.convertToFormat(QImage::Format_RGB32);
@@ -66,9 +64,9 @@ QByteArray encodeWebp(const QImage &image, int quality, int method) {
     WebPConfig config;
     if (image.isNull() || !configure(config, quality, method))
         return QByteArray();
-    // Only a padded result with transparent margins comes as RGBA.
-    const bool alpha = image.format() == QImage::Format_RGBA8888;
-    const QImage rows = alpha ? image : rowsFor(image);
+    // libwebp takes its alpha unpremultiplied; it leaves the plane out where all is opaque.
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rows = alpha ? image.convertToFormat(QImage::Format_RGBA8888) : rowsFor(image);
     if (rows.isNull())
         return QByteArray();
     Picture out;

@@ -13,9 +13,9 @@ namespace engine {
 constexpr int webpMethod = 4;
 
 // Lossy WebP through libwebp, tuned for photos. The quality (1 to 100) is libwebp's
-// own quality, the same number; method is libwebp's, 0 (fastest) to 6. Alpha is
-// ignored as the JPEG writers ignore it. Empty when it cannot be encoded, or when
-// this build has no libwebp.
+// own quality, the same number; method is libwebp's, 0 (fastest) to 6. An image
+// with alpha keeps it. Empty when it cannot be encoded, or when this build has no
+// libwebp.
 QByteArray encodeWebp(const QImage &image, int quality, int method = webpMethod);
 
 // The WebP file with the metadata's EXIF, XMP and ICCP chunks. The IPTC, which WebP

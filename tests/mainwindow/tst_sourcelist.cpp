@@ -346,8 +346,9 @@ void TestSourceList::selectFromHome() {
     QTest::mouseClick(child<QPushButton>("selectPushButton"), Qt::LeftButton);
     QVERIFY(waitUntilIdle(dialog));
     QCOMPARE(startedIn, QDir::homePath());
-    QCOMPARE(filters,
-             QStringList("Image Files (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.heic *.heif)"));
+    QCOMPARE(
+        filters,
+        QStringList("Image Files (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.heic *.heif *.gif)"));
     QCOMPARE(listedPaths(), QStringList({one.filePath("a.jpg"), one.filePath("b.jpg"),
                                          one.filePath("phone.heic")}));
     whenModal<QFileDialog>([](QFileDialog *chooser) { chooser->reject(); });

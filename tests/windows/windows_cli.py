@@ -75,8 +75,9 @@ def make_photos(args, folder):
 
 
 def make_other_formats(args, folder):
-    """A HEIC photo as a phone takes it (rotated by its container), lossy WebP, and
-    TIFF in the compressions scanners and cameras write: LZW, deflate and JPEG."""
+    """A HEIC photo as a phone takes it (rotated by its container), lossy WebP,
+    TIFF in the compressions scanners and cameras write: LZW, deflate and JPEG, and
+    a GIF of 256 colours."""
     folder.mkdir(parents=True)
     shutil.copy(Path(args.data, "heic", "rotated.heic"), folder / "phone.heic")
     base = Path(args.fixtures, "exif-orientation", "Landscape_3.jpg")
@@ -85,6 +86,7 @@ def make_other_formats(args, folder):
         "scan-lzw.tif": ["-compress", "LZW"],
         "scan-zip.tiff": ["-compress", "Zip"],
         "camera-jpeg.tif": ["-compress", "JPEG", "-quality", "90"],
+        "palette.gif": [],
     }
     for name, options in variants.items():
         subprocess.run([args.convert, str(base)] + options + [str(folder / name)], check=True)

@@ -210,8 +210,8 @@ void TestPhotoProbe::keptForItsDecode() {
     QVERIFY(photo.probeFile(share));
     QCOMPARE(photo.header().fullSize, QSize(160, 120));
     QVERIFY(QFile::remove(path));
-    QCOMPARE(loadSource(path, photo.header(), false, photo.takeBytes()).image.isNull(), !kept);
-    QVERIFY(loadSource(path, photo.header(), false, photo.takeBytes()).image.isNull()); // once
+    QCOMPARE(loadSource(path, photo.header(), false, false, photo.takeBytes()).image.isNull(), !kept);
+    QVERIFY(loadSource(path, photo.header(), false, false, photo.takeBytes()).image.isNull()); // once
     QVERIFY(!share->take(most + 1));
     share->give(keptBefore);
     QCOMPARE(share->kept(), 0);

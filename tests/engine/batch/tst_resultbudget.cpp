@@ -3,6 +3,7 @@
 #include "enginetestmain.h"
 #include "pipelineruns.h"
 #include "sizeturns.h"
+#include "writeformats.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -61,6 +62,8 @@ class TestResultBudget : public QObject {
   private slots:
     void entryCountsResults_data();
     void entryCountsResults();
+    void alphaCopyCounted_data();
+    void alphaCopyCounted();
     void sizesMadeInTurn_data();
     void sizesMadeInTurn();
     void sizeListWithinBudget();
@@ -105,6 +108,38 @@ void TestResultBudget::entryCountsResults() {
     QVERIFY2(bytes >= least, qPrintable(QString::number(bytes)));
     if (most > 0)
         QVERIFY2(bytes <= most, qPrintable(QString::number(bytes)));
+}
+
+void TestResultBudget::alphaCopyCounted_data() {
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<ResizeFilter>("filter");
+    QTest::addColumn<qint64>("copy");
+    const ResizeFilter lanczos = ResizeFilter::Lanczos, smooth = ResizeFilter::Smooth;
+    QTest::newRow("JPEG: flattened onto white") << "jpeg" << lanczos << rgb32(400, 300);
+    QTest::newRow("WebP: premultiplied where it lies") << "webp" << lanczos << qint64(0);
+    QTest::newRow("JPEG beside AVIF: as AVIF") << "jpeg,avif" << lanczos << qint64(0);
+    QTest::newRow("WebP, smooth: premultiplied by Qt's scaling")
+        << "webp" << smooth << rgb32(400, 300);
+}
+
+// A PNG's decode with alpha against the same without: the copy that flattening
+// makes of its pixels, where a result shows them on white only.
+void TestResultBudget::alphaCopyCounted() {
+    QFETCH(QString, formats);
+    QFETCH(ResizeFilter, filter);
+    QFETCH(qint64, copy);
+    QTemporaryDir dir;
+    const SourceHeader opaque = readSourceHeader(photo(dir, QSize(400, 300), "PNG"));
+    QVERIFY(!opaque.alpha);
+    SourceHeader transparent = opaque;
+    transparent.alpha = true;
+    BatchSettings settings = boxOf(100, 75);
+    settings.filter = filter;
+    for (const QString &keyword : formats.split(','))
+        settings.formats << writeFormatNamed(keyword)->id();
+    QCOMPARE(BatchPipeline::entryBytes(transparent, settings, false) -
+                 BatchPipeline::entryBytes(opaque, settings, false),
+             copy);
 }
 
 void TestResultBudget::sizesMadeInTurn_data() {
