@@ -136,6 +136,7 @@ class TestBlockCache : public QObject {
         QTest::addColumn<int>("size");
         QTest::newRow("empty") << 0;
         QTest::newRow("small") << 1000;
+        QTest::newRow("medium") << int(mib + 3); // below a huge page: kept all the same
         QTest::newRow("large") << int(9 * mib + 7);
     }
     void fileBytes() {
