@@ -9,6 +9,7 @@
 #include <limits>
 #include <list>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -93,17 +94,63 @@ std::list<Cached>::iterator closest(State &s, size_t size) {
     return best;
 }
 
-// That block made to size where the system can (Linux): the part beyond it given
-// back, or the pages it lacks added, so that what is held is what the photo asks for.
+size_t &capacityOf(void *base) {
+    return *static_cast<size_t *>(base);
+}
+
+// The part of a kept block beyond size kept in its place as a block of its own, so
+// that its pages, already faulted in, serve the next request instead of fresh ones.
+void splitOff(State &s, std::list<Cached>::iterator block, size_t &bytes, size_t size) {
+    size_t tailBytes = 0;
+    void *tail = SystemBlock::split(block->base, bytes, size + headerSize, tailBytes);
+    if (!tail)
+        return;
+    s.blocks.insert(block, {tailBytes - headerSize, tail});
+    s.bytes += tailBytes - headerSize;
+}
+
+// Where no kept block holds size: the kept blocks, the largest first, joined into one
+// where the system can (Linux), so that their pages serve it and only the rest is
+// faulted in afresh.
+void *gathered(State &s, size_t size) {
+    std::vector<std::list<Cached>::iterator> kept;
+    for (auto it = s.blocks.begin(); it != s.blocks.end(); ++it)
+        kept.push_back(it);
+    std::sort(kept.begin(), kept.end(), [](auto a, auto b) { return a->capacity > b->capacity; });
+    std::vector<SystemBlock::Part> parts;
+    for (const auto &it : kept)
+        parts.push_back({it->base, it->capacity + headerSize, false});
+    size_t bytes = 0, moved = 0;
+    void *base = SystemBlock::join(parts.data(), int(parts.size()), bytes, size + headerSize);
+    if (!base)
+        return nullptr;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i].joined)
+            continue;
+        moved += parts[i].bytes;
+        s.bytes -= kept[i]->capacity;
+        s.blocks.erase(kept[i]);
+    }
+    s.fresh += bytes - moved;
+    capacityOf(base) = bytes - headerSize;
+    count(s, bytes - headerSize);
+    return base;
+}
+
+// That block made to size where the system can (Linux): the part beyond it kept on its
+// own or given back, so that what is held is what the photo asks for; several joined
+// where none holds it.
 void *reuse(State &s, size_t size) {
     const auto best = closest(s, size);
     if (best == s.blocks.end())
         return nullptr;
+    if (best->capacity < size)
+        return gathered(s, size);
     size_t bytes = best->capacity + headerSize;
+    splitOff(s, best, bytes, size);
     void *base = SystemBlock::resize(best->base, bytes, size + headerSize);
     if (!base)
         return nullptr;
-    s.fresh += bytes > best->capacity + headerSize ? bytes - best->capacity - headerSize : 0;
     s.bytes -= best->capacity;
     s.blocks.erase(best);
     *static_cast<size_t *>(base) = bytes - headerSize;
@@ -117,10 +164,6 @@ void trimTo(State &s, size_t bytes) {
         SystemBlock::release(s.blocks.front().base, s.blocks.front().capacity + headerSize);
         s.blocks.pop_front();
     }
-}
-
-size_t &capacityOf(void *base) {
-    return *static_cast<size_t *>(base);
 }
 
 void *baseOf(void *block) {
@@ -153,6 +196,9 @@ void *BlockCache::take(size_t size) {
         return std::malloc(size);
     if (size > std::numeric_limits<size_t>::max() / 2)
         return nullptr;
+    // As large as a block worth keeping: the heap maps one of a few megabytes afresh
+    // each time, a file's bytes and the results among them.
+    size = SystemBlock::keptSize(size + headerSize) - headerSize;
     // Where blocks cannot be resized, they are rounded up so as to serve the next size.
     const size_t capacity = SystemBlock::resizable(size + headerSize) ? size : rounded(size);
     State &s = state();

@@ -14,9 +14,11 @@ namespace engine {
 // the coefficient arrays of a corpus of 24 MP photos were still fresh. Where the
 // limit is 0 (Linux) it keeps what the blocks in use leave of the most they held at
 // once in the run, within the run's budget: the budget's own bytes, never more than
-// the photos held, and a fresh block first gives kept ones back. On Linux only the
-// blocks SystemBlock maps on its own are kept. Blocks below largeBlock go straight to
-// malloc and free. Any thread may call it.
+// the photos held, and a fresh block first gives kept ones back. On Linux every large
+// block is one SystemBlock maps on its own, of 4 MiB at least (the heap would map a
+// file's bytes or a result afresh each time); what a kept block has beyond a request
+// is kept apart, and kept blocks are joined for one that none holds. Blocks below
+// largeBlock go straight to malloc and free. Any thread may call it.
 class BlockCache {
   public:
     static constexpr size_t largeBlock = size_t(256) << 10;

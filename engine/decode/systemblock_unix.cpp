@@ -1,5 +1,6 @@
 #include "systemblock.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sys/mman.h>
@@ -52,25 +53,6 @@ void *hugeAligned(size_t length) {
     return reinterpret_cast<void *>(aligned);
 }
 
-// The pages of block, length bytes, moved to the start of a fresh mapping of target
-// bytes: their content and huge pages go along, and only the rest is faulted in.
-void *grown(void *block, size_t length, size_t target) {
-#if defined(MREMAP_FIXED) && defined(MADV_HUGEPAGE)
-    void *area = hugeAligned(target);
-    if (!area)
-        return nullptr;
-    if (mremap(block, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, area) == MAP_FAILED) {
-        munmap(area, target);
-        return nullptr;
-    }
-    madvise(area, target, MADV_HUGEPAGE);
-    return area;
-#else
-    (void)block, (void)length, (void)target;
-    return nullptr;
-#endif
-}
-
 } // namespace
 
 void *SystemBlock::allocate(size_t &bytes) {
@@ -99,6 +81,10 @@ bool SystemBlock::worthKeeping(size_t bytes) {
     return mappedOnItsOwn(bytes);
 }
 
+size_t SystemBlock::keptSize(size_t bytes) {
+    return hugePage == 0 ? bytes : std::max(bytes, 2 * hugePage);
+}
+
 bool SystemBlock::resizable(size_t bytes) {
     return mappedOnItsOwn(bytes);
 }
@@ -110,10 +96,47 @@ void *SystemBlock::resize(void *block, size_t &bytes, size_t wanted) {
     const size_t length = mappedLength(bytes);
     if (target < length)
         munmap(static_cast<unsigned char *>(block) + target, length - target);
-    else if (target > length && !(block = grown(block, length, target)))
+    else if (target > length)
         return nullptr;
     bytes = target;
     return block;
+}
+
+void *SystemBlock::split(void *block, size_t &bytes, size_t wanted, size_t &tailBytes) {
+    if (!mappedOnItsOwn(bytes) || !mappedOnItsOwn(wanted))
+        return nullptr;
+    const size_t target = mappedLength(wanted);
+    const size_t length = mappedLength(bytes);
+    if (length < target || !mappedOnItsOwn(length - target))
+        return nullptr;
+    bytes = target;
+    tailBytes = length - target;
+    return static_cast<unsigned char *>(block) + target;
+}
+
+void *SystemBlock::join(Part *parts, int count, size_t &bytes, size_t wanted) {
+#if defined(MREMAP_FIXED) && defined(MADV_HUGEPAGE)
+    if (!mappedOnItsOwn(wanted))
+        return nullptr;
+    const size_t target = mappedLength(wanted);
+    auto *area = static_cast<unsigned char *>(hugeAligned(target));
+    if (!area)
+        return nullptr;
+    size_t filled = 0;
+    for (int i = 0; i < count; ++i) {
+        const size_t length = mappedLength(parts[i].bytes);
+        parts[i].joined = filled + length <= target &&
+                          mremap(parts[i].block, length, length, MREMAP_MAYMOVE | MREMAP_FIXED,
+                                 area + filled) != MAP_FAILED;
+        filled += parts[i].joined ? length : 0;
+    }
+    madvise(area, target, MADV_HUGEPAGE);
+    bytes = target;
+    return area;
+#else
+    (void)parts, (void)count, (void)bytes, (void)wanted;
+    return nullptr;
+#endif
 }
 
 } // namespace engine

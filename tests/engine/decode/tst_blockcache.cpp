@@ -21,13 +21,11 @@ bool near(size_t bytes, size_t expected, int blocks) {
     return bytes >= expected && bytes <= expected + blocks * 2 * mib;
 }
 
-// Linux keeps only the blocks it maps on its own, of 4 MiB and more, and resizes them
-// to each request; Windows keeps every large one as it is.
+// Linux maps every large block on its own, of 4 MiB at least, and resizes them to each
+// request; Windows keeps every large one as it is.
 #ifdef Q_OS_LINUX
-constexpr bool smallFromLarge = false;
 constexpr bool resized = true;
 #else
-constexpr bool smallFromLarge = true;
 constexpr bool resized = false;
 #endif
 
@@ -56,7 +54,7 @@ class TestBlockCache : public QObject {
         QTest::newRow("same size") << 8 * mib << 8 * mib << true;
         QTest::newRow("a little smaller") << 8 * mib << 7 * mib << true;
         QTest::newRow("half") << 8 * mib << 4 * mib + 1 << true;
-        QTest::newRow("much smaller") << 8 * mib << (size_t(300) << 10) << smallFromLarge;
+        QTest::newRow("much smaller") << 8 * mib << (size_t(300) << 10) << true;
         QTest::newRow("larger than its rounding") << 8 * mib << 12 * mib << false;
         QTest::newRow("small blocks go to the heap") << size_t(4096) << size_t(4096) << false;
     }
@@ -138,6 +136,7 @@ class TestBlockCache : public QObject {
         QTest::addColumn<int>("size");
         QTest::newRow("empty") << 0;
         QTest::newRow("small") << 1000;
+        QTest::newRow("medium") << int(mib + 3); // below a huge page: kept all the same
         QTest::newRow("large") << int(9 * mib + 7);
     }
     void fileBytes() {
@@ -240,6 +239,38 @@ class TestBlockCache : public QObject {
         QVERIFY(near(BlockCache::inUseBytes(), 8 * mib, 1));
         memset(small, 0x5a, 8 * mib);
         BlockCache::give(small, 8 * mib);
+    }
+
+    // What a kept block has beyond a request is kept as a block of its own, and kept
+    // blocks that each hold too little are joined for a larger one: their pages serve
+    // the photos that follow, the blocks held never pass the most held at once, and
+    // all of them count as held.
+    void keptBlocksSplitAndJoined() {
+#ifndef Q_OS_LINUX
+        QSKIP("only mapped blocks are split and joined");
+#endif
+        BlockCache::setLimit(0);
+        void *large = BlockCache::take(32 * mib);
+        BlockCache::give(large, 32 * mib);
+        const size_t fresh = BlockCache::freshBytes();
+        void *a = BlockCache::take(8 * mib);  // from the large block
+        void *b = BlockCache::take(16 * mib); // from what it had beyond
+        QCOMPARE(BlockCache::freshBytes(), fresh);
+        QVERIFY(near(BlockCache::inUseBytes(), 24 * mib, 2));
+        QVERIFY(BlockCache::inUseBytes() + BlockCache::cachedBytes() <= 34 * mib);
+        memset(a, 0x5a, 8 * mib);
+        memset(b, 0xa5, 16 * mib);
+        BlockCache::give(a, 8 * mib);
+        BlockCache::give(b, 16 * mib);
+        void *whole = BlockCache::take(30 * mib); // none holds it alone
+        QVERIFY(near(BlockCache::freshBytes() - fresh, 2 * mib, 1));
+        memset(whole, 0x5a, 30 * mib);
+        QVERIFY(BlockCache::inUseBytes() + BlockCache::cachedBytes() <= 34 * mib);
+        BlockCache::give(whole, 30 * mib);
+        BlockCache::closeRun();
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        QCOMPARE(BlockCache::inUseBytes(), size_t(0));
+        BlockCache::openRun(0); // for cleanup
     }
 
     // A progressive photo decoded again in the same run takes its coefficient arrays
