@@ -1,8 +1,8 @@
 #include "qtreadformat.h"
 
 #include "exiforientation.h"
-#include "jpegdecoder.h"
 #include "librarymessages.h"
+#include "transformation.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -47,8 +47,8 @@ DecodedSource QtReadFormat::decode(const QByteArray &bytes, const SourceHeader &
     reader.setAutoTransform(false);
     DecodedSource decoded;
     decoded.turn = header.turn;
-    if (request.qtStored.isValid())
-        reader.setScaledSize(request.qtStored);
+    if (readerScaled(request).isValid())
+        reader.setScaledSize(readerScaled(request));
     const LibraryMessages messages;
     decoded.stored = reader.read();
     if (messages.corrupt())
@@ -67,6 +67,10 @@ QImage QtReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &h
     if (eighth.isValid())
         reader.setScaledSize(eighth);
     return applyTransformation(reader.read(), header.turn);
+}
+
+QSize QtReadFormat::readerScaled(const DecodeRequest &request) {
+    return request.filter == ResizeFilter::Lanczos ? QSize() : request.scaled;
 }
 
 SourceHeader QtReadFormat::turnedByExif(SourceHeader header, const QByteArray &exif) const {

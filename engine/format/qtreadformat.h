@@ -19,6 +19,9 @@ class QtReadFormat : public ReadFormat {
                      bool fullDecode) const override;
 
   protected:
+    // The stored size Qt's reader is to scale its decode to on its own; invalid:
+    // whole. Lanczos takes it whole, to scale it itself.
+    static QSize readerScaled(const DecodeRequest &request);
     // The header with the turn of the photo's EXIF block, where Qt's reader gave none.
     SourceHeader turnedByExif(SourceHeader header, const QByteArray &exif) const;
 

@@ -1,6 +1,6 @@
 #include "readformat.h"
 
-#include "decodepeak.h"
+#include "memorybudget.h"
 #include "translation.h"
 
 namespace engine {
@@ -27,7 +27,20 @@ SourceHeader ReadFormat::sized(const QSize &stored, QImageIOHandler::Transformat
 
 qint64 ReadFormat::decodePeakBytes(const SourceHeader &header, const QSize &scaled,
                                    ResizeFilter filter, bool fullDecode) {
-    return fullDecode ? wholeDecodePeak(header) : scaledDecodePeak(header, scaled, filter);
+    Q_UNUSED(filter);
+    return fullDecode ? wholeDecodePeak(header)
+                      : scaledPeak(header, wholeDecodedBytes(header), scaled);
+}
+
+// A row is made from the whole file read once into memory, and decoded whole.
+qint64 ReadFormat::rowPeakBytes(const SourceHeader &header) const {
+    if (!header.problem.isEmpty())
+        return 0;
+    return header.fileBytes + header.decoderBytes + wholeDecodedBytes(header);
+}
+
+QSize ReadFormat::decodedSize(const SourceHeader &header, const DecodeRequest &) const {
+    return header.storedSize;
 }
 
 } // namespace engine

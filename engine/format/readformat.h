@@ -1,8 +1,10 @@
 #pragma once
 
-#include "imagesource.h"
+#include "decodedsource.h"
+#include "decoderequest.h"
 #include "resize.h"
-#include "sourcedecoder.h"
+#include "sourceheader.h"
+#include "sourcelimit.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -38,6 +40,11 @@ class ReadFormat {
     // whole photo when fullDecode.
     virtual qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                              bool fullDecode) const = 0;
+    // The most bytes decodeForRow holds.
+    virtual qint64 rowPeakBytes(const SourceHeader &header) const;
+    // The stored size its decode gives for request, at most: the whole stored size
+    // where it does not know it before it decodes.
+    virtual QSize decodedSize(const SourceHeader &header, const DecodeRequest &request) const;
 
     // Why a file of this format could not be read.
     QString unreadable() const;
@@ -45,7 +52,7 @@ class ReadFormat {
   protected:
     // The header of a stored size and turn, refused when empty or too large.
     SourceHeader sized(const QSize &stored, QImageIOHandler::Transformations turn) const;
-    // The memory budget's measure of this header's decode (decodepeak.h).
+    // The memory budget's measure of a whole decode of this header (memorybudget.h).
     static qint64 decodePeakBytes(const SourceHeader &header, const QSize &scaled,
                                   ResizeFilter filter, bool fullDecode);
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "imageencoder.h"
 #include "outputformat.h"
 #include "resize.h"
 #include "resultmetadata.h"
-#include "resultwriter.h"
 #include "sizerule.h"
 
 #include <QByteArray>

@@ -18,10 +18,6 @@ const HeifReadFormat heif;
 
 } // namespace
 
-const ReadFormat *jpegReadFormat() {
-    return &jpeg;
-}
-
 QList<const ReadFormat *> readFormats() {
     static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif};
     // Asked each time: the plug-ins are known once the program has set their folder.

@@ -35,4 +35,16 @@ const WriteFormat *writeFormatNamed(const QString &keyword) {
     return nullptr;
 }
 
+QString formatName(OutputFormat format) {
+    return writeFormat(format).name();
+}
+
+QString formatSuffix(OutputFormat format) {
+    return writeFormat(format).suffix();
+}
+
+QString formatUnavailable(OutputFormat format) {
+    return writeFormat(format).unavailable();
+}
+
 } // namespace engine

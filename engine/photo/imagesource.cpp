@@ -5,6 +5,7 @@
 #include "readformats.h"
 #include "sourcedecoder.h"
 #include "sourceopen.h"
+#include "transformation.h"
 #include "translation.h"
 
 #include <QBuffer>
@@ -108,7 +109,7 @@ SourceImage loadSource(const QString &path, const SourceHeader &header, bool wit
     if (!header.problem.isEmpty())
         return source;
     const DecodedSource decoded =
-        decodeSourceFile(path, header, DecodeRequest{8, {}, withMetadata, {}});
+        decodeSourceFile(path, header, DecodeRequest{QSize(), withMetadata});
     source.image = applyTransformation(decoded.stored, decoded.turn);
     source.metadata = decoded.metadata;
     source.warning = decoded.warning;
@@ -150,11 +151,6 @@ RowImage readRowImage(const QByteArray &bytes, const SourceHeader &header) {
     if (row.readable)
         row.decoded = flattenOntoWhite(header.format->decodeForRow(bytes, header));
     return row;
-}
-
-QSize rowEighth(const SourceHeader &header) {
-    const QSize eighth(header.storedSize.width() / 8, header.storedSize.height() / 8);
-    return eighth.width() > 96 && eighth.height() > 96 ? eighth : QSize();
 }
 
 QImage makeThumbnail(const QImage &decoded) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sourceheader.h"
+#include "sourcelimit.h"
+
 #include <QImage>
 #include <QImageIOHandler>
 #include <QSize>
@@ -10,31 +13,11 @@
 namespace engine {
 
 class PhotoMetadata;
-class ReadFormat;
 struct DecodedSource;
-
-// The most pixels a source may claim; a larger claim is refused before any
-// decoding. Room for the largest camera photos (about 150 megapixels).
-constexpr qint64 maxSourcePixels = 250'000'000;
 
 // Qt refuses images above 128 MB by default; raise the limit once, for every
 // reader of the process, to what maxSourcePixels needs. Part of initialise().
 void raiseAllocationLimit();
-
-// What the header of a source tells, without decoding it.
-struct SourceHeader {
-    QSize storedSize;                   // as the pixels are stored in the file
-    QSize fullSize;                     // with the EXIF orientation applied
-    bool transposed = false;            // the orientation swaps width and height
-    QString problem;                    // empty when the source can be decoded
-    const ReadFormat *format = nullptr; // null: content no format here reads
-    QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone; // to upright
-    // What decoding it holds, for the memory budget (decodepeak.h).
-    qint64 fileBytes = 0;    // read whole before decoding
-    qint64 decoderBytes = 0; // the decoder's own: coefficient arrays, planes
-    int pixelBytes = 4;      // per pixel of a whole decode by Qt (8 for 16-bit)
-    bool alpha = false;      // flattened onto white: one more copy
-};
 
 // The content decides the format, whatever the file is called: those of
 // readformats.h are read. Content none of them reads is "not a readable JPEG",
@@ -57,9 +40,6 @@ struct SourceImage {
     QString warning;      // loaded whole, but not as it asked (a CMYK photo's colours)
     std::shared_ptr<const PhotoMetadata> metadata; // when asked for, from the same read
 };
-
-// What was wrong with a file that still decoded.
-enum class SourceDamage { None, EndsEarly, CorruptData };
 
 // Marks a decoded source as damaged, or says why it did not load: the decode's
 // own reason when it has one, else its format's; header is its probe.
@@ -87,10 +67,6 @@ RowImage readRowImage(const QString &path);
 RowImage readRowImage(const QByteArray &bytes);
 // The same with the header already probed (readSourceHeader) from these bytes.
 RowImage readRowImage(const QByteArray &bytes, const SourceHeader &header);
-
-// The stored size a row decodes a source at: one eighth when both eighth-sides
-// exceed 96 pixels; else invalid, the whole size.
-QSize rowEighth(const SourceHeader &header);
 
 // Fast to 96 pixels high, then smooth to 24 pixels high.
 QImage makeThumbnail(const QImage &decoded);

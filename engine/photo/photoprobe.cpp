@@ -1,8 +1,8 @@
 #include "photoprobe.h"
 
+#include "byteshash.h"
 #include "filebytes.h"
 #include "keptbytes.h"
-#include "naming.h"
 #include "photometadata.h"
 #include "sourceopen.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decoderequest.h"
 #include "imagesource.h"
 #include "resize.h"
 
@@ -23,13 +24,5 @@ namespace engine {
 // (SourceImage::metadata).
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false);
-
-// The stored size that loadScaledSource's decode must cover for a result at scaled.
-QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
-
-// The n/8 (1 to 8) that loadScaledSource decodes a JPEG at: of those that cover
-// decodeCover, the one that costs least (a whole decode rather than 7/8, whose
-// inverse DCT is not vectorised).
-int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
 
 } // namespace engine

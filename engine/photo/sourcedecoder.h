@@ -1,5 +1,7 @@
 #pragma once
 
+#include "decodedsource.h"
+#include "decoderequest.h"
 #include "imagesource.h"
 
 #include <QImage>
@@ -10,25 +12,6 @@
 #include <memory>
 
 namespace engine {
-
-// A source decoded as its pixels are stored, with the turn that sets it upright.
-struct DecodedSource {
-    QImage stored; // null when nothing could be decoded
-    QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone;
-    SourceDamage damage = SourceDamage::None;
-    QString warning; // how the decode had to go its own way (a CMYK photo's colours)
-    std::shared_ptr<const PhotoMetadata> metadata; // when asked for
-    QString problem; // why stored is null: the file as the decode found it, else its format's
-};
-
-// What a decode is asked for: JPEG's n/8, or the stored size a reader that
-// scales on its own is to give (invalid: whole).
-struct DecodeRequest {
-    int eighths = 8;
-    QSize qtStored;
-    bool metadata = false; // parsed from the same bytes, while they are read
-    QSize cover;           // the stored size a reduced decode must cover; invalid: whole
-};
 
 // Reads the file at path once and decodes it from memory by the format of its
 // header (readSourceHeader). The bytes are read, not mapped: another program

@@ -1,6 +1,6 @@
 #include "avifencoder.h"
 
-#include "jpegencoder.h"
+#include "imageencoder.h"
 #include "rgbmetadata.h"
 #include "translation.h"
 

@@ -2,10 +2,11 @@
 
 #include "blockcache.h"
 #include "cmykconversion.h"
-#include "imagesource.h"
+#include "decoderequest.h"
 #include "jpeglimits.h"
 #include "jpegscanfilter.h"
 #include "jpegspansource.h"
+#include "sourcelimit.h"
 
 #include <QTransform>
 
@@ -236,14 +237,37 @@ int coveringEighths(const QSize &stored, const QSize &need) {
     return 8;
 }
 
-QImage applyTransformation(const QImage &image, QImageIOHandler::Transformations transformation) {
-    // As Qt's reader does it: mirror and flip first, then a quarter turn clockwise.
-    const bool mirror = transformation & QImageIOHandler::TransformationMirror;
-    const bool flip = transformation & QImageIOHandler::TransformationFlip;
-    QImage turned = mirror || flip ? image.mirrored(mirror, flip) : image;
-    if (transformation & QImageIOHandler::TransformationRotate90)
-        turned = turned.transformed(QTransform().rotate(90));
-    return turned;
+namespace {
+
+// What a decode at n/8 and the scaling after it cost per 8 x 8 block, beyond a
+// decode at 1/8, in nanoseconds (12 and 24 MP photos, libjpeg-turbo 2.1 with AVX2,
+// Lanczos to the covering size). Its 1/8, 2/8, 4/8 and 8/8 inverse DCTs are SIMD,
+// the others plain C: 6/8 and 7/8 cost more than the whole decode, 3/8 less than 4/8.
+constexpr int blockCost[9] = {0, 0, 15, 37, 43, 100, 139, 210, 127};
+
+// The cheapest scale from eighths up: any of them covers what eighths covers. A
+// larger one holds more memory, so it is taken only for a tenth less time: the
+// whole decode for 7/8, not for 6/8, where it saves 1 to 2 % for 78 % more pixels.
+int cheapestFrom(int eighths) {
+    int best = eighths;
+    for (int n = eighths + 1; n <= 8; ++n)
+        best = blockCost[n] * 10 < blockCost[best] * 9 ? n : best;
+    return best;
+}
+
+} // namespace
+
+int jpegDecodeEighths(const QSize &stored, const QSize &cover) {
+    return cover.isValid() ? cheapestFrom(coveringEighths(stored, cover)) : 8;
+}
+
+int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter) {
+    return jpegDecodeEighths(header.storedSize, decodeCover(header, scaled, filter));
+}
+
+QSize atEighths(const QSize &stored, int eighths) {
+    return QSize(int((qint64(stored.width()) * eighths + 7) / 8),
+                 int((qint64(stored.height()) * eighths + 7) / 8));
 }
 
 } // namespace engine

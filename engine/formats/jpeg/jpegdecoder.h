@@ -1,5 +1,8 @@
 #pragma once
 
+#include "resize.h"
+#include "sourceheader.h"
+
 #include <QImage>
 #include <QImageIOHandler>
 #include <QSize>
@@ -20,7 +23,15 @@ QImage decodeJpegScaled(const uchar *data, qint64 size, int eighths, bool *corru
 // both sides; 8 when none does.
 int coveringEighths(const QSize &stored, const QSize &need);
 
-// The image turned as QImageReader's automatic transformation turns it.
-QImage applyTransformation(const QImage &image, QImageIOHandler::Transformations transformation);
+// The n/8 (1 to 8) libjpeg decodes stored at to cover cover: of those that cover
+// it, the one that costs least (a whole decode rather than 7/8, whose inverse DCT
+// is not vectorised); 8 for an invalid cover.
+int jpegDecodeEighths(const QSize &stored, const QSize &cover);
+
+// The same for a result at scaled (upright) by filter (decodeCover).
+int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
+
+// The size libjpeg decodes stored to at eighths/8: it rounds the sides up.
+QSize atEighths(const QSize &stored, int eighths);
 
 } // namespace engine

@@ -1,5 +1,8 @@
 #include "jpegencoder.h"
 
+#include <QBuffer>
+#include <QImageWriter>
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +159,19 @@ QByteArray encodeJpegLibjpeg(const QImage &image, int quality) {
         bytes = QByteArray(reinterpret_cast<const char *>(destination.data),
                            qsizetype(destination.used));
     std::free(destination.data);
+    return bytes;
+}
+
+QByteArray encodeJpeg(const QImage &image, int quality) {
+    if (image.isNull())
+        return QByteArray();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    if (!writer.write(image))
+        return QByteArray();
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imageencoder.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -14,7 +16,9 @@ namespace engine {
 // ignored as Qt's writer ignores it. Empty when it cannot be encoded.
 QByteArray encodeJpegLibjpeg(const QImage &image, int quality);
 
-// From this quality up, chroma is kept at full resolution.
-constexpr int fullChromaQuality = 90;
+// The image as JPEG bytes with the quality (1 to 100) by Qt's writer; empty when
+// it cannot be encoded. Done in memory, so a result's metadata can be added to
+// the bytes before they are written.
+QByteArray encodeJpeg(const QImage &image, int quality);
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "jpegdecoder.h"
 #include "jpegframe.h"
 #include "jpeglimits.h"
+#include "memorybudget.h"
+#include "transformation.h"
 
 #include <QBuffer>
 
@@ -27,6 +29,15 @@ QString limitProblem(QIODevice *device) {
                                    : jpegHeaderLimitProblem(device);
     device->seek(0);
     return problem;
+}
+
+// The part of a JPEG decoded at eighths/8 that shows the stored image: libjpeg
+// rounds the sides up, so the last column and row may reach past it.
+QRectF shownArea(const QImage &image, const QSize &stored, int eighths) {
+    const QSize reduced = atEighths(stored, eighths);
+    if (image.size() != reduced)
+        return QRectF();
+    return QRectF(0, 0, stored.width() * eighths / 8.0, stored.height() * eighths / 8.0);
 }
 
 } // namespace
@@ -54,8 +65,9 @@ DecodedSource JpegReadFormat::decode(const QByteArray &bytes, const SourceHeader
     if (!decoded.problem.isEmpty())
         return decoded;
     bool corrupt = false;
-    decoded.stored =
-        decodeJpegScaled(data, bytes.size(), request.eighths, &corrupt, &decoded.warning);
+    const int eighths = jpegDecodeEighths(header.storedSize, request.cover);
+    decoded.stored = decodeJpegScaled(data, bytes.size(), eighths, &corrupt, &decoded.warning);
+    decoded.shown = shownArea(decoded.stored, header.storedSize, eighths);
     decoded.turn = header.turn;
     // A file that ends early also reads as corrupt; its end is the clearer reason.
     if (jpegEndsEarly(data, bytes.size()))
@@ -79,6 +91,28 @@ QImage JpegReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader 
     if (eighth.isValid() && !stored.isNull() && stored.size() != eighth)
         stored = stored.scaled(eighth, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return applyTransformation(stored, header.turn);
+}
+
+qint64 JpegReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled,
+                                 ResizeFilter filter, bool fullDecode) const {
+    if (fullDecode)
+        return header.problem.isEmpty() ? readingBytes(header) + 2 * pixelBytes(header.storedSize)
+                                        : 0;
+    const QSize decoded = atEighths(header.storedSize, decodeEighths(header, scaled, filter));
+    return scaledPeak(header, pixelBytes(decoded), scaled);
+}
+
+// Qt's reader may scale what libjpeg gave to the eighth exactly.
+qint64 JpegReadFormat::rowPeakBytes(const SourceHeader &header) const {
+    if (!header.problem.isEmpty())
+        return 0;
+    const QSize eighth = rowEighth(header);
+    const QSize row = eighth.isValid() ? eighth : header.storedSize;
+    return header.fileBytes + header.decoderBytes + 2 * pixelBytes(row);
+}
+
+QSize JpegReadFormat::decodedSize(const SourceHeader &header, const DecodeRequest &request) const {
+    return atEighths(header.storedSize, jpegDecodeEighths(header.storedSize, request.cover));
 }
 
 } // namespace engine

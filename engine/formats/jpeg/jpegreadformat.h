@@ -19,6 +19,11 @@ class JpegReadFormat : public QtReadFormat {
     DecodedSource decode(const QByteArray &bytes, const SourceHeader &header,
                          const DecodeRequest &request) const override;
     QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const override;
+    // libjpeg decodes at the cheapest n/8 that covers what is asked.
+    qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+                     bool fullDecode) const override;
+    qint64 rowPeakBytes(const SourceHeader &header) const override;
+    QSize decodedSize(const SourceHeader &header, const DecodeRequest &request) const override;
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
 #include "pngreadformat.h"
 
 #include "exiforientation.h"
-#include "jpegdecoder.h"
 #include "librarymessages.h"
 #include "pngdecoder.h"
+#include "transformation.h"
 
 #include <QtEndian>
 
@@ -51,9 +51,10 @@ DecodedSource PngReadFormat::decode(const QByteArray &bytes, const SourceHeader 
     DecodedSource decoded;
     const LibraryMessages messages;
     decoded.stored = decodePng(bytes);
-    if (request.qtStored.isValid() && !decoded.stored.isNull())
-        decoded.stored = decoded.stored.scaled(request.qtStored, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation);
+    const QSize scaled = readerScaled(request);
+    if (scaled.isValid() && !decoded.stored.isNull())
+        decoded.stored =
+            decoded.stored.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     decoded.turn = header.turn;
     if (messages.corrupt())
         decoded.damage = SourceDamage::CorruptData;

@@ -1,6 +1,6 @@
 #include "tiffcmyk.h"
 
-#include "imagesource.h"
+#include "sourcelimit.h"
 
 #include <tiffio.h>
 

@@ -1,8 +1,8 @@
 #include "tiffreadformat.h"
 
 #include "cmykconversion.h"
-#include "jpegdecoder.h"
 #include "tiffcmyk.h"
+#include "transformation.h"
 
 namespace engine {
 
@@ -24,10 +24,10 @@ DecodedSource TiffReadFormat::decode(const QByteArray &bytes, const SourceHeader
     if (cmyk.ink.isNull())
         return decoded;
     decoded.warning = convertCmykToSrgb(cmyk.ink, cmyk.profile, false);
-    decoded.stored =
-        request.qtStored.isValid()
-            ? cmyk.ink.scaled(request.qtStored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            : cmyk.ink;
+    const QSize scaled = readerScaled(request);
+    decoded.stored = scaled.isValid()
+                         ? cmyk.ink.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         : cmyk.ink;
     return decoded;
 }
 

@@ -1,8 +1,7 @@
 #include "webpreadformat.h"
 
-#include "decodepeak.h"
 #include "exiforientation.h"
-#include "scaledsource.h"
+#include "memorybudget.h"
 #include "webpscaled.h"
 
 #include <QtEndian>

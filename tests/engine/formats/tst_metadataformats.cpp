@@ -3,8 +3,8 @@
 #include "jpegmetadata.h"
 #include "metadatafixtures.h"
 #include "otherreaders.h"
-#include "outputformat.h"
 #include "pipelineruns.h"
+#include "writeformats.h"
 
 #include <QBuffer>
 #include <QDir>

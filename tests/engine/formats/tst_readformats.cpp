@@ -113,7 +113,7 @@ void TestReadFormats::heifReducedThroughItsThumbnail() {
     QCOMPARE(header.fullSize, QSize(800, 600));
     const QByteArray bytes = fileBytes(thumbnailed);
     const engine::DecodedSource reduced =
-        header.format->decode(bytes, header, engine::DecodeRequest{8, {}, false, scaled * 3});
+        header.format->decode(bytes, header, engine::DecodeRequest{scaled * 3});
     QCOMPARE(reduced.stored.size(), decoded);
     QVERIFY(showsFixture(reduced.stored));
     const engine::SourceImage source = engine::loadScaledSource(thumbnailed, header, scaled);
@@ -146,7 +146,7 @@ void TestReadFormats::webpReducedWhileDecoded() {
     const engine::SourceHeader header = engine::readSourceHeader(bytes);
     QCOMPARE(header.format->name(), QStringLiteral("WebP"));
     const engine::DecodedSource reduced =
-        header.format->decode(bytes, header, engine::DecodeRequest{8, {}, false, scaled * 3});
+        header.format->decode(bytes, header, engine::DecodeRequest{scaled * 3});
     QCOMPARE(reduced.stored.size(), decoded);
     QCOMPARE(reduced.stored.hasAlphaChannel(), alpha);
     QVERIFY(showsFixture(reduced.stored));

@@ -2,6 +2,7 @@
 #include "enginetestmain.h"
 #include "jpegdecoder.h"
 #include "scaledsource.h"
+#include "transformation.h"
 
 #include <QImageReader>
 #include <QTemporaryDir>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace engine {
+
+// The most pixels a source may claim; a larger claim is refused before any
+// decoding. Room for the largest camera photos (about 150 megapixels).
+constexpr qint64 maxSourcePixels = 250'000'000;
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "resize.h"
+#include "sourceheader.h"
+
+#include <QSize>
+
+namespace engine {
+
+// What a decode is asked for: what its result needs, never how to get there.
+// Each format chooses its own reduction (JPEG's n/8, libwebp's scaling, HEIF's
+// thumbnail, Qt's reader scaling on its own) from cover and scaled.
+struct DecodeRequest {
+    DecodeRequest() = default;
+    explicit DecodeRequest(const QSize &cover, bool metadata = false, const QSize &scaled = QSize(),
+                           ResizeFilter filter = ResizeFilter::Smooth)
+        : cover(cover), metadata(metadata), scaled(scaled), filter(filter) {}
+
+    QSize cover;           // the stored size a reduced decode must cover; invalid: whole
+    bool metadata = false; // parsed from the same bytes, while they are read
+    QSize scaled;          // the stored size the decode is then scaled to; invalid: none
+    ResizeFilter filter = ResizeFilter::Smooth; // how it is scaled there
+};
+
+// The stored size a decode must cover for a result at scaled (upright): two or
+// three times it, so that the scaling after it has the detail it renders.
+QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
+
+// The request for a result at scaled (upright) by filter.
+DecodeRequest decodeRequest(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
+                            bool metadata);
+
+} // namespace engine

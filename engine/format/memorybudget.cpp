@@ -1,0 +1,36 @@
+#include "memorybudget.h"
+
+namespace engine {
+
+qint64 pixelBytes(const QSize &size, int depth) {
+    return size.isValid() ? qint64(depth) * size.width() * size.height() : 0;
+}
+
+qint64 readingBytes(const SourceHeader &header) {
+    return header.problem.isEmpty() ? header.fileBytes + header.decoderBytes : 0;
+}
+
+qint64 wholeDecodedBytes(const SourceHeader &header) {
+    const qint64 pixels = pixelBytes(header.storedSize, header.pixelBytes);
+    const bool copied = header.alpha || header.pixelBytes != 4;
+    return pixels + (copied ? pixelBytes(header.storedSize) : 0);
+}
+
+qint64 scaledPeak(const SourceHeader &header, qint64 decoded, const QSize &scaled) {
+    if (!header.problem.isEmpty())
+        return 0;
+    return readingBytes(header) + decoded + 2 * pixelBytes(scaled);
+}
+
+qint64 wholeDecodePeak(const SourceHeader &header) {
+    if (!header.problem.isEmpty())
+        return 0;
+    return readingBytes(header) + 2 * wholeDecodedBytes(header);
+}
+
+qint64 reducedDecodePeak(const SourceHeader &header, const QSize &decoded, const QSize &scaled) {
+    const int copies = header.alpha ? 2 : 1;
+    return scaledPeak(header, copies * pixelBytes(decoded), scaled);
+}
+
+} // namespace engine
