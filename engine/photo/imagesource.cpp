@@ -1,7 +1,6 @@
 #include "imagesource.h"
 
 #include "filebytes.h"
-#include "jpegdecoder.h"
 #include "readformats.h"
 #include "sourcedecoder.h"
 #include "sourceopen.h"
