@@ -1,6 +1,7 @@
 #ifndef METADATA_H
 #define METADATA_H
 
+#include "location.h"
 #include "resultmetadata.h"
 
 #include <QByteArray>
@@ -8,10 +9,6 @@
 #include <QString>
 
 namespace engine {
-
-// Where the photo was taken: Location::Strip leaves out every GPS tag of EXIF and
-// XMP, and the place names of XMP and IPTC.
-enum class Location { Keep, Strip };
 
 // The EXIF, IPTC, XMP and colour profile of the photo at sourcePath, read once and
 // adjusted for its result: orientation 1 (the pixels are already upright), pixel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "metadata.h"
+#include "location.h"
+#include "resultmetadata.h"
 
 #include <QByteArray>
 #include <QSize>

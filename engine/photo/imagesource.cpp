@@ -62,14 +62,6 @@ RowImage rowOf(const SourceHeader &header) {
 
 } // namespace
 
-void raiseAllocationLimit() {
-    static const bool raised = [] {
-        QImageReader::setAllocationLimit(int(maxSourcePixels * 4 / (1024 * 1024)) + 64);
-        return true;
-    }();
-    Q_UNUSED(raised);
-}
-
 SourceHeader readSourceHeader(const QString &path) {
     raiseAllocationLimit();
     // A missing or empty file is told at once, without opening it.

@@ -15,10 +15,6 @@ namespace engine {
 class PhotoMetadata;
 struct DecodedSource;
 
-// Qt refuses images above 128 MB by default; raise the limit once, for every
-// reader of the process, to what maxSourcePixels needs. Part of initialise().
-void raiseAllocationLimit();
-
 // The content decides the format, whatever the file is called: those of
 // readformats.h are read. Content none of them reads is "not a readable JPEG",
 // as the program reads JPEG photos first of all; a file of a format it reads

@@ -3,6 +3,7 @@
 #include "filebytes.h"
 #include "photometadata.h"
 #include "readformats.h"
+#include "sourcelimit.h"
 #include "translation.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "decodedsource.h"
 #include "decoderequest.h"
-#include "imagesource.h"
+#include "sourceheader.h"
 
 #include <QImage>
 #include <QImageIOHandler>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cutmethod.h"
+#include "resizeplan.h"
 
 #include <QImage>
 #include <QRect>
@@ -16,13 +17,6 @@ enum class ResizeFilter { Smooth, Lanczos };
 // Qt's size rule, computed here in 64-bit truncating arithmetic so that no
 // change of rounding between Qt versions can move a result by a pixel.
 QSize scaledSize(const QSize &source, const QSize &target, Qt::AspectRatioMode mode);
-
-// What one resize does, worked out from the full source size alone, so the
-// decode may happen later and at a reduced scale.
-struct ResizePlan {
-    QSize scaled; // size the whole source is scaled to
-    QRect crop;   // null: no crop
-};
 
 // Draws one value from the process-wide generator for Random. With
 // shrinkOnly no side is ever scaled up: a source that fits inside the box

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "writeresult.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
@@ -8,11 +10,6 @@
 #include <functional>
 
 namespace engine {
-
-struct WriteResult {
-    bool ok = false;
-    QString reason; // plain words, empty when ok
-};
 
 // Writes bytes beside path and renames them over it only when complete, so a
 // failed write never leaves a truncated result or harms a file already there.

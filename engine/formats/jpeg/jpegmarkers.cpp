@@ -1,7 +1,5 @@
 #include "jpegmarkers.h"
 
-#include "jpeglimits.h"
-
 #include <QtEndian>
 
 #include <cstring>

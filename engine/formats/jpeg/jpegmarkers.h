@@ -5,6 +5,17 @@
 
 namespace engine {
 
+// Every scan of a progressive JPEG is a pass over the whole image's coefficients,
+// so a small file of many tiny scans costs as much as a huge photo. libjpeg-turbo
+// bounds them for its own tools (djpeg -maxscans, TurboJPEG's scan limit, 500 in
+// its fuzzers); the encoders' scripts use about ten, and no more than a few dozen.
+constexpr int maxJpegScans = 1000;
+
+// libjpeg keeps the segments it saves (comments, application data) in a list it
+// walks to its end for each new one: quadratic in their number. Room for a
+// thousand scans' own tables and for the most chunks a colour profile takes.
+constexpr int maxJpegMarkers = 5000;
+
 namespace jpegmarker {
 constexpr uchar soi = 0xD8;
 constexpr uchar eoi = 0xD9;
