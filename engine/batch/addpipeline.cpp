@@ -60,9 +60,7 @@ void AddPipeline::start() {
     probes.assign(paths.size(), PhotoProbe());
     work = std::make_unique<OrderedWork<Read>>(
         int(paths.size()), [this](int index) { return read(index); }, jobs);
-    // What the photos waiting keep of their files is held too.
-    const qint64 kept = KeptBytes::reserveFor(memoryBudget);
-    work->setBudget(memoryBudget - kept, [this](int index) { return bytesOf(index); });
+    work->setBudget(photosBudget(memoryBudget), [this](int index) { return bytesOf(index); });
     work->setEventPerItem(eventPerEntry);
     work->start({[this](int) { emit pathStarting(rows, int(paths.size())); },
                  [this] { return cancelRequested || (cancelCheck && cancelCheck()); },

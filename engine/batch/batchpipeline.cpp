@@ -29,8 +29,7 @@ void BatchPipeline::start() {
     formats = resultFormats(settings);
     folder = std::make_unique<OutputFolder>(settings.directory, &guard);
     cancelRequested = cancelled = false;
-    // What the photos waiting keep of their files is held too.
-    const qint64 entriesBudget = memoryBudget - KeptBytes::reserveFor(memoryBudget);
+    const qint64 entriesBudget = photosBudget(memoryBudget);
     planning = std::make_unique<BatchPlanning>(entries, settings, sized, formats, fullDecode,
                                                entriesBudget);
     naming = std::make_unique<ResultNaming>(entries, settings, sized, formats, *folder);

@@ -41,10 +41,6 @@ QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize) {
 
 namespace {
 
-qint64 pixelBytes(const QSize &size) {
-    return qint64(size.width()) * size.height() * 4;
-}
-
 // What an encoder holds beside the result's pixels, with the file it makes and
 // that file with the metadata, in the result's pixel bytes: measured on a
 // 24-megapixel result, libjpeg well under one, libwebp half, libheif's AV1
@@ -97,17 +93,6 @@ QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettin
     for (int size = 0; size < plans.size(); ++size)
         costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
     return costs;
-}
-
-qint64 totalBytes(const QList<qint64> &costs) {
-    return std::accumulate(costs.begin(), costs.end(), qint64(0));
-}
-
-qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget) {
-    if (decode + totalBytes(costs) <= budget)
-        return totalBytes(costs);
-    return std::max(budget - decode,
-                    costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()));
 }
 
 } // namespace engine

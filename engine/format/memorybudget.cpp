@@ -1,6 +1,26 @@
 #include "memorybudget.h"
 
+#include "keptbytes.h"
+
+#include <algorithm>
+#include <numeric>
+
 namespace engine {
+
+qint64 photosBudget(qint64 budget) {
+    return budget - KeptBytes::reserveFor(budget);
+}
+
+qint64 totalBytes(const QList<qint64> &costs) {
+    return std::accumulate(costs.begin(), costs.end(), qint64(0));
+}
+
+qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget) {
+    if (decode + totalBytes(costs) <= budget)
+        return totalBytes(costs);
+    return std::max(budget - decode,
+                    costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()));
+}
 
 qint64 pixelBytes(const QSize &size, int depth) {
     return size.isValid() ? qint64(depth) * size.width() * size.height() : 0;

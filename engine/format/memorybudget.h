@@ -2,6 +2,7 @@
 
 #include "sourceheader.h"
 
+#include <QList>
 #include <QSize>
 #include <QtGlobal>
 
@@ -12,6 +13,20 @@ namespace engine {
 // cache, and a batch's results with their encoders and files. A photo larger
 // than it alone still runs, alone.
 constexpr qint64 defaultMemoryBudget = qint64(1) << 30;
+
+// How a run's budget is split: the part the files kept by their probes may hold
+// (KeptBytes, whose limit it sets) is taken off first; what is left is the photos'
+// in flight, of which the scheduler keeps apart what the block cache may keep
+// between them (OrderedWork::setBudget). A photo's results share what its decode
+// leaves (resultsShare).
+qint64 photosBudget(qint64 budget);
+
+// The bytes of every cost together.
+qint64 totalBytes(const QList<qint64> &costs);
+// What a photo's size jobs may hold at once beside its decode: all of them
+// when they fit in the budget with it, else as many as fit in turn, and at
+// least the largest.
+qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget);
 
 // How a decode's peak is added up, from its header alone: the file read whole,
 // the decoder's own memory (libjpeg's coefficient arrays, libheif's planes), the
