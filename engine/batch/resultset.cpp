@@ -1,6 +1,7 @@
 #include "resultset.h"
 
 #include "batchplan.h"
+#include "writeformats.h"
 
 #include <algorithm>
 #include <numeric>
@@ -41,22 +42,6 @@ QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize) {
 
 namespace {
 
-// What an encoder holds beside the result's pixels, with the file it makes and
-// that file with the metadata, in the result's pixel bytes: measured on a
-// 24-megapixel result, libjpeg well under one, libwebp half, libheif's AV1
-// encoder five; the rest is margin.
-qint64 encodingBytes(OutputFormat format, qint64 pixels) {
-    switch (format) {
-    case OutputFormat::Avif:
-        return 6 * pixels;
-    case OutputFormat::WebP:
-        return 2 * pixels;
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return pixels;
-}
-
 // The images one size's job makes before it encodes: the whole scaled from the
 // decode unless it is the decode itself, its crop, or the crop alone when it is
 // cut first (with the decode's copy in the filter's format); a copy that takes
@@ -83,7 +68,7 @@ qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
     const qint64 result = pixelBytes(padded ? QSize(size.width, size.height) : resultSize(plan));
     qint64 bytes = madeBytes(plan, size, decoded);
     for (OutputFormat format : formats)
-        bytes += encodingBytes(format, result);
+        bytes += writeFormat(format).encoderBytes(result);
     return bytes;
 }
 

@@ -47,6 +47,10 @@ class WriteFormat {
     virtual EffortScale effortScale() const { return EffortScale(); }
     // The longest side its encoder takes, in pixels.
     virtual int largestSide() const { return maxResultSide; }
+    // What its encoder holds beside a result of pixels bytes, with the file it makes
+    // and that file with the metadata, for the memory budget: measured on a
+    // 24-megapixel result, libjpeg well under the pixels' bytes; the rest is margin.
+    virtual qint64 encoderBytes(qint64 pixels) const { return pixels; }
     // The pixels alone, at a quality of qualityScale() and an effort of
     // effortScale(); an effort outside it is the standard one.
     virtual ImageEncoder encoder(ResizeFilter filter, int effort) const = 0;

@@ -17,6 +17,8 @@ class AvifWriteFormat : public WriteFormat {
     QString unavailable() const override;
     // sharp's effort for AVIF, 0 (fastest) to 9: libaom's speed is 9 less it.
     EffortScale effortScale() const override { return {0, 9, 9 - avifSpeed}; }
+    // libheif's AV1 encoder holds five times the pixels' bytes (measured), with margin.
+    qint64 encoderBytes(qint64 pixels) const override { return 6 * pixels; }
     ImageEncoder encoder(ResizeFilter filter, int effort) const override;
     CarriedResult encodeWhole(const QImage &image, int quality, const ResultMetadata &metadata,
                               ResizeFilter filter, int effort, QByteArray *plain) const override;

@@ -17,6 +17,8 @@ class WebpWriteFormat : public WriteFormat {
     int largestSide() const override { return 16383; } // libwebp's WEBP_MAX_DIMENSION
     // libwebp's method, 0 (fastest) to 6, as sharp's effort for WebP.
     EffortScale effortScale() const override { return {0, 6, webpMethod}; }
+    // libwebp holds half the pixels' bytes (measured), with margin.
+    qint64 encoderBytes(qint64 pixels) const override { return 2 * pixels; }
     ImageEncoder encoder(ResizeFilter filter, int effort) const override;
 
   protected:
