@@ -23,7 +23,10 @@ struct DecodeRequest {
 };
 
 // The stored size a decode must cover for a result at scaled (upright): two or
-// three times it, so that the scaling after it has the detail it renders.
+// three times it. Smooth leaves at least half of the reduction to Qt's
+// area-averaging, which keeps fine texture as a whole decode renders it (a JPEG's
+// DCT scaling alone renders it otherwise); Lanczos gets at least two and a half
+// times, so that its wide kernel has the detail a reduced decode would cut off.
 QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);
 
 // The request for a result at scaled (upright) by filter.

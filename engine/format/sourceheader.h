@@ -16,7 +16,7 @@ struct SourceHeader {
     QString problem;                    // empty when the source can be decoded
     const ReadFormat *format = nullptr; // null: content no format here reads
     QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone; // to upright
-    // What decoding it holds, for the memory budget (decodepeak.h).
+    // What decoding it holds, for the memory budget (memorybudget.h).
     qint64 fileBytes = 0;    // read whole before decoding
     qint64 decoderBytes = 0; // the decoder's own: coefficient arrays, planes
     int pixelBytes = 4;      // per pixel of a whole decode by Qt (8 for 16-bit)

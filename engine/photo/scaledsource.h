@@ -9,19 +9,13 @@
 
 namespace engine {
 
-// Loads a source upright at exactly scaled (an upright size). A JPEG is decoded
-// by libjpeg at the cheapest n/8 that still covers two or three times scaled
-// (DCT scaling: less work than a whole decode, and far less memory), then
-// scaled the rest of the way by filter. Smooth leaves at least half of the
-// reduction to Qt's area-averaging, which keeps fine texture as a whole decode
-// renders it; DCT scaling alone renders it differently (measured: under 40 dB
-// PSNR for a canvas texture at exactly the covering scale, over 40 dB with this
-// margin). Lanczos gets at least two and a half times the size, so its wide
-// kernel has the detail that the DCT scaling would cut off or render otherwise. Other formats
-// decode as their format can: WebP reduced by libwebp to the same cover, HEIF from a thumbnail
-// that covers it, the rest whole by Qt's reader. header is readSourceHeader(path); a header with a
-// problem loads nothing. withMetadata parses the metadata from the same read
-// (SourceImage::metadata).
+// Loads a source upright at exactly scaled (an upright size): decoded by its
+// format for decodeRequest(), which asks a decode covering two or three times
+// scaled (decoderequest.h tells why), reduced as the format can (JPEG at n/8,
+// WebP by libwebp, HEIF from a thumbnail, the rest whole or by Qt's reader), then
+// scaled the rest of the way by filter. header is readSourceHeader(path); a
+// header with a problem loads nothing. withMetadata parses the metadata from the
+// same read (SourceImage::metadata).
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false);
 
