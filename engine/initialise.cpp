@@ -1,8 +1,8 @@
 #include "initialise.h"
 
 #include "heifdecoder.h"
-#include "imagesource.h"
 #include "librarymessages.h"
+#include "sourcelimit.h"
 
 namespace engine {
 

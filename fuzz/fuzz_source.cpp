@@ -8,7 +8,7 @@
 #include "decodepeak.h"
 #include "memorybudget.h"
 #include "photoprobe.h"
-#include "readformats.h"
+#include "readformat.h"
 #include "scaledsource.h"
 #include "sourcedecoder.h"
 
@@ -50,14 +50,10 @@ void decodeScaled(const QByteArray &bytes, const engine::SourceHeader &header) {
     using namespace engine;
     const QSize scaled = header.fullSize.scaled(150, 150, Qt::KeepAspectRatio).expandedTo({1, 1});
     const qint64 peak = scaledDecodePeak(header, scaled, ResizeFilter::Smooth);
-    const int eighths = decodeEighths(header, scaled, ResizeFilter::Smooth);
-    // Only libjpeg decodes at n/8; the other formats' decoders are counted whole.
-    const int reduced = header.format == jpegReadFormat() ? eighths : 8;
-    if (peak > fuzzBudget || pixels(header.storedSize * reduced / 8) > mostDecodedPixels)
+    const DecodeRequest request = decodeRequest(header, scaled, ResizeFilter::Smooth, true);
+    if (peak > fuzzBudget ||
+        pixels(header.format->decodedSize(header, request)) > mostDecodedPixels)
         return;
-    const QSize stored = header.transposed ? scaled.transposed() : scaled;
-    const DecodeRequest request{eighths, stored, true,
-                                decodeCover(header, scaled, ResizeFilter::Smooth)};
     const HeapPeak heap;
     const DecodedSource decoded = decodeSourceBytes(bytes, header, request);
     checkWithin(decoded.stored, heap, peak, "scaled decode");

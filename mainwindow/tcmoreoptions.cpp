@@ -1,6 +1,7 @@
 #include "tcmoreoptions.h"
 
 #include "tcmoreoptionsdialog.h"
+#include "writeformats.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -72,7 +72,7 @@ void AddPipeline::start() {
     // What the photos waiting keep of their files is held too.
     if (!walked.share)
         walked.share = std::make_shared<KeptShare>(KeptShare::reserveFor(memoryBudget));
-    work->setBudget(memoryBudget - walked.share->limit(),
+    work->setBudget(photosBudget(memoryBudget, *walked.share),
                     [this](int index) { return bytesOf(index); });
     work->setEventPerItem(eventPerEntry);
     work->start({[this](int) { emit pathStarting(rows, int(paths.size())); },

@@ -31,7 +31,7 @@ void BatchPipeline::start() {
     // What the photos waiting keep of their files is held too.
     if (!kept)
         kept = std::make_shared<KeptShare>(KeptShare::reserveFor(memoryBudget));
-    const qint64 entriesBudget = memoryBudget - kept->limit();
+    const qint64 entriesBudget = photosBudget(memoryBudget, *kept);
     planning = std::make_unique<BatchPlanning>(entries, settings, sized, formats, fullDecode,
                                                entriesBudget, kept);
     naming = std::make_unique<ResultNaming>(entries, settings, sized, formats, *folder);

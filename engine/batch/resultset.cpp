@@ -42,26 +42,6 @@ QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize) {
 
 namespace {
 
-qint64 pixelBytes(const QSize &size) {
-    return qint64(size.width()) * size.height() * 4;
-}
-
-// What an encoder holds beside the result's pixels, with the file it makes and
-// that file with the metadata, in the result's pixel bytes: measured on a
-// 24-megapixel result, libjpeg well under one, libwebp half, libheif's AV1
-// encoder five; the rest is margin.
-qint64 encodingBytes(OutputFormat format, qint64 pixels) {
-    switch (format) {
-    case OutputFormat::Avif:
-        return 6 * pixels;
-    case OutputFormat::WebP:
-        return 2 * pixels;
-    case OutputFormat::Jpeg:
-        break;
-    }
-    return pixels;
-}
-
 // The images one size's job makes before it encodes: the whole scaled from the
 // decode unless it is the decode itself, its crop, or the crop alone when it is
 // cut first (with the decode's copy in the filter's format); a copy that takes
@@ -90,7 +70,7 @@ qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
     const bool alpha = anyHoldsAlpha(formats);
     qint64 bytes = madeBytes(plan, size, decoded);
     for (OutputFormat format : formats)
-        bytes += encodingBytes(format, result) +
+        bytes += writeFormat(format).encoderBytes(result) +
                  (alpha && !writeFormat(format).holdsAlpha() ? result : 0);
     return bytes;
 }
@@ -101,17 +81,6 @@ QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettin
     for (int size = 0; size < plans.size(); ++size)
         costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
     return costs;
-}
-
-qint64 totalBytes(const QList<qint64> &costs) {
-    return std::accumulate(costs.begin(), costs.end(), qint64(0));
-}
-
-qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget) {
-    if (decode + totalBytes(costs) <= budget)
-        return totalBytes(costs);
-    return std::max(budget - decode,
-                    costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchsettings.h"
+#include "memorybudget.h"
 #include "resize.h"
 
 #include <QList>
@@ -31,11 +32,4 @@ qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
 // sizeBytes() of every size's plan.
 QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
                          const QList<OutputFormat> &formats, const QSize &decoded);
-qint64 totalBytes(const QList<qint64> &costs);
-
-// What a photo's size jobs may hold at once beside its decode: all of them
-// when they fit in the budget with it, else as many as fit in turn, and at
-// least the largest.
-qint64 resultsShare(const QList<qint64> &costs, qint64 decode, qint64 budget);
-
 } // namespace engine

@@ -20,10 +20,6 @@ const GifReadFormat gif;
 
 } // namespace
 
-const ReadFormat *jpegReadFormat() {
-    return &jpeg;
-}
-
 QList<const ReadFormat *> readFormats() {
     static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif, &gif};
     // Asked each time: the plug-ins are known once the program has set their folder.

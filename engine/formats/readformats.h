@@ -11,9 +11,6 @@ namespace engine {
 // JPEG, PNG, WebP, TIFF, HEIF.
 QList<const ReadFormat *> readFormats();
 
-// JPEG's entry: the one format decoded at n/8, as the memory budget counts it.
-const ReadFormat *jpegReadFormat();
-
 // The format whose content head begins (a file's first 64 bytes or more); null
 // for content no format here reads.
 const ReadFormat *recognisedFormat(const QByteArray &head);

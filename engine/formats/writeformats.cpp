@@ -42,4 +42,16 @@ bool anyHoldsAlpha(const QList<OutputFormat> &formats) {
                        [](OutputFormat id) { return writeFormat(id).holdsAlpha(); });
 }
 
+QString formatName(OutputFormat format) {
+    return writeFormat(format).name();
+}
+
+QString formatSuffix(OutputFormat format) {
+    return writeFormat(format).suffix();
+}
+
+QString formatUnavailable(OutputFormat format) {
+    return writeFormat(format).unavailable();
+}
+
 } // namespace engine

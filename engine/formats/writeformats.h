@@ -16,4 +16,14 @@ const WriteFormat *writeFormatNamed(const QString &keyword);
 // True when one of formats keeps transparency: a photo's decode then keeps it.
 bool anyHoldsAlpha(const QList<OutputFormat> &formats);
 
+// The format's name as users know it: "JPEG", "WebP", "AVIF".
+QString formatName(OutputFormat format);
+
+// The extension its results get, without the dot: "jpg", "webp", "avif".
+QString formatSuffix(OutputFormat format);
+
+// Why this build or machine cannot write the format (no libwebp in the build, no
+// AV1 encoder in libheif); empty when it can.
+QString formatUnavailable(OutputFormat format);
+
 } // namespace engine

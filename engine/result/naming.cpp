@@ -67,13 +67,6 @@ QString formedFileName(const QString &directory, const QString &nameTemplate,
                                     resultSuffix(source, format));
 }
 
-QString bytesHash(const QByteArray &bytes) {
-    if (bytes.isEmpty())
-        return QString();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().toUpper());
-}
-
 QString fileHash(const QString &path) {
     QFile file(path);
     if (openSourceFile(file) != OpenFailure::None)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "byteshash.h"
 #include "outputformat.h"
 
 #include <QDateTime>
@@ -28,8 +29,5 @@ QString formedFileName(const QString &directory, const QString &nameTemplate,
 // MD5 of the file's content as 32 upper-case hex digits; empty when the file
 // cannot be read or is empty.
 QString fileHash(const QString &path);
-
-// The same hash of a file's bytes, already in memory.
-QString bytesHash(const QByteArray &bytes);
 
 } // namespace engine

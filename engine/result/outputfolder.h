@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resultwriter.h"
+#include "writeresult.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "jpegencoder.h"
+#include "resultwriter.h"
+
 #include <QByteArray>
 #include <QImage>
-
-#include "resultwriter.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "enginetestmain.h"
 #include "messageanswerer.h"
 #include "modaldriver.h"
-#include "outputformat.h"
 #include "tcmaindialog.h"
 #include "tcmoreoptionsdialog.h"
 #include "testphotos.h"
 #include "windowruns.h"
+#include "writeformats.h"
 
 #include "../engine/enginefixtures.h"
 #include "../support/clirun.h"

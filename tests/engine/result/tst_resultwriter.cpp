@@ -1,4 +1,5 @@
 #include "enginefixtures.h"
+#include "jpegencoder.h"
 #include "resultwriter.h"
 
 #include <QTemporaryDir>

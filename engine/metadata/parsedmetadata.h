@@ -1,0 +1,33 @@
+#pragma once
+
+#include "location.h"
+#include "resultmetadata.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QStringList>
+
+#include "exiv2compat.h"
+
+namespace engine {
+
+// A photo's metadata as exiv2 parsed it, kept apart from the file: what each
+// result adjusts a copy of.
+struct ParsedMetadata {
+    Exiv2::ExifData exif;
+    Exiv2::IptcData iptc;
+    Exiv2::XmpData xmp;
+    bool xmpPacket = false; // a packet was there, whether or not it parsed
+    bool tiff = false;      // the EXIF is a TIFF's first directory
+    bool iccDefined = false;
+    QByteArray icc;
+    QStringList leftOut; // what was damaged as it was read
+};
+
+// Parses the file's bytes in memory, once; empty for content exiv2 does not know.
+ParsedMetadata parseMetadata(const QByteArray &bytes);
+
+// The blocks of parsed adjusted for a result of size (see adjustedMetadata()).
+ResultMetadata blocksOf(const ParsedMetadata &parsed, const QSize &size, Location location);
+
+} // namespace engine
