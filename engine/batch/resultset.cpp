@@ -55,6 +55,8 @@ qint64 encodingBytes(OutputFormat format, qint64 pixels) {
         return 6 * pixels;
     case OutputFormat::WebP:
         return 2 * pixels;
+    case OutputFormat::Jxl: // cjxl: about 35 bytes a pixel for 12 megapixels
+        return 9 * pixels;
     case OutputFormat::Jpeg:
         break;
     }

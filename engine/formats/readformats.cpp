@@ -2,6 +2,7 @@
 
 #include "heifreadformat.h"
 #include "jpegreadformat.h"
+#include "jxlreadformat.h"
 #include "pngreadformat.h"
 #include "tiffreadformat.h"
 #include "webpreadformat.h"
@@ -15,6 +16,7 @@ const PngReadFormat png;
 const WebpReadFormat webp;
 const TiffReadFormat tiff;
 const HeifReadFormat heif;
+const JxlReadFormat jxl;
 
 } // namespace
 
@@ -23,7 +25,7 @@ const ReadFormat *jpegReadFormat() {
 }
 
 QList<const ReadFormat *> readFormats() {
-    static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif};
+    static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif, &jxl};
     // Asked each time: the plug-ins are known once the program has set their folder.
     QList<const ReadFormat *> available;
     for (const ReadFormat *format : all) {

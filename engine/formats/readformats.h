@@ -8,7 +8,7 @@
 namespace engine {
 
 // Every format this build reads, in the order their suffixes are offered:
-// JPEG, PNG, WebP, TIFF, HEIF.
+// JPEG, PNG, WebP, TIFF, HEIF, JPEG XL.
 QList<const ReadFormat *> readFormats();
 
 // JPEG's entry: the one format decoded at n/8, as the memory budget counts it.

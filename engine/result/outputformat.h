@@ -5,7 +5,7 @@
 namespace engine {
 
 // The file format results are written in. The window writes JPEG only.
-enum class OutputFormat { Jpeg, WebP, Avif };
+enum class OutputFormat { Jpeg, WebP, Avif, Jxl };
 
 // The format's name as users know it: "JPEG", "WebP", "AVIF".
 QString formatName(OutputFormat format);
