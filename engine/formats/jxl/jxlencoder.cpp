@@ -36,6 +36,7 @@ bool setColour(JxlEncoder *encoder, const QByteArray &icc) {
         return JxlEncoderSetICCProfile(encoder, dataOf(icc), size_t(icc.size())) == JXL_ENC_SUCCESS;
     JxlColorEncoding srgb;
     JxlColorEncodingSetToSRGB(&srgb, JXL_FALSE);
+    srgb.rendering_intent = JXL_RENDERING_INTENT_PERCEPTUAL; // as cjxl tags untagged pixels
     return JxlEncoderSetColorEncoding(encoder, &srgb) == JXL_ENC_SUCCESS;
 }
 
