@@ -264,9 +264,9 @@ void TestResizerCliFormats::effort_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("effort");
     QTest::addColumn<bool>("same");
-    // The least PSNR against the default's result, in dB. libjxl's efforts differ
-    // in more than their search (the lowest have no adaptive quantisation), so
-    // this fixture's fine pattern comes out less alike.
+    // The least PSNR against the default's result, in dB. libjxl codes this
+    // fixture's fine pattern differently enough at its efforts 1 and 9 to come out
+    // less alike (measured 23 and 27 dB against effort 7).
     QTest::addColumn<double>("alike");
     QTest::newRow("webp at 4, its default") << "webp"
                                             << "4" << true << 30.0;
