@@ -169,10 +169,13 @@ void TestResizerCliFormats::maxSize_data() {
     QTest::addColumn<QString>("format");
     QTest::newRow("webp") << "webp";
     QTest::newRow("avif") << "avif";
+    QTest::newRow("jxl") << "jxl";
 }
 
 void TestResizerCliFormats::maxSize() {
     QFETCH(QString, format);
+    if (format == "jxl" && !otherreaders::jxlMissing().isEmpty())
+        QSKIP(qPrintable(otherreaders::jxlMissing()));
     const QString source = dir->filePath("busy.jpg");
     const QImage busy = fixtures::noisy(QSize(400, 300));
     const QByteArray tagged = engine::carryMetadata(TEST_DATA_DIR "/metadata/tagged.jpg",
