@@ -1,5 +1,6 @@
 #include "../engine/enginefixtures.h"
 #include "clirun.h"
+#include "outputformat.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -141,7 +142,10 @@ void TestResizerCli::badUsageWritesNothing_data() {
         << QStringList{"--output-format", "avif", "--effort", "-1", "a.jpg"} << avifRange;
     QTest::newRow("effort above avif's")
         << QStringList{"--output-format", "avif", "--effort", "10", "a.jpg"} << avifRange;
-    const QString jxlRange = "--effort must be a whole number from 1 to 9 for jxl";
+    // A build without libjxl refuses the format itself first.
+    const QString jxlRange = engine::formatUnavailable(engine::OutputFormat::Jxl).isEmpty()
+                                 ? "--effort must be a whole number from 1 to 9 for jxl"
+                                 : "--output-format jxl: this build writes no JPEG XL";
     QTest::newRow("effort below jxl's")
         << QStringList{"--output-format", "jxl", "--effort", "0", "a.jpg"} << jxlRange;
     QTest::newRow("effort above jxl's")
