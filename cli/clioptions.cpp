@@ -64,14 +64,15 @@ void addResultOptions(QCommandLineParser &parser) {
          cli::tr("Carry the metadata without where the photo was taken (GPS tags and place "
                  "names). Results keep the position by default.")},
         {QStringLiteral("output-format"),
-         cli::tr("jpeg, webp or avif: the format results are written in (jpeg), named "
-                 ".webp or .avif in place of the source's extension. --quality is then "
-                 "the encoder's own quality, the same number: libwebp's (lossy, default "
-                 "preset) for webp, libheif's AV1 quality for avif, 4:2:0 below 90 and "
-                 "4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is "
-                 "not, neither format has a place for it. avif needs libheif with an AV1 "
-                 "encoder. A list such as webp,jpeg writes every size in each format, "
-                 "scaled once."),
+         cli::tr("jpeg, webp, avif or jxl: the format results are written in (jpeg), "
+                 "named .webp, .avif or .jxl in place of the source's extension. "
+                 "--quality is then the encoder's own quality, the same number: libwebp's "
+                 "(lossy, default preset) for webp, libheif's AV1 quality for avif, "
+                 "4:2:0 below 90 and 4:4:4 from it, and for jxl libjxl's distance as "
+                 "cjxl maps its quality (100: lossless). EXIF, XMP and the colour profile "
+                 "are carried; IPTC is not, none of these formats has a place for it. "
+                 "avif needs libheif with an AV1 encoder, jxl libjxl. A list such as "
+                 "webp,jpeg writes every size in each format, scaled once."),
          QStringLiteral("format")},
     });
 }
@@ -109,7 +110,7 @@ void addOptions(QCommandLineParser &parser) {
          cli::tr("Name template (%filename%_%width%x%height%). Placeholders: %filename%, "
                  "%width%, %height%, %date%, %time%, %count%, %hash%. The source's "
                  ".jpg or .jpeg extension follows; any other is replaced by .jpg (by "
-                 ".webp or .avif with --output-format)."),
+                 ".webp, .avif or .jxl with --output-format)."),
          QStringLiteral("template")},
         {QStringLiteral("overwrite"),
          cli::tr("ask, all or none: what to do with existing results. The default is ask "

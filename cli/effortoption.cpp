@@ -35,8 +35,9 @@ void addEffortOption(QCommandLineParser &parser) {
         {QStringLiteral("effort"),
          cli::tr("How hard the encoder works for a smaller file at the same quality, as "
                  "sharp's effort: 0 (fastest) to 6 for webp, libwebp's method (4); 0 to 9 "
-                 "for avif, libaom's speed being 9 less it (3, speed 6). jpeg takes none; "
-                 "with several formats it applies to each that takes it."),
+                 "for avif, libaom's speed being 9 less it (3, speed 6); 1 to 9 for jxl, "
+                 "libjxl's effort as cjxl's -e (7). jpeg takes none; with several formats "
+                 "it applies to each that takes it."),
          QStringLiteral("n")});
 }
 
@@ -44,7 +45,7 @@ QString effortProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (!parser.isSet(QStringLiteral("effort")))
         return QString();
     if (!anyTakesEffort(options->settings.formats))
-        return cli::tr("--effort needs --output-format webp or avif: jpeg takes no effort");
+        return cli::tr("--effort needs --output-format webp, avif or jxl: jpeg takes no effort");
     bool ok = false;
     const int effort = parser.value(QStringLiteral("effort")).toInt(&ok);
     const engine::WriteFormat *format = ok ? refusing(options->settings.formats, effort) : nullptr;

@@ -116,7 +116,7 @@ QString formatListProblem(const QCommandLineParser &parser, CliOptions *options)
     for (const QString &item : parser.value(QStringLiteral("output-format")).split(',')) {
         const engine::WriteFormat *named = engine::writeFormatNamed(item.trimmed().toLower());
         if (!named)
-            return cli::tr("--output-format must be jpeg, webp or avif, or a list of "
+            return cli::tr("--output-format must be jpeg, webp, avif or jxl, or a list of "
                            "them such as webp,jpeg");
         const QString unavailable = engine::formatUnavailable(named->id());
         if (!unavailable.isEmpty())

@@ -30,7 +30,7 @@ QString padProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (color.alpha() != 0 && color.alpha() != 255)
         return cli::tr("--pad must be an opaque colour or transparent");
     if (color.alpha() == 0 && options->settings.formats.contains(engine::OutputFormat::Jpeg))
-        return cli::tr("--pad transparent needs --output-format webp or avif: JPEG has "
+        return cli::tr("--pad transparent needs --output-format webp, avif or jxl: JPEG has "
                        "no transparency");
     options->settings.pad = color.alpha() == 0 ? QColor(Qt::transparent) : color;
     return padUseProblem(parser, *options);
@@ -63,14 +63,14 @@ void addWebOptions(QCommandLineParser &parser) {
         {QStringLiteral("pad"),
          cli::tr("Make each result exactly --width x --height: the photo is fitted inside "
                  "and centred on this colour (white, #rrggbb, any name Qt knows). "
-                 "transparent leaves the margins transparent, for webp and avif only. "
+                 "transparent leaves the margins transparent, for webp, avif and jxl only. "
                  "Not with --scale, --long-edge, --no-keep-aspect or a --cut other than "
                  "Without."),
          QStringLiteral("color")},
         {QStringLiteral("density"),
          cli::tr("Record this resolution in every result, in dots per inch: the JFIF "
                  "density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, "
-                 "EXIF in webp and avif. The pixels are the same."),
+                 "EXIF in webp, avif and jxl. The pixels are the same."),
          QStringLiteral("dpi")},
     });
 }

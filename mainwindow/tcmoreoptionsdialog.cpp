@@ -43,10 +43,10 @@ TcMoreOptionsDialog::~TcMoreOptionsDialog() {
     delete ui;
 }
 
-// AVIF only where libheif has an AV1 encoder.
+// AVIF only where libheif has an AV1 encoder, JPEG XL where the build has libjxl.
 void TcMoreOptionsDialog::addFormats() {
-    for (engine::OutputFormat format :
-         {engine::OutputFormat::Jpeg, engine::OutputFormat::WebP, engine::OutputFormat::Avif}) {
+    for (engine::OutputFormat format : {engine::OutputFormat::Jpeg, engine::OutputFormat::WebP,
+                                        engine::OutputFormat::Avif, engine::OutputFormat::Jxl}) {
         if (engine::formatUnavailable(format).isEmpty())
             ui->outputFormatComboBox->addItem(engine::formatName(format), int(format));
     }
@@ -73,7 +73,9 @@ TcMoreOptions TcMoreOptionsDialog::options() const {
     TcMoreOptions options;
     engine::BatchSettings &chosen = options.settings;
     chosen.format = engine::OutputFormat(ui->outputFormatComboBox->currentData().toInt());
-    chosen.effort = ui->effortSpinBox->value();
+    // The lowest place is "Standard", below the format's own lowest effort.
+    const int effort = ui->effortSpinBox->value();
+    chosen.effort = effort == ui->effortSpinBox->minimum() ? -1 : effort;
     chosen.filter = filters[qMax(0, ui->filterComboBox->currentIndex())];
     chosen.sizeRule = sizeRules[qMax(0, ui->sizeRuleComboBox->currentIndex())];
     chosen.sizeValue = chosen.sizeRule == engine::SizeRule::Box ? 0 : ui->sizeRuleSpinBox->value();
@@ -93,7 +95,7 @@ void TcMoreOptionsDialog::on_outputFormatComboBox_currentIndexChanged(int index)
         format.isValid() ? engine::writeFormat(engine::OutputFormat(format.toInt())).effortScale()
                          : engine::EffortScale();
     const bool takes = scale.highest >= scale.lowest;
-    ui->effortSpinBox->setRange(-1, takes ? scale.highest : -1);
+    ui->effortSpinBox->setRange(takes ? scale.lowest - 1 : -1, takes ? scale.highest : -1);
     ui->effortSpinBox->setValue(-1);
     ui->effortSpinBox->setEnabled(takes);
     ui->effortLabel->setEnabled(takes);

@@ -18,7 +18,7 @@ apt-cache show libheif1 >/dev/null 2>&1 || "${sudo[@]}" apt-get update -qq
 known() { for p; do apt-cache show "$p" >/dev/null 2>&1 && echo "$p"; done; true; }
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libexiv2-dev libjpeg-dev liblcms2-dev
-  libtiff-dev libpng-dev libheif-dev qt6-image-formats-plugins libwebp-dev $(known libheif-plugin-aomenc)
+  libtiff-dev libpng-dev libheif-dev qt6-image-formats-plugins libwebp-dev libjxl-dev $(known libheif-plugin-aomenc)
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 nsis
   python3 imagemagick libjpeg-turbo-progs)
@@ -30,7 +30,7 @@ test_packages=(
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
   xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
   libglib2.0-bin libgs-common xdotool x11-utils libheif-examples python3 dpkg-dev file
-  webp libavif-bin $(known libheif-plugin-dav1d libheif-plugin-x265) parallel jq appstream lintian man-db clang libclang-rt-dev
+  webp libavif-bin libjxl-tools $(known libheif-plugin-dav1d libheif-plugin-x265) parallel jq appstream lintian man-db clang libclang-rt-dev
 )
 bench_packages=(
   "${run_packages[@]}"

@@ -70,3 +70,11 @@ QImageIOHandler::Transformations exifTurn(const QByteArray &exif) {
 }
 
 } // namespace engine
+
+namespace engine {
+
+QImageIOHandler::Transformations orientationTurn(int orientation) {
+    return turnOf(quint32(orientation));
+}
+
+} // namespace engine

@@ -11,6 +11,10 @@ namespace engine {
 // None when the block, its first directory or the tag is missing or damaged.
 QImageIOHandler::Transformations exifTurn(const QByteArray &exif);
 
+// The turn of an Orientation value (1 to 8, as EXIF has it), for the formats
+// that carry one of their own (JPEG XL's codestream); none for another value.
+QImageIOHandler::Transformations orientationTurn(int orientation);
+
 // The Orientation tag is in the EXIF's first directory: its start is enough.
 constexpr qint64 exifTurnHead = 64 * 1024;
 

@@ -3,6 +3,7 @@
 #include "gifreadformat.h"
 #include "heifreadformat.h"
 #include "jpegreadformat.h"
+#include "jxlreadformat.h"
 #include "pngreadformat.h"
 #include "tiffreadformat.h"
 #include "webpreadformat.h"
@@ -17,11 +18,12 @@ const WebpReadFormat webp;
 const TiffReadFormat tiff;
 const HeifReadFormat heif;
 const GifReadFormat gif;
+const JxlReadFormat jxl;
 
 } // namespace
 
 QList<const ReadFormat *> readFormats() {
-    static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif, &gif};
+    static const ReadFormat *const all[] = {&jpeg, &png, &webp, &tiff, &heif, &gif, &jxl};
     // Asked each time: the plug-ins are known once the program has set their folder.
     QList<const ReadFormat *> available;
     for (const ReadFormat *format : all) {

@@ -2,6 +2,7 @@
 
 #include "avifwriteformat.h"
 #include "jpegwriteformat.h"
+#include "jxlwriteformat.h"
 #include "webpwriteformat.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ const WriteFormat *const *allFormats() {
     static const JpegWriteFormat jpeg;
     static const WebpWriteFormat webp;
     static const AvifWriteFormat avif;
-    static const WriteFormat *const all[] = {&jpeg, &webp, &avif, nullptr};
+    static const JxlWriteFormat jxl;
+    static const WriteFormat *const all[] = {&jpeg, &webp, &avif, &jxl, nullptr};
     return all;
 }
 

@@ -1,5 +1,6 @@
 #include "../engine/enginefixtures.h"
 #include "clirun.h"
+#include "writeformats.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -129,8 +130,8 @@ void TestResizerCli::badUsageWritesNothing_data() {
     QTest::newRow("list file missing") << QStringList{"-f", "nolist.txt"} << "list";
     QTest::newRow("folder missing") << QStringList{"--dir", "nowhere", "a.jpg"} << "does not exist";
     QTest::newRow("filter unknown") << QStringList{"--filter", "bicubic", "a.jpg"} << "--filter";
-    QTest::newRow("effort for jpeg")
-        << QStringList{"--effort", "4", "a.jpg"} << "--effort needs --output-format webp or avif";
+    QTest::newRow("effort for jpeg") << QStringList{"--effort", "4", "a.jpg"}
+                                     << "--effort needs --output-format webp, avif or jxl";
     const QString webpRange = "--effort must be a whole number from 0 to 6 for webp";
     const QString avifRange = "--effort must be a whole number from 0 to 9 for avif";
     QTest::newRow("effort above webp's")
@@ -141,6 +142,14 @@ void TestResizerCli::badUsageWritesNothing_data() {
         << QStringList{"--output-format", "avif", "--effort", "-1", "a.jpg"} << avifRange;
     QTest::newRow("effort above avif's")
         << QStringList{"--output-format", "avif", "--effort", "10", "a.jpg"} << avifRange;
+    // A build without libjxl refuses the format itself first.
+    const QString jxlRange = engine::formatUnavailable(engine::OutputFormat::Jxl).isEmpty()
+                                 ? "--effort must be a whole number from 1 to 9 for jxl"
+                                 : "--output-format jxl: this build writes no JPEG XL";
+    QTest::newRow("effort below jxl's")
+        << QStringList{"--output-format", "jxl", "--effort", "0", "a.jpg"} << jxlRange;
+    QTest::newRow("effort above jxl's")
+        << QStringList{"--output-format", "jxl", "--effort", "10", "a.jpg"} << jxlRange;
     QTest::newRow("effort above one format's of two")
         << QStringList{"--output-format", "jpeg,avif,webp", "--effort", "8", "a.jpg"} << webpRange;
     for (const char *size : {"", "0", "0k", "abc", "-5k", "1.5", "10x", "2 k", "1.5GB"})
@@ -190,12 +199,14 @@ void TestResizerCli::helpAndVersion_data() {
                                << QStringList{"--long-edge <px>", "longer side", "1 to 32000"};
     QTest::newRow("smart") << "--help"
                            << QStringList{"Random or Smart", "plain or blurred background"};
-    QTest::newRow("formats") << "--help" << QStringList{"--output-format <format>",
-                                                        "jpeg, webp or avif",
-                                                        "libwebp's (lossy, default preset)",
-                                                        "libheif's AV1 quality",
-                                                        "4:4:4 from it",
-                                                        "IPTC is not"};
+    QTest::newRow("formats") << "--help"
+                             << QStringList{"--output-format <format>",
+                                            "jpeg, webp, avif or jxl",
+                                            "cjxl maps its quality",
+                                            "libwebp's (lossy, default preset)",
+                                            "libheif's AV1 quality",
+                                            "4:4:4 from it",
+                                            "IPTC is not"};
     QTest::newRow("sizes and formats")
         << "--help"
         << QStringList{"A list such as 800,400", "A list such as 320,640,1280",

@@ -24,6 +24,8 @@ using clirun::Outcome;
 OutputFormat formatOf(const QString &name) {
     if (name.endsWith(".webp"))
         return OutputFormat::WebP;
+    if (name.endsWith(".jxl"))
+        return OutputFormat::Jxl;
     return name.endsWith(".avif") ? OutputFormat::Avif : OutputFormat::Jpeg;
 }
 
@@ -82,9 +84,10 @@ void TestResizerCliFormats::refusedBeforeWriting_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("preload");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown") << "png" << QString() << "--output-format must be jpeg, webp or avif";
+    QTest::newRow("unknown") << "png" << QString()
+                             << "--output-format must be jpeg, webp, avif or jxl";
     QTest::newRow("extension, not a format name")
-        << "jpg" << QString() << "--output-format must be jpeg, webp or avif";
+        << "jpg" << QString() << "--output-format must be jpeg, webp, avif or jxl";
 #ifdef NO_AV1_ENCODER
     QTest::newRow("avif without an AV1 encoder")
         << "avif" << NO_AV1_ENCODER << "--output-format avif: no AV1 encoder is available";
@@ -114,6 +117,9 @@ void TestResizerCliFormats::namesAndPixels_data() {
     QTest::newRow("avif") << "avif"
                           << "a.jpg"
                           << "a_150x150.avif";
+    QTest::newRow("jxl from .JPG") << "jxl"
+                                   << "d.JPG"
+                                   << "d_150x150.jxl";
     QTest::newRow("jpeg, said") << "jpeg"
                                 << "a.jpeg"
                                 << "a_150x150.jpeg";
@@ -132,6 +138,8 @@ void TestResizerCliFormats::namesAndPixels() {
     QFETCH(QString, format);
     QFETCH(QString, source);
     QFETCH(QString, result);
+    if (format == "jxl" && !otherreaders::jxlMissing().isEmpty())
+        QSKIP(qPrintable(otherreaders::jxlMissing()));
     const Outcome outcome = run({"--output-format", format, photo(source)});
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.exitCode, 0);
@@ -161,10 +169,13 @@ void TestResizerCliFormats::maxSize_data() {
     QTest::addColumn<QString>("format");
     QTest::newRow("webp") << "webp";
     QTest::newRow("avif") << "avif";
+    QTest::newRow("jxl") << "jxl";
 }
 
 void TestResizerCliFormats::maxSize() {
     QFETCH(QString, format);
+    if (format == "jxl" && !otherreaders::jxlMissing().isEmpty())
+        QSKIP(qPrintable(otherreaders::jxlMissing()));
     const QString source = dir->filePath("busy.jpg");
     const QImage busy = fixtures::noisy(QSize(400, 300));
     const QByteArray tagged = engine::carryMetadata(TEST_DATA_DIR "/metadata/tagged.jpg",
@@ -256,22 +267,35 @@ void TestResizerCliFormats::effort_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("effort");
     QTest::addColumn<bool>("same");
+    // The least PSNR against the default's result, in dB. libjxl codes this
+    // fixture's fine pattern differently enough at its efforts 1 and 9 to come out
+    // less alike (measured 23 and 27 dB against effort 7).
+    QTest::addColumn<double>("alike");
     QTest::newRow("webp at 4, its default") << "webp"
-                                            << "4" << true;
+                                            << "4" << true << 30.0;
     QTest::newRow("webp at 0") << "webp"
-                               << "0" << false;
+                               << "0" << false << 30.0;
     QTest::newRow("webp at 6") << "webp"
-                               << "6" << false;
+                               << "6" << false << 30.0;
     QTest::newRow("avif at 3, its default") << "avif"
-                                            << "3" << true;
+                                            << "3" << true << 30.0;
     QTest::newRow("avif at 0") << "avif"
-                               << "0" << false;
+                               << "0" << false << 30.0;
+    QTest::newRow("jxl at 7, its default") << "jxl"
+                                           << "7" << true << 30.0;
+    QTest::newRow("jxl at 1") << "jxl"
+                              << "1" << false << 20.0;
+    QTest::newRow("jxl at 9") << "jxl"
+                              << "9" << false << 25.0;
 }
 
 void TestResizerCliFormats::effort() {
     QFETCH(QString, format);
     QFETCH(QString, effort);
     QFETCH(bool, same);
+    QFETCH(double, alike);
+    if (format == "jxl" && !otherreaders::jxlMissing().isEmpty())
+        QSKIP(qPrintable(otherreaders::jxlMissing()));
     const QString source = dir->filePath("busy.jpg");
     QVERIFY(fixtures::writeJpeg(source, fixtures::noisy(QSize(400, 300))));
     const QStringList common{"--output-format", format, "-W", "200", "-H", "150"};
@@ -282,7 +306,7 @@ void TestResizerCliFormats::effort() {
     QCOMPARE(contentOf(set) == contentOf(plain), same);
     const QImage back = otherreaders::decoded(set, formatOf(set));
     QCOMPARE(back.size(), QSize(200, 150));
-    QVERIFY2(otherreaders::psnr(back, otherreaders::decoded(plain, formatOf(plain))) > 30,
+    QVERIFY2(otherreaders::psnr(back, otherreaders::decoded(plain, formatOf(plain))) > alike,
              qPrintable(effort));
     if (format == "webp")
         QCOMPARE(QProcess::execute("webpinfo", {"-quiet", set}), 0);

@@ -18,7 +18,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == pexura && $(field Version) == "$version" ]] ||
   fail "package $(field Package) $(field Version)"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libexiv2 libjpeg62-turbo liblcms2-2 libheif1 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libexiv2 libjpeg62-turbo liblcms2-2 libheif1 libjxl libc6; do
   grep -q "\b$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 

@@ -37,7 +37,7 @@ errors=$(grep -v 'but the type is "Service" while this key is only valid for typ
 [[ -z $errors ]] || fail "$errors"
 
 mkdir -p "$root/home" "$root/config"
-for type in image/jpeg image/heic image/heif image/png image/webp image/tiff image/gif; do
+for type in image/jpeg image/heic image/heif image/png image/webp image/tiff image/gif image/jxl; do
   offered=$(XDG_DATA_DIRS=$share:/usr/share XDG_DATA_HOME=$root/home XDG_CONFIG_HOME=$root/config \
     gio mime "$type")
   grep -q 'resizer.desktop' <<<"$offered" || fail "gio does not offer resizer for $type: $offered"

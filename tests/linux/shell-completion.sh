@@ -30,8 +30,9 @@ touch "$folder/Small.jpg"
 
 # Words on the line | what must be offered.
 cases=(
-  "resizer-cli --output-format |avif,jpeg,webp"
+  "resizer-cli --output-format |avif,jpeg,jxl,webp"
   "resizer-cli --output-format w|webp"
+  "resizer-cli --output-format j|jpeg,jxl"
   "resizer-cli -W 800 --output-format a|avif"
   "resizer-cli --cut |Begin,End,Middle,Random,Smart,Without"
   "resizer-cli --cut = M|Middle"

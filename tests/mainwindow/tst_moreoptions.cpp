@@ -249,6 +249,9 @@ void TestMoreOptions::defaultsAndAvif() {
     QStringList expected{"JPEG", "WebP"};
     if (engine::formatUnavailable(engine::OutputFormat::Avif).isEmpty())
         expected << "AVIF";
+    const bool jxl = engine::formatUnavailable(engine::OutputFormat::Jxl).isEmpty();
+    if (jxl)
+        expected << "JPEG XL";
     QCOMPARE(offered, expected);
     QVERIFY(more.options().isDefault());
     QCOMPARE(more.findChild<QComboBox *>("filterComboBox")->currentText(), QString("Smooth"));
@@ -264,6 +267,15 @@ void TestMoreOptions::defaultsAndAvif() {
     QCOMPARE(effort->value(), -1);
     QCOMPARE(effort->maximum(), 6);
     effort->setValue(2);
+    // JPEG XL's efforts start at 1: Standard stands below them.
+    if (jxl) {
+        formats->setCurrentText("JPEG XL");
+        QCOMPARE(effort->text(), QString("Standard"));
+        QCOMPARE(effort->maximum(), 9);
+        QCOMPARE(more.options().settings.effort, -1);
+        effort->setValue(1);
+        QCOMPARE(more.options().settings.effort, 1);
+    }
     formats->setCurrentText("JPEG");
     QVERIFY(!effort->isEnabled());
     QVERIFY(more.options().isDefault());

@@ -1,4 +1,5 @@
 #include "enginetestmain.h"
+#include "jxlcodec.h"
 #include "modaldriver.h"
 #include "tcmaindialog.h"
 #include "testphotos.h"
@@ -346,9 +347,10 @@ void TestSourceList::selectFromHome() {
     QTest::mouseClick(child<QPushButton>("selectPushButton"), Qt::LeftButton);
     QVERIFY(waitUntilIdle(dialog));
     QCOMPARE(startedIn, QDir::homePath());
-    QCOMPARE(
-        filters,
-        QStringList("Image Files (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.heic *.heif *.gif)"));
+    const QString jxl = engine::jxlSupported() ? " *.jxl" : "";
+    QCOMPARE(filters, QStringList("Image Files (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.heic "
+                                  "*.heif *.gif" +
+                                  jxl + ")"));
     QCOMPARE(listedPaths(), QStringList({one.filePath("a.jpg"), one.filePath("b.jpg"),
                                          one.filePath("phone.heic")}));
     whenModal<QFileDialog>([](QFileDialog *chooser) { chooser->reject(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outputformat.h"
+#include "writeformats.h"
 
 #include <QImage>
 #include <QProcess>
@@ -11,12 +11,25 @@
 
 // Results read back by programs other than the libraries that wrote them: dwebp
 // (package webp) for WebP, libheif's example decoder for AVIF, which Debian 13
-// calls heif-dec and Debian 12 heif-convert.
+// calls heif-dec and Debian 12 heif-convert, djxl (libjxl-tools) for JPEG XL.
 namespace otherreaders {
 
 inline QString avifDecoder() {
     const QString dec = QStandardPaths::findExecutable(QStringLiteral("heif-dec"));
     return dec.isEmpty() ? QStringLiteral("heif-convert") : dec;
+}
+
+// Why JPEG XL cannot be written and checked here: this build has no libjxl, or
+// libjxl-tools (cjxl, djxl, jxlinfo) is not installed; empty when it can.
+inline QString jxlMissing() {
+    const QString unavailable = engine::formatUnavailable(engine::OutputFormat::Jxl);
+    if (!unavailable.isEmpty())
+        return unavailable;
+    for (const char *tool : {"cjxl", "djxl", "jxlinfo"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return QStringLiteral("%1 is not installed (package libjxl-tools)").arg(tool);
+    }
+    return QString();
 }
 
 // The file decoded to PNG beside it and read, as RGB32 or as pixelFormat; null
@@ -27,6 +40,8 @@ inline QImage decoded(const QString &path, engine::OutputFormat format,
     QProcess reader;
     if (format == engine::OutputFormat::WebP)
         reader.start(QStringLiteral("dwebp"), {QStringLiteral("-quiet"), path, "-o", png});
+    else if (format == engine::OutputFormat::Jxl)
+        reader.start(QStringLiteral("djxl"), {path, png});
     else
         reader.start(avifDecoder(), {path, png});
     if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||

@@ -12,7 +12,7 @@ _resizer_cli() {
     local values=
     case $prev in
         --cut) values='Without Begin Middle End Random Smart' ;;
-        --output-format) values='jpeg webp avif' ;;
+        --output-format) values='jpeg webp avif jxl' ;;
         --overwrite) values='ask all none' ;;
         --filter) values='lanczos smooth' ;;
         --pad) values='white black transparent' ;;

@@ -19,8 +19,8 @@ complete -c resizer-cli -l shrink-only -d 'Never scale a photo up'
 complete -c resizer-cli -l max-size -x -d 'Each result at most this size'
 complete -c resizer-cli -l keep-date -d "Give each result its photo's modification time"
 complete -c resizer-cli -l strip-location -d 'Leave out where the photo was taken'
-complete -c resizer-cli -l output-format -x -a 'jpeg webp avif' -d 'The format results are written in'
-complete -c resizer-cli -l effort -x -a '0 1 2 3 4 5 6 7 8 9' -d 'How hard the webp or avif encoder works'
+complete -c resizer-cli -l output-format -x -a 'jpeg webp avif jxl' -d 'The format results are written in'
+complete -c resizer-cli -l effort -x -a '0 1 2 3 4 5 6 7 8 9' -d 'How hard the webp, avif or jxl encoder works'
 complete -c resizer-cli -l scale -x -d "Percentage of each photo's size"
 complete -c resizer-cli -l long-edge -x -d 'Longer side in pixels'
 complete -c resizer-cli -l manifest -r -F -d 'Write what became of every photo as JSON'

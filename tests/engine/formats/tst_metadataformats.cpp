@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +28,22 @@ QString extensionOf(const QString &format) {
 }
 
 QString extensionOf(OutputFormat format) {
-    return format == OutputFormat::WebP ? "webp" : format == OutputFormat::Avif ? "avif" : "jpg";
+    return format == OutputFormat::WebP   ? "webp"
+           : format == OutputFormat::Avif ? "avif"
+           : format == OutputFormat::Jxl  ? "jxl"
+                                          : "jpg";
+}
+
+// The profile as exiv2 reads it; JPEG XL's lies in its codestream, which djxl reads.
+QByteArray profileOf(const QString &path, OutputFormat format) {
+    if (format != OutputFormat::Jxl)
+        return exiv2Says("-pC", path);
+    const QString icc = path + ".icc";
+    QProcess djxl;
+    djxl.start("djxl", {path, path + ".png", "--orig_icc_out=" + icc});
+    const bool read = djxl.waitForFinished(60000) && djxl.exitStatus() == QProcess::NormalExit &&
+                      djxl.exitCode() == 0;
+    return read ? fixtures::contentOf(icc) : QByteArray();
 }
 
 QString said(const QString &option, const QString &path) {
@@ -77,7 +93,7 @@ void TestMetadataFormats::carriedOrNamed_data() {
     for (const QString source : {"jpeg", "png", "tiff", "heic"})
         for (const bool large : {false, true})
             for (const OutputFormat result :
-                 {OutputFormat::Jpeg, OutputFormat::WebP, OutputFormat::Avif})
+                 {OutputFormat::Jpeg, OutputFormat::WebP, OutputFormat::Avif, OutputFormat::Jxl})
                 QTest::addRow("%s %s to %s", qPrintable(source), large ? "large" : "small",
                               qPrintable(extensionOf(result)))
                     << source << large << result;
@@ -87,6 +103,8 @@ void TestMetadataFormats::carriedOrNamed() {
     QFETCH(QString, source);
     QFETCH(bool, large);
     QFETCH(OutputFormat, result);
+    if (result == OutputFormat::Jxl && !otherreaders::jxlMissing().isEmpty())
+        QSKIP(qPrintable(otherreaders::jxlMissing()));
     // A JPEG holds no XMP over 64 kB, HEIF no IPTC: such sources have none.
     const bool largeXmp = large && source != "jpeg";
     const bool hasIptc = source != "heic";
@@ -104,7 +122,7 @@ void TestMetadataFormats::carriedOrNamed() {
     const bool xmpFits = !(largeXmp && result == OutputFormat::Jpeg);
     QCOMPARE(said("-PIkv", path).contains("pexura"), hasIptc && iptcFits);
     QCOMPARE(said("-PXkv", path).contains("Xmp.dc.creator Tester"), xmpFits);
-    QCOMPARE(exiv2Says("-pC", path), icc);
+    QCOMPARE(profileOf(path, result), icc);
 
     QStringList named;
     if (hasIptc && !iptcFits)

@@ -1,5 +1,6 @@
 #include "enginetestmain.h"
 #include "heifdecoder.h"
+#include "jxlcodec.h"
 #include "sourceformat.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ void TestSourceSuffixes::onlyReadableFormatsOffered() {
     if (engine::heifSupported())
         expected << "heic"
                  << "heif";
+    if (engine::jxlSupported())
+        expected << "jxl";
     QCOMPARE(engine::sourceSuffixes(), expected);
 }
 
