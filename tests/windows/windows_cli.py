@@ -218,7 +218,7 @@ def colour_steps(args, source):
     profile, as the program says it does; ImageMagick alone would use a formula."""
     if source.name != "cmyk.jpg":
         return []
-    generic = Path(args.data).parents[1] / "engine" / "decode" / "profiles" / "genericcmyk.icc"
+    generic = Path(args.data).parents[1] / "engine" / "pixels" / "profiles" / "genericcmyk.icc"
     return ["-profile", str(generic), "-profile", "/usr/share/color/icc/ghostscript/srgb.icc"]
 
 
