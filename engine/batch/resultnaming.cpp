@@ -49,12 +49,12 @@ void ResultNaming::check(int index, int r, std::vector<ResultOutcome> &results,
     // Checked before the question, and again where it is put in place: no
     // answer may let a source be replaced.
     if (result.sameAs < 0 && folder.holdsSource(result.output))
-        result.failure = tr("would replace a source");
+        result.failure = engine::tr("would replace a source");
     if (result.sameAs < 0 && result.failure.isEmpty())
         result.failure = claim(index, result.outputKey);
     if (result.sameAs >= 0 && resultSize(plans.at(r / formatCount())) !=
                                   resultSize(plans.at(result.sameAs / formatCount()))) {
-        result.failure = tr("another result of the photo, of another size, has its name");
+        result.failure = engine::tr("another result of the photo, of another size, has its name");
         result.sameAs = -1;
     }
 }

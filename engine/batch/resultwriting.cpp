@@ -28,7 +28,7 @@ ResultWriting::ResultWriting(const QList<BatchEntry> &entries, const BatchSettin
     : entries(entries), settings(settings), sized(sized), formats(formats), folder(folder) {}
 
 QString ResultWriting::noMemory() {
-    return tr("there is not enough memory");
+    return engine::tr("there is not enough memory");
 }
 
 void ResultWriting::write(int index, const Made &made, std::vector<ResultOutcome> &results) const {
