@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class FileBytes;
 class PhotoMetadata;
 class ReadFormat;
 struct DecodedSource;
@@ -72,7 +73,7 @@ SourceImage loadSource(const QString &path);
 // same read when withMetadata; alpha keeps the transparency, premultiplied; from
 // the bytes its probe kept, when given, instead of a read.
 SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata,
-                       bool alpha = false, QByteArray kept = QByteArray());
+                       bool alpha = false, std::shared_ptr<const FileBytes> kept = {});
 
 // What a row of the source list shows: the full upright size and the image
 // decoded at one eighth when both eighth-sides exceed 96 pixels.

@@ -19,19 +19,19 @@ bool KeptShare::hasRoom(qint64 size) const {
     return fits(size);
 }
 
-bool KeptShare::take(qint64 size) {
+bool KeptShare::take(qint64 size, bool inBlock) {
     const QMutexLocker lock(&mutex);
     if (size < 0 || !fits(size))
         return false;
     total += size;
-    allKept += size;
+    allKept += inBlock ? 0 : size;
     return true;
 }
 
-void KeptShare::give(qint64 size) {
+void KeptShare::give(qint64 size, bool inBlock) {
     const QMutexLocker lock(&mutex);
     total -= size;
-    allKept -= size;
+    allKept -= inBlock ? 0 : size;
 }
 
 qint64 KeptShare::kept() const {

@@ -22,12 +22,14 @@ class KeptShare {
     qint64 limit() const { return most; }
     // Whether a file of size would be kept now.
     bool hasRoom(qint64 size) const;
-    // Counts size as kept; false, counting nothing, when it does not fit.
-    bool take(qint64 size);
-    void give(qint64 size);
+    // Counts size as kept; false, counting nothing, when it does not fit. inBlock:
+    // the bytes lie in a block of the block cache, which counts them as held itself.
+    bool take(qint64 size, bool inBlock = false);
+    void give(qint64 size, bool inBlock = false);
     qint64 kept() const;
 
-    // What every share of the process keeps: held as the block cache's blocks in use are.
+    // What every share of the process keeps outside the block cache's blocks: held
+    // as the blocks in use are.
     static qint64 keptInAll();
 
   private:

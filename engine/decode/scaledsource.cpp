@@ -73,7 +73,8 @@ int decodeEighths(const SourceHeader &header, const QSize &scaled, ResizeFilter 
 }
 
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
-                             ResizeFilter filter, bool withMetadata, bool alpha, QByteArray kept) {
+                             ResizeFilter filter, bool withMetadata, bool alpha,
+                             std::shared_ptr<const FileBytes> kept) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;

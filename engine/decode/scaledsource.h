@@ -24,7 +24,7 @@ namespace engine {
 // probe kept (photo.h) are decoded instead of a read.
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false,
-                             bool alpha = false, QByteArray kept = QByteArray());
+                             bool alpha = false, std::shared_ptr<const FileBytes> kept = {});
 
 // The stored size that loadScaledSource's decode must cover for a result at scaled.
 QSize decodeCover(const SourceHeader &header, const QSize &scaled, ResizeFilter filter);

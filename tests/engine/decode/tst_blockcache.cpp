@@ -4,6 +4,7 @@
 #include "jpegdecoder.h"
 #include "keptshare.h"
 #include "orderedwork.h"
+#include "photo.h"
 
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -209,6 +210,33 @@ class TestBlockCache : public QObject {
         BlockCache::give(b, 8 * mib);
         QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
         share.give(qint64(8 * mib));
+    }
+
+    // A file a photo keeps for its decode in a block of the cache is held once, as
+    // that block, and the block goes back when the decode's copy of it goes.
+    void fileKeptInABlockHeldOnce() {
+        BlockCache::setLimit(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(8 * mib, 'x')) > 0);
+        file.close();
+        void *a = BlockCache::take(8 * mib);
+        const auto share = std::make_shared<KeptShare>();
+        Photo photo(path);
+        QVERIFY(photo.keep(std::make_shared<const FileBytes>(path), share));
+        QCOMPARE(share->kept(), qint64(8 * mib));
+        QCOMPARE(KeptShare::keptInAll(), 0);
+        BlockCache::give(a, 8 * mib); // a and the file's block were held at once
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
+        {
+            const std::shared_ptr<const FileBytes> decode = photo.takeBytes();
+            QCOMPARE(decode->bytes().size(), qsizetype(8 * mib));
+            QCOMPARE(share->kept(), 0);
+            QVERIFY(near(BlockCache::inUseBytes(), 8 * mib, 1));
+        }
+        QCOMPARE(BlockCache::inUseBytes(), size_t(0));
+        QVERIFY(near(BlockCache::cachedBytes(), 16 * mib, 2));
     }
 
     // Nothing is kept once the last run open has ended, nor given back outside one.
