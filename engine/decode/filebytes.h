@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filearena.h"
 #include "sourceopen.h"
 
 #include <QByteArray>
@@ -13,7 +14,8 @@ namespace engine {
 // block goes back when the decode is through with it.
 class FileBytes {
   public:
-    explicit FileBytes(const QString &path);
+    // Read into room of arena where one is given, whatever the file's size.
+    explicit FileBytes(const QString &path, FileArena *arena = nullptr);
     // Bytes already in memory, held as they are.
     explicit FileBytes(const QByteArray &bytes) : isOpen(true), view(bytes) {}
     ~FileBytes();
@@ -26,10 +28,13 @@ class FileBytes {
     QString problem() const { return openFailureText(openFailure); }
     const QByteArray &bytes() const { return view; }
     // Whether they lie in a block of the block cache, which counts it as held.
-    bool inBlock() const { return block != nullptr; }
+    bool inBlock() const { return block || shared; }
 
   private:
-    void *block = nullptr;
+    char *room(size_t size, FileArena *arena);
+
+    void *block = nullptr; // its own, else shared with other files
+    std::shared_ptr<void> shared;
     size_t blockSize = 0;
     bool isOpen = false;
     OpenFailure openFailure = OpenFailure::None;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filearena.h"
+
 #include <QMutex>
 #include <QtGlobal>
 
@@ -27,6 +29,8 @@ class KeptShare {
     bool take(qint64 size, bool inBlock = false);
     void give(qint64 size, bool inBlock = false);
     qint64 kept() const;
+    // Where the files kept are read.
+    FileArena &arena() { return files; }
 
     // What every share of the process keeps outside the block cache's blocks: held
     // as the blocks in use are.
@@ -38,6 +42,7 @@ class KeptShare {
     mutable QMutex mutex;
     qint64 most;
     qint64 total = 0;
+    FileArena files;
 };
 
 } // namespace engine

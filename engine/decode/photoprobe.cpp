@@ -23,12 +23,12 @@ PhotoProbe probePhoto(const QString &path) {
     return PhotoProbe{true, stamp, readSourceHeader(path), nullptr};
 }
 
-PhotoProbe probePhotoKept(const QString &path, const KeptShare &share,
+PhotoProbe probePhotoKept(const QString &path, KeptShare &share,
                           std::shared_ptr<const FileBytes> *file) {
     const FileStamp stamp = fileStamp(path);
     if (!sourceFileProblem(path).isEmpty() || !share.hasRoom(stamp.size))
         return probePhoto(path);
-    auto read = std::make_shared<const FileBytes>(path);
+    auto read = std::make_shared<const FileBytes>(path, &share.arena());
     if (!read->opened())
         return probePhoto(path);
     const PhotoProbe probe{true, stamp, readSourceHeader(read->bytes()), nullptr};

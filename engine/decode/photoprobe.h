@@ -45,7 +45,7 @@ PhotoProbe probePhoto(const QString &path);
 // The same, reading the whole file when it fits in share (keptshare.h), for
 // its decode: in a run, the one open of the photo. The bytes read go to *file
 // when the header is readable; the caller keeps them (photo.h).
-PhotoProbe probePhotoKept(const QString &path, const KeptShare &share,
+PhotoProbe probePhotoKept(const QString &path, KeptShare &share,
                           std::shared_ptr<const FileBytes> *file);
 
 // The header, the metadata and the content hash (naming.h) from one whole read.

@@ -239,6 +239,31 @@ class TestBlockCache : public QObject {
         QVERIFY(near(BlockCache::cachedBytes(), 16 * mib, 2));
     }
 
+    // The files probes keep waiting share blocks, held apart: they count as held, but
+    // not in the most the blocks held at once, which bounds the blocks kept beside them.
+    void keptFilesShareBlocksApart() {
+        BlockCache::setLimit(0);
+        QTemporaryDir dir;
+        KeptShare share;
+        QList<std::shared_ptr<const FileBytes>> files;
+        for (const int size : {300 << 10, 1 << 20, (1 << 20) + 5}) {
+            const QString path = dir.filePath(QString::number(size));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, char(size))));
+            file.close();
+            files << std::make_shared<const FileBytes>(path, &share.arena());
+            QCOMPARE(files.last()->bytes(), QByteArray(size, char(size)));
+            QVERIFY(files.last()->inBlock());
+        }
+        QVERIFY(BlockCache::apartBytes() <= 4 * mib); // one block each would be 12
+        QCOMPARE(BlockCache::inUseBytes(), size_t(0));
+        BlockCache::give(BlockCache::take(8 * mib), 8 * mib); // 8 and the files pass the 8 held
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        files.clear();
+        QCOMPARE(BlockCache::apartBytes(), size_t(0));
+        QVERIFY(BlockCache::cachedBytes() > 0);
+    }
+
     // Nothing is kept once the last run open has ended, nor given back outside one.
     void nothingKeptAfterTheRun() {
         BlockCache::openRun(0); // a second run, overlapping
