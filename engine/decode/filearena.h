@@ -14,7 +14,8 @@ namespace engine {
 // bytes, and each on the heap would be faulted in afresh. A block goes back to the
 // cache when the last file in it goes. Each thread adds to a block of its own: a
 // thread probes photos in list order, so that a block's files are decoded one after
-// another and it goes back soon after its first. Any thread may call it.
+// another and it goes back soon after its first; a file too large for the rest of it
+// starts another, and smaller ones fill that rest. Any thread may call it.
 class FileArena {
   public:
     struct Room {
@@ -33,7 +34,7 @@ class FileArena {
     };
 
     std::mutex mutex;
-    std::map<std::thread::id, Current> current;
+    std::map<std::thread::id, Current> current, previous;
 };
 
 } // namespace engine
