@@ -1,9 +1,9 @@
 #include "blockcache.h"
 
-#include "keptshare.h"
 #include "systemblock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <limits>
@@ -29,6 +29,7 @@ struct State {
     std::list<Cached> blocks; // least recently given first
     size_t bytes = 0;
     size_t inUse = 0;     // large blocks taken and not given back
+    size_t apart = 0;     // the same for files kept waiting, outside mostInUse
     size_t mostInUse = 0; // the most in use at once since the runs open began
     size_t budget = std::numeric_limits<size_t>::max(); // the smallest of the runs open
     int runs = 0;
@@ -57,22 +58,29 @@ size_t rounded(size_t size) {
 }
 
 // What the cache may keep, only while a run is open: its limit where the scheduler
-// counts one apart, else what the blocks in use and the files kept by probes leave of
-// the most the blocks held at once, within the run's budget. Kept that way, blocks
-// kept for the next photo neither raise the peak nor leave the budget: a fresh block
-// first sends the kept ones back.
+// counts one apart, else what the blocks in use and the files kept by probes (in
+// blocks apart or on the heap) leave of the most the blocks held at once, within the
+// run's budget. Kept that way, blocks kept for the next photo neither raise the peak
+// nor leave the budget: a fresh block first sends the kept ones back.
+// Files kept by probes on the heap, outside any block: held as the blocks in use are.
+std::atomic<qint64> heldOutside{0};
+
 size_t keepable(const State &s) {
     if (s.runs == 0)
         return 0;
     if (s.limit > 0)
         return s.limit;
     const size_t ceiling = std::min(s.mostInUse, s.budget);
-    const size_t held = s.inUse + size_t(KeptShare::keptInAll());
+    const size_t held = s.inUse + s.apart + size_t(heldOutside.load());
     return ceiling > held ? ceiling - held : 0;
 }
 
-void count(State &s, size_t capacity) {
-    s.inUse += capacity;
+size_t &heldBy(State &s, bool apart) {
+    return apart ? s.apart : s.inUse;
+}
+
+void count(State &s, size_t capacity, bool apart) {
+    heldBy(s, apart) += capacity;
     s.mostInUse = std::max(s.mostInUse, s.inUse);
 }
 
@@ -112,7 +120,7 @@ void splitOff(State &s, std::list<Cached>::iterator block, size_t &bytes, size_t
 // Where no kept block holds size: the kept blocks, the largest first, joined into one
 // where the system can (Linux), so that their pages serve it and only the rest is
 // faulted in afresh.
-void *gathered(State &s, size_t size) {
+void *gathered(State &s, size_t size, bool apart) {
     std::vector<std::list<Cached>::iterator> kept;
     for (auto it = s.blocks.begin(); it != s.blocks.end(); ++it)
         kept.push_back(it);
@@ -133,19 +141,19 @@ void *gathered(State &s, size_t size) {
     }
     s.fresh += bytes - moved;
     capacityOf(base) = bytes - headerSize;
-    count(s, bytes - headerSize);
+    count(s, bytes - headerSize, apart);
     return base;
 }
 
 // That block made to size where the system can (Linux): the part beyond it kept on its
 // own or given back, so that what is held is what the photo asks for; several joined
 // where none holds it.
-void *reuse(State &s, size_t size) {
+void *reuse(State &s, size_t size, bool apart) {
     const auto best = closest(s, size);
     if (best == s.blocks.end())
         return nullptr;
     if (best->capacity < size)
-        return gathered(s, size);
+        return gathered(s, size, apart);
     size_t bytes = best->capacity + headerSize;
     splitOff(s, best, bytes, size);
     void *base = SystemBlock::resize(best->base, bytes, size + headerSize);
@@ -154,7 +162,7 @@ void *reuse(State &s, size_t size) {
     s.bytes -= best->capacity;
     s.blocks.erase(best);
     *static_cast<size_t *>(base) = bytes - headerSize;
-    count(s, bytes - headerSize);
+    count(s, bytes - headerSize, apart);
     return base;
 }
 
@@ -171,28 +179,22 @@ void *baseOf(void *block) {
 }
 
 // A block mapped afresh, already counted as in use with capacity.
-void *fromSystem(State &s, size_t capacity) {
+void *fromSystem(State &s, size_t capacity, bool apart) {
     size_t bytes = capacity + headerSize;
     void *base = SystemBlock::allocate(bytes);
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.inUse -= capacity;
+    heldBy(s, apart) -= capacity;
     if (!base)
         return nullptr;
-    count(s, bytes - headerSize);
+    count(s, bytes - headerSize, apart);
     if (SystemBlock::worthKeeping(bytes))
         s.fresh += bytes;
     capacityOf(base) = bytes - headerSize;
     return static_cast<unsigned char *>(base) + headerSize;
 }
 
-void giveImageBlock(void *block) {
-    BlockCache::give(block, capacityOf(baseOf(block)));
-}
-
-} // namespace
-
-void *BlockCache::take(size_t size) {
-    if (size < largeBlock)
+void *taken(size_t size, bool apart) {
+    if (size < BlockCache::largeBlock)
         return std::malloc(size);
     if (size > std::numeric_limits<size_t>::max() / 2)
         return nullptr;
@@ -204,18 +206,19 @@ void *BlockCache::take(size_t size) {
     State &s = state();
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        void *base = SystemBlock::worthKeeping(capacity + headerSize) ? reuse(s, size) : nullptr;
+        void *base =
+            SystemBlock::worthKeeping(capacity + headerSize) ? reuse(s, size, apart) : nullptr;
         if (!base)
-            count(s, capacity); // before it is mapped, so that the kept blocks make room
+            count(s, capacity, apart); // before it is mapped, so that the kept blocks make room
         trimTo(s, keepable(s));
         if (base)
             return static_cast<unsigned char *>(base) + headerSize;
     }
-    return fromSystem(s, capacity);
+    return fromSystem(s, capacity, apart);
 }
 
-void BlockCache::give(void *block, size_t size) {
-    if (!block || size < largeBlock) {
+void given(void *block, size_t size, bool apart) {
+    if (!block || size < BlockCache::largeBlock) {
         std::free(block);
         return;
     }
@@ -223,7 +226,7 @@ void BlockCache::give(void *block, size_t size) {
     const size_t capacity = capacityOf(base);
     State &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.inUse -= capacity;
+    heldBy(s, apart) -= capacity;
     const size_t room = keepable(s);
     if (capacity > room || !SystemBlock::worthKeeping(capacity + headerSize)) {
         SystemBlock::release(base, capacity + headerSize);
@@ -232,6 +235,32 @@ void BlockCache::give(void *block, size_t size) {
     trimTo(s, room - capacity);
     s.blocks.push_back({capacity, base});
     s.bytes += capacity;
+}
+
+void giveImageBlock(void *block) {
+    BlockCache::give(block, capacityOf(baseOf(block)));
+}
+
+} // namespace
+
+void *BlockCache::take(size_t size) {
+    return taken(size, false);
+}
+
+void BlockCache::give(void *block, size_t size) {
+    given(block, size, false);
+}
+
+void *BlockCache::takeApart(size_t size) {
+    return taken(size, true);
+}
+
+void BlockCache::giveApart(void *block, size_t size) {
+    given(block, size, true);
+}
+
+size_t BlockCache::capacity(void *block, size_t size) {
+    return size < largeBlock ? size : capacityOf(baseOf(block));
 }
 
 QImage BlockCache::image(int width, int height, QImage::Format format) {
@@ -289,6 +318,20 @@ size_t BlockCache::inUseBytes() {
     State &s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.inUse;
+}
+
+void BlockCache::countOutside(qint64 delta) {
+    heldOutside += delta;
+}
+
+qint64 BlockCache::outsideBytes() {
+    return heldOutside.load();
+}
+
+size_t BlockCache::apartBytes() {
+    State &s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.apart;
 }
 
 size_t BlockCache::freshBytes() {

@@ -27,6 +27,13 @@ class BlockCache {
     static void *take(size_t size);
     // Gives back a block of take(size); blocks beyond the limit are freed.
     static void give(void *block, size_t size);
+    // What a block of take(size) holds, all of it the caller's: size or more.
+    static size_t capacity(void *block, size_t size);
+    // The same for the files probes keep waiting for their decodes (filearena.h):
+    // held as the blocks in use are, but apart from the most those held at once, as
+    // files on the heap are, so that the blocks kept beside them stay within that most.
+    static void *takeApart(size_t size);
+    static void giveApart(void *block, size_t size);
     // An image whose pixels live in a cached block; null when memory is short.
     static QImage image(int width, int height, QImage::Format format);
 
@@ -42,6 +49,10 @@ class BlockCache {
     static size_t limit();
     static size_t cachedBytes();
     static size_t inUseBytes(); // large blocks taken and not given back
+    static size_t apartBytes(); // the same, taken apart
+    // Bytes held outside any block that count as held (files kept on the heap).
+    static void countOutside(qint64 delta);
+    static qint64 outsideBytes();
     static size_t freshBytes(); // mapped afresh, ever, for blocks worth keeping
 };
 

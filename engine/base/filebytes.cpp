@@ -6,7 +6,7 @@
 
 namespace engine {
 
-FileBytes::FileBytes(const QString &path) {
+FileBytes::FileBytes(const QString &path, FileArena *arena) {
     QFile file(path);
     openFailure = openSourceFile(file);
     if (openFailure != OpenFailure::None)
@@ -14,24 +14,30 @@ FileBytes::FileBytes(const QString &path) {
     isOpen = true;
     const qint64 size = file.size();
     // Small files, and those whose size the system does not know, as before.
-    if (size < qint64(BlockCache::largeBlock) || size > qint64(INT_MAX)) {
+    const qint64 least = arena ? 1 : qint64(BlockCache::largeBlock);
+    char *data = size < least || size > qint64(INT_MAX) ? nullptr : room(size_t(size), arena);
+    if (!data) {
         view = file.readAll();
         return;
     }
-    blockSize = size_t(size);
-    block = BlockCache::take(blockSize);
-    if (!block) {
-        view = file.readAll();
-        return;
-    }
-    const qint64 got = file.read(static_cast<char *>(block), size);
-    view =
-        QByteArray::fromRawData(static_cast<const char *>(block), qsizetype(qMax<qint64>(got, 0)));
+    const qint64 got = file.read(data, size);
+    view = QByteArray::fromRawData(data, qsizetype(qMax<qint64>(got, 0)));
 }
 
 FileBytes::~FileBytes() {
     view.clear();
     BlockCache::give(block, blockSize);
+}
+
+char *FileBytes::room(size_t size, FileArena *arena) {
+    if (arena) {
+        FileArena::Room given = arena->take(size);
+        shared = std::move(given.block);
+        return given.data;
+    }
+    blockSize = size;
+    block = BlockCache::take(blockSize);
+    return static_cast<char *>(block);
 }
 
 } // namespace engine

@@ -1,14 +1,8 @@
 #include "keptshare.h"
 
-#include <atomic>
+#include "blockcache.h"
 
 namespace engine {
-
-namespace {
-
-std::atomic<qint64> allKept{0};
-
-} // namespace
 
 qint64 KeptShare::reserveFor(qint64 budget) {
     return qBound<qint64>(0, budget / 16, mostLimit);
@@ -19,19 +13,19 @@ bool KeptShare::hasRoom(qint64 size) const {
     return fits(size);
 }
 
-bool KeptShare::take(qint64 size) {
+bool KeptShare::take(qint64 size, bool inBlock) {
     const QMutexLocker lock(&mutex);
     if (size < 0 || !fits(size))
         return false;
     total += size;
-    allKept += size;
+    BlockCache::countOutside(inBlock ? 0 : size);
     return true;
 }
 
-void KeptShare::give(qint64 size) {
+void KeptShare::give(qint64 size, bool inBlock) {
     const QMutexLocker lock(&mutex);
     total -= size;
-    allKept -= size;
+    BlockCache::countOutside(inBlock ? 0 : -size);
 }
 
 qint64 KeptShare::kept() const {
@@ -40,7 +34,7 @@ qint64 KeptShare::kept() const {
 }
 
 qint64 KeptShare::keptInAll() {
-    return allKept.load();
+    return BlockCache::outsideBytes();
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filearena.h"
+
 #include <QMutex>
 #include <QtGlobal>
 
@@ -22,12 +24,16 @@ class KeptShare {
     qint64 limit() const { return most; }
     // Whether a file of size would be kept now.
     bool hasRoom(qint64 size) const;
-    // Counts size as kept; false, counting nothing, when it does not fit.
-    bool take(qint64 size);
-    void give(qint64 size);
+    // Counts size as kept; false, counting nothing, when it does not fit. inBlock:
+    // the bytes lie in a block of the block cache, which counts them as held itself.
+    bool take(qint64 size, bool inBlock = false);
+    void give(qint64 size, bool inBlock = false);
     qint64 kept() const;
+    // Where the files kept are read.
+    FileArena &arena() { return files; }
 
-    // What every share of the process keeps: held as the block cache's blocks in use are.
+    // What every share of the process keeps outside the block cache's blocks: held
+    // as the blocks in use are.
     static qint64 keptInAll();
 
   private:
@@ -36,6 +42,7 @@ class KeptShare {
     mutable QMutex mutex;
     qint64 most;
     qint64 total = 0;
+    FileArena files;
 };
 
 } // namespace engine

@@ -10,8 +10,6 @@
 
 #include <QSet>
 
-#include <optional>
-
 namespace engine {
 
 AddPipeline::AddPipeline(const QStringList &paths, QObject *parent)
@@ -33,11 +31,11 @@ AddPipeline::Read AddPipeline::readPath(Photo &photo) {
     // the file changed since it was counted. The bytes kept are the read's.
     const FileStamp stamp = fileStamp(path);
     const bool same = photo.state() != PhotoState::Listed && photo.stamp() == stamp;
-    std::optional<FileBytes> file;
-    QByteArray bytes = same ? photo.takeBytes() : QByteArray();
+    std::shared_ptr<const FileBytes> file = same ? photo.takeBytes() : nullptr;
     photo.releaseBytes();
-    if (bytes.isNull())
-        bytes = file.emplace(path).bytes();
+    if (!file)
+        file = std::make_shared<const FileBytes>(path);
+    const QByteArray &bytes = file->bytes();
     const RowImage row = same ? readRowImage(bytes, photo.header()) : readRowImage(bytes);
     read.readable = row.readable;
     if (!read.readable)

@@ -94,7 +94,7 @@ SourceImage loadSource(const QString &path) {
 }
 
 SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata,
-                       bool alpha, QByteArray kept) {
+                       bool alpha, std::shared_ptr<const FileBytes> kept) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filebytes.h"
 #include "sourceheader.h"
 #include "sourcelimit.h"
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class FileBytes;
 class PhotoMetadata;
 struct DecodedSource;
 
@@ -48,7 +50,7 @@ SourceImage loadSource(const QString &path);
 // same read when withMetadata; alpha keeps the transparency, premultiplied; from
 // the bytes its probe kept, when given, instead of a read.
 SourceImage loadSource(const QString &path, const SourceHeader &header, bool withMetadata,
-                       bool alpha = false, QByteArray kept = QByteArray());
+                       bool alpha = false, std::shared_ptr<const FileBytes> kept = {});
 
 // What a row of the source list shows: the full upright size and the image
 // decoded at one eighth when both eighth-sides exceed 96 pixels.

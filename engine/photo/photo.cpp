@@ -68,26 +68,37 @@ bool Photo::setFailed(const QString &why) {
 bool Photo::probeFile(const std::shared_ptr<KeptShare> &kept) {
     if (!kept)
         return setProbe(probePhoto(filePath));
-    QByteArray read;
+    std::shared_ptr<const FileBytes> read;
     const PhotoProbe probe = probePhotoKept(filePath, *kept, &read);
     releaseBytes();
     keep(read, kept);
     return setProbe(probe);
 }
 
-bool Photo::keep(const QByteArray &read, const std::shared_ptr<KeptShare> &kept) {
-    if (read.isNull() || !bytes.isNull() || !kept || !kept->take(read.size()))
+bool Photo::keep(const std::shared_ptr<const FileBytes> &read,
+                 const std::shared_ptr<KeptShare> &kept) {
+    if (!read || read->bytes().isNull() || file || !kept ||
+        !kept->take(read->bytes().size(), read->inBlock()))
         return false;
-    bytes = read;
+    file = read;
     share = kept;
     return true;
 }
 
-QByteArray Photo::takeBytes() {
-    if (share)
-        share->give(bytes.size());
+bool Photo::keep(const QByteArray &read, const std::shared_ptr<KeptShare> &kept) {
+    return keep(std::make_shared<const FileBytes>(read), kept);
+}
+
+const QByteArray &Photo::keptBytes() const {
+    static const QByteArray none;
+    return file ? file->bytes() : none;
+}
+
+std::shared_ptr<const FileBytes> Photo::takeBytes() {
+    if (share && file)
+        share->give(file->bytes().size(), file->inBlock());
     share.reset();
-    return std::exchange(bytes, QByteArray());
+    return std::exchange(file, nullptr);
 }
 
 void Photo::releaseBytes() {

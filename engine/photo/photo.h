@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filebytes.h"
 #include "photoprobe.h"
 #include "resize.h"
 
@@ -73,10 +74,13 @@ class Photo {
     bool probeFile(const std::shared_ptr<KeptShare> &share);
 
     // Keeps the whole file's bytes, read just now, while they fit in share.
+    bool keep(const std::shared_ptr<const FileBytes> &file,
+              const std::shared_ptr<KeptShare> &share);
     bool keep(const QByteArray &bytes, const std::shared_ptr<KeptShare> &share);
-    const QByteArray &keptBytes() const { return bytes; } // null when none are kept
-    // The bytes kept, no longer kept (null when none are): for the decode.
-    QByteArray takeBytes();
+    const QByteArray &keptBytes() const; // null when none are kept
+    // The bytes kept, no longer kept (null when none are): for the decode, whose
+    // last copy gives their block back.
+    std::shared_ptr<const FileBytes> takeBytes();
     void releaseBytes();
 
   private:
@@ -88,8 +92,8 @@ class Photo {
     PhotoPlan planned;
     PhotoState now = PhotoState::Listed;
     QString reason;
-    QByteArray bytes;
-    std::shared_ptr<KeptShare> share; // where bytes are counted
+    std::shared_ptr<const FileBytes> file;
+    std::shared_ptr<KeptShare> share; // where file is counted
 };
 
 using PhotoPtr = std::shared_ptr<Photo>;

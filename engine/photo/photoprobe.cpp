@@ -6,7 +6,6 @@
 #include "photometadata.h"
 #include "sourceopen.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace engine {
@@ -24,17 +23,17 @@ PhotoProbe probePhoto(const QString &path) {
     return PhotoProbe{true, stamp, readSourceHeader(path), nullptr};
 }
 
-PhotoProbe probePhotoKept(const QString &path, const KeptShare &share, QByteArray *bytes) {
+PhotoProbe probePhotoKept(const QString &path, KeptShare &share,
+                          std::shared_ptr<const FileBytes> *file) {
     const FileStamp stamp = fileStamp(path);
     if (!sourceFileProblem(path).isEmpty() || !share.hasRoom(stamp.size))
         return probePhoto(path);
-    QFile file(path);
-    if (openSourceFile(file) != OpenFailure::None)
+    auto read = std::make_shared<const FileBytes>(path, &share.arena());
+    if (!read->opened())
         return probePhoto(path);
-    const QByteArray read = file.readAll();
-    const PhotoProbe probe{true, stamp, readSourceHeader(read), nullptr};
+    const PhotoProbe probe{true, stamp, readSourceHeader(read->bytes()), nullptr};
     if (probe.header.problem.isEmpty())
-        *bytes = read;
+        *file = std::move(read);
     return probe;
 }
 

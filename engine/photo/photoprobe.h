@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class FileBytes;
 class KeptShare;
 class PhotoMetadata;
 
@@ -42,9 +43,10 @@ struct PhotoProbe {
 PhotoProbe probePhoto(const QString &path);
 
 // The same, reading the whole file when it fits in share (keptshare.h), for
-// its decode: in a run, the one open of the photo. The bytes read go to *bytes
+// its decode: in a run, the one open of the photo. The bytes read go to *file
 // when the header is readable; the caller keeps them (photo.h).
-PhotoProbe probePhotoKept(const QString &path, const KeptShare &share, QByteArray *bytes);
+PhotoProbe probePhotoKept(const QString &path, KeptShare &share,
+                          std::shared_ptr<const FileBytes> *file);
 
 // The header, the metadata and the content hash (naming.h) from one whole read.
 PhotoProbe probePhotoWhole(const QString &path, QString *hash);

@@ -26,7 +26,8 @@ QImage uprightAt(const DecodedSource &decoded, const QSize &stored, const QRectF
 } // namespace
 
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
-                             ResizeFilter filter, bool withMetadata, bool alpha, QByteArray kept) {
+                             ResizeFilter filter, bool withMetadata, bool alpha,
+                             std::shared_ptr<const FileBytes> kept) {
     SourceImage source;
     source.fullSize = header.fullSize;
     source.problem = header.problem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoderequest.h"
+#include "filebytes.h"
 #include "imagesource.h"
 #include "resize.h"
 
@@ -19,6 +20,6 @@ namespace engine {
 // Bytes its probe kept (photo.h) are decoded instead of a read.
 SourceImage loadScaledSource(const QString &path, const SourceHeader &header, const QSize &scaled,
                              ResizeFilter filter = ResizeFilter::Smooth, bool withMetadata = false,
-                             bool alpha = false, QByteArray kept = QByteArray());
+                             bool alpha = false, std::shared_ptr<const FileBytes> kept = {});
 
 } // namespace engine

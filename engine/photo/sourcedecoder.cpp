@@ -43,10 +43,11 @@ QImage premultiplied(QImage image) {
 } // namespace
 
 DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
-                               const DecodeRequest &request, QByteArray kept) {
+                               const DecodeRequest &request,
+                               std::shared_ptr<const FileBytes> kept) {
     raiseAllocationLimit();
-    if (!kept.isNull())
-        return decodeWithMetadata(kept, header, request);
+    if (kept)
+        return decodeWithMetadata(kept->bytes(), header, request);
     const FileBytes file(path);
     if (!file.opened())
         return failed(unopened(file));

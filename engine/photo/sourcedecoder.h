@@ -2,6 +2,7 @@
 
 #include "decodedsource.h"
 #include "decoderequest.h"
+#include "filebytes.h"
 #include "onwhite.h"
 #include "sourceheader.h"
 
@@ -22,7 +23,8 @@ namespace engine {
 // none, unless the request keeps it. Bytes its probe kept (photo.h) are decoded in
 // place of a read.
 DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
-                               const DecodeRequest &request, QByteArray kept = QByteArray());
+                               const DecodeRequest &request,
+                               std::shared_ptr<const FileBytes> kept = {});
 
 // The same over the file's bytes, already in memory: the format their content
 // is in decodes them, and names itself when they fail.

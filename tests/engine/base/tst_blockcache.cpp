@@ -4,6 +4,7 @@
 #include "jpegdecoder.h"
 #include "keptshare.h"
 #include "orderedwork.h"
+#include "photo.h"
 
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -209,6 +210,58 @@ class TestBlockCache : public QObject {
         BlockCache::give(b, 8 * mib);
         QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
         share.give(qint64(8 * mib));
+    }
+
+    // A file a photo keeps for its decode in a block of the cache is held once, as
+    // that block, and the block goes back when the decode's copy of it goes.
+    void fileKeptInABlockHeldOnce() {
+        BlockCache::setLimit(0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("photo.bin");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(8 * mib, 'x')) > 0);
+        file.close();
+        void *a = BlockCache::take(8 * mib);
+        const auto share = std::make_shared<KeptShare>();
+        Photo photo(path);
+        QVERIFY(photo.keep(std::make_shared<const FileBytes>(path), share));
+        QCOMPARE(share->kept(), qint64(8 * mib));
+        QCOMPARE(KeptShare::keptInAll(), 0);
+        BlockCache::give(a, 8 * mib); // a and the file's block were held at once
+        QVERIFY(near(BlockCache::cachedBytes(), 8 * mib, 1));
+        {
+            const std::shared_ptr<const FileBytes> decode = photo.takeBytes();
+            QCOMPARE(decode->bytes().size(), qsizetype(8 * mib));
+            QCOMPARE(share->kept(), 0);
+            QVERIFY(near(BlockCache::inUseBytes(), 8 * mib, 1));
+        }
+        QCOMPARE(BlockCache::inUseBytes(), size_t(0));
+        QVERIFY(near(BlockCache::cachedBytes(), 16 * mib, 2));
+    }
+
+    // The files probes keep waiting share blocks, held apart: they count as held, but
+    // not in the most the blocks held at once, which bounds the blocks kept beside them.
+    void keptFilesShareBlocksApart() {
+        BlockCache::setLimit(0);
+        QTemporaryDir dir;
+        KeptShare share;
+        QList<std::shared_ptr<const FileBytes>> files;
+        for (const int size : {300 << 10, 1 << 20, (1 << 20) + 5}) {
+            const QString path = dir.filePath(QString::number(size));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, char(size))));
+            file.close();
+            files << std::make_shared<const FileBytes>(path, &share.arena());
+            QCOMPARE(files.last()->bytes(), QByteArray(size, char(size)));
+            QVERIFY(files.last()->inBlock());
+        }
+        QVERIFY(BlockCache::apartBytes() <= 4 * mib); // one block each would be 12
+        QCOMPARE(BlockCache::inUseBytes(), size_t(0));
+        BlockCache::give(BlockCache::take(8 * mib), 8 * mib); // 8 and the files pass the 8 held
+        QCOMPARE(BlockCache::cachedBytes(), size_t(0));
+        files.clear();
+        QCOMPARE(BlockCache::apartBytes(), size_t(0));
+        QVERIFY(BlockCache::cachedBytes() > 0);
     }
 
     // Nothing is kept once the last run open has ended, nor given back outside one.

@@ -122,7 +122,7 @@ void TestPhoto::bytesLetGo() {
     QCOMPARE(share->kept(), 1024);
     QVERIFY(photo->setProbe(probed) && photo->setPlan(PhotoPlan()));
     if (end == "take")
-        QCOMPARE(photo->takeBytes().size(), 1024);
+        QCOMPARE(photo->takeBytes()->bytes().size(), 1024);
     else if (end == "destroy")
         photo.reset();
     else
