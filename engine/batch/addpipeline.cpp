@@ -7,6 +7,7 @@
 #include "naming.h"
 #include "orderedwork.h"
 #include "photometadata.h"
+#include "readformats.h"
 
 #include <QSet>
 
@@ -39,7 +40,7 @@ AddPipeline::Read AddPipeline::readPath(const QString &path, const PhotoProbe &c
     read.photo.fullSize = row.fullSize;
     read.photo.thumbnail = makeThumbnail(row.decoded);
     read.photo.hash = bytesHash(file.bytes());
-    read.photo.probe = PhotoProbe{true, stamp, row.header, PhotoMetadata::read(file.bytes())};
+    read.photo.probe = PhotoProbe{true, stamp, row.header, readPhotoMetadata(file.bytes())};
     return read;
 }
 

@@ -4,6 +4,7 @@
 #include "keptbytes.h"
 #include "naming.h"
 #include "photometadata.h"
+#include "readformats.h"
 #include "sourceopen.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ PhotoProbe probePhotoWhole(const QString &path, QString *hash) {
 PhotoProbe probePhotoBytes(const QByteArray &bytes, const FileStamp &stamp) {
     PhotoProbe probe{true, stamp, readSourceHeader(bytes), nullptr};
     if (probe.header.problem.isEmpty())
-        probe.metadata = PhotoMetadata::read(bytes);
+        probe.metadata = readPhotoMetadata(bytes);
     return probe;
 }
 

@@ -34,7 +34,7 @@ DecodedSource decodeSourceFile(const QString &path, const SourceHeader &header,
         return failed(unopened(file));
     DecodedSource decoded = decodeSourceBytes(file.bytes(), header, request);
     if (request.metadata)
-        decoded.metadata = PhotoMetadata::read(file.bytes());
+        decoded.metadata = readPhotoMetadata(file.bytes());
     return decoded;
 }
 

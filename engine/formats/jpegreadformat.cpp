@@ -1,5 +1,6 @@
 #include "jpegreadformat.h"
 
+#include "gainmap.h"
 #include "jpegcheck.h"
 #include "jpegdecoder.h"
 #include "jpegframe.h"
@@ -79,6 +80,10 @@ QImage JpegReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader 
     if (eighth.isValid() && !stored.isNull() && stored.size() != eighth)
         stored = stored.scaled(eighth, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return applyTransformation(stored, header.turn);
+}
+
+PhotoPartRead JpegReadFormat::gainMap(const QByteArray &bytes) const {
+    return GainMap::read(bytes);
 }
 
 } // namespace engine

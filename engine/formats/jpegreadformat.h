@@ -19,6 +19,7 @@ class JpegReadFormat : public QtReadFormat {
     DecodedSource decode(const QByteArray &bytes, const SourceHeader &header,
                          const DecodeRequest &request) const override;
     QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const override;
+    PhotoPartRead gainMap(const QByteArray &bytes) const override;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagesource.h"
+#include "photopart.h"
 #include "resize.h"
 #include "sourcedecoder.h"
 
@@ -38,6 +39,9 @@ class ReadFormat {
     // whole photo when fullDecode.
     virtual qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                              bool fullDecode) const = 0;
+
+    // The photo's gain map, as this format's container carries one; none read by default.
+    virtual PhotoPartRead gainMap(const QByteArray &) const { return PhotoPartRead(); }
 
     // Why a file of this format could not be read.
     QString unreadable() const;

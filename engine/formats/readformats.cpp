@@ -41,4 +41,9 @@ const ReadFormat *recognisedFormat(const QByteArray &head) {
     return nullptr;
 }
 
+std::shared_ptr<const PhotoMetadata> readPhotoMetadata(const QByteArray &bytes) {
+    const ReadFormat *format = recognisedFormat(bytes.left(64));
+    return PhotoMetadata::read(bytes, format ? format->gainMap(bytes) : PhotoPartRead());
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photometadata.h"
 #include "readformat.h"
 
 #include <QByteArray>
@@ -17,5 +18,8 @@ const ReadFormat *jpegReadFormat();
 // The format whose content head begins (a file's first 64 bytes or more); null
 // for content no format here reads.
 const ReadFormat *recognisedFormat(const QByteArray &head);
+
+// The photo's metadata with the gain map its format reads beside it.
+std::shared_ptr<const PhotoMetadata> readPhotoMetadata(const QByteArray &bytes);
 
 } // namespace engine

@@ -45,6 +45,8 @@ class WriteFormat {
 
     virtual QualityScale qualityScale() const { return QualityScale(); }
     virtual EffortScale effortScale() const { return EffortScale(); }
+    // True when its results carry a photo's gain map.
+    virtual bool holdsGainMap() const { return false; }
     // The longest side its encoder takes, in pixels.
     virtual int largestSide() const { return maxResultSide; }
     // The pixels alone, at a quality of qualityScale() and an effort of

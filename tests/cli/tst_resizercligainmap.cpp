@@ -1,0 +1,183 @@
+#include "clirun.h"
+#include "gainmapfixture.h"
+#include "otherreaders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using clirun::Outcome;
+using gainmapfixture::Damage;
+Q_DECLARE_METATYPE(gainmapfixture::Damage)
+
+// An HDR photo's gain map through resizer-cli, read back by exiftool and Qt's
+// JPEG reader (libjpeg): carried into JPEG results, cut as the photo is; left
+// out, and named, where a result cannot hold it.
+class TestResizerCliGainMap : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void carried_data();
+    void carried();
+    void notHeld_data();
+    void notHeld();
+
+  private:
+    Outcome run(const QStringList &arguments);
+    QString photo(Damage damage = Damage::None);
+
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+namespace {
+
+QByteArray exiftool(const QStringList &arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("exiftool"), arguments);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return QByteArray("(exiftool failed)");
+    return tool.readAllStandardOutput();
+}
+
+// The mean of a column of a grey image.
+int columnMean(const QImage &image, int x) {
+    int sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        sum += qGray(image.pixel(x, y));
+    return sum / image.height();
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestResizerCliGainMap::init() {
+    if (QStandardPaths::findExecutable("exiftool").isEmpty())
+        QSKIP("exiftool is not installed");
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(dir->path()).mkdir("out"));
+}
+
+Outcome TestResizerCliGainMap::run(const QStringList &arguments) {
+    return clirun::run(dir->path(), QStringList{"--dir", dir->filePath("out"), "--format",
+                                                "%filename%_%width%x%height%"} +
+                                        arguments);
+}
+
+QString TestResizerCliGainMap::photo(Damage damage) {
+    const QString path = dir->filePath("hdr.jpg");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(gainmapfixture::ultraHdr(damage)) < 0)
+        return QString();
+    return path;
+}
+
+void TestResizerCliGainMap::carried_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QSize>("gainMapSize");
+    QTest::addColumn<int>("left");  // the photo's column the result's left edge shows
+    QTest::addColumn<int>("right"); // and its right edge
+    // The 240x120 photo scaled to 200x100 and cut to 100x100: its middle 120 columns.
+    QTest::newRow("square, Middle") << QStringList{"-W", "100", "-H", "100", "--cut", "Middle"}
+                                    << "hdr_100x100.jpg" << QSize(25, 25) << 60 << 180;
+    QTest::newRow("square, Begin") << QStringList{"-W", "100", "-H", "100", "--cut", "Begin"}
+                                   << "hdr_100x100.jpg" << QSize(25, 25) << 0 << 120;
+    QTest::newRow("square, End") << QStringList{"-W", "100", "-H", "100", "--cut", "End"}
+                                 << "hdr_100x100.jpg" << QSize(25, 25) << 120 << 240;
+    QTest::newRow("second size of a list, uncut") << QStringList{"-W", "200,120", "-H", "100,60"}
+                                                  << "hdr_120x60.jpg" << QSize(30, 15) << 0 << 240;
+}
+
+// The result's second MPF image is its gain map: its offset is at an SOI, it has
+// the result's proportions at the photo's quarter scale, and its edges show the
+// gain of the place the crop came from; the XMP's length for it is its own.
+void TestResizerCliGainMap::carried() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, result);
+    QFETCH(QSize, gainMapSize);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    const Outcome outcome = run(arguments + QStringList{photo()});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
+    const QString path = dir->filePath("out/" + result);
+    const QByteArray gainMap = exiftool({"-b", "-MPImage2", path});
+    const QImage image = QImage::fromData(gainMap, "JPEG");
+    QCOMPARE(image.size(), gainMapSize);
+    const int span = gainmapfixture::width;
+    QVERIFY2(qAbs(columnMean(image, 0) - 255 * left / span) <= 14,
+             qPrintable(QString::number(columnMean(image, 0))));
+    QVERIFY2(qAbs(columnMean(image, image.width() - 1) - 255 * right / span) <= 14,
+             qPrintable(QString::number(columnMean(image, image.width() - 1))));
+    const QByteArray bytes = contents(path);
+    const QList<QByteArray> starts = exiftool({"-s3", "-MPImageStart", path}).split('\n');
+    QCOMPARE(bytes.mid(starts.value(0).toLongLong(), 2), QByteArray("\xFF\xD8"));
+    QCOMPARE(bytes.mid(starts.value(0).toLongLong()), gainMap);
+    QVERIFY(exiftool({"-b", "-MPImage2", path}).contains("hdr-gain-map"));
+    const QByteArray xmp = otherreaders::exiv2Says("-PXkv", path);
+    const QRegularExpression length("Item:Length +" + QString::number(gainMap.size()) + "$",
+                                    QRegularExpression::MultilineOption);
+    QVERIFY2(length.match(QString::fromUtf8(xmp)).hasMatch(), xmp.constData());
+}
+
+void TestResizerCliGainMap::notHeld_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("named"); // the warning, none for a result that asked for none
+    QTest::newRow("WebP") << QStringList{"--output-format", "webp"} << Damage::None
+                          << "hdr_150x150.webp"
+                          << "the gain map (WebP has no place for it)";
+    QTest::newRow("stripped") << QStringList{"--strip-metadata"} << Damage::None << "hdr_150x150.jpg"
+                              << QString();
+    QTest::newRow("offset past the end")
+        << QStringList() << Damage::OffsetPastEnd << "hdr_150x150.jpg"
+        << "the gain map (damaged)";
+    QTest::newRow("size of 0") << QStringList() << Damage::NoSize << "hdr_150x150.jpg"
+                               << "the gain map (damaged)";
+}
+
+// The plain photo, its XMP without a claim of a gain map, and the loss on the
+// warning line and in the manifest.
+void TestResizerCliGainMap::notHeld() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Damage, damage);
+    QFETCH(QString, result);
+    QFETCH(QString, named);
+    const Outcome outcome = run(arguments + QStringList{"--manifest", "-", photo(damage)});
+    QCOMPARE(outcome.exitCode, 0);
+    const QString path = dir->filePath("out/" + result);
+    const QByteArray bytes = contents(path);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(QDir(dir->filePath("out")).entryList().join(' ')));
+    QVERIFY(!bytes.contains("MPF"));
+    QVERIFY(!bytes.contains("hdr-gain-map"));
+    QVERIFY(!bytes.contains("photos/1.0/container"));
+    QCOMPARE(bytes.count("\xFF\xD8"), result.endsWith(".jpg") ? 1 : 0);
+    const QJsonArray warnings = QJsonDocument::fromJson(outcome.out)
+                                    .object()["photos"][0]["results"][0]["warnings"]
+                                    .toArray();
+    if (named.isEmpty()) {
+        QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
+        QVERIFY(warnings.isEmpty());
+        return;
+    }
+    QVERIFY2(outcome.err.contains(": warning: written without " + named), qPrintable(outcome.err));
+    QCOMPARE(warnings, QJsonArray{"written without " + named});
+}
+
+QTEST_GUILESS_MAIN(TestResizerCliGainMap)
+#include "tst_resizercligainmap.moc"
