@@ -34,7 +34,7 @@ class TestResizerCliGainMap : public QObject {
 
   private:
     Outcome run(const QStringList &arguments);
-    QString photo(Damage damage = Damage::None);
+    QString photo(Damage damage = Damage::None, quint16 orientation = 1);
 
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -77,10 +77,11 @@ Outcome TestResizerCliGainMap::run(const QStringList &arguments) {
                                         arguments);
 }
 
-QString TestResizerCliGainMap::photo(Damage damage) {
+QString TestResizerCliGainMap::photo(Damage damage, quint16 orientation) {
     const QString path = dir->filePath("hdr.jpg");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(gainmapfixture::ultraHdr(damage)) < 0)
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(gainmapfixture::ultraHdr(damage, orientation)) < 0)
         return QString();
     return path;
 }
@@ -91,15 +92,23 @@ void TestResizerCliGainMap::carried_data() {
     QTest::addColumn<QSize>("gainMapSize");
     QTest::addColumn<int>("left");  // the photo's column the result's left edge shows
     QTest::addColumn<int>("right"); // and its right edge
+    QTest::addColumn<quint16>("orientation");
     // The 240x120 photo scaled to 200x100 and cut to 100x100: its middle 120 columns.
-    QTest::newRow("square, Middle") << QStringList{"-W", "100", "-H", "100", "--cut", "Middle"}
-                                    << "hdr_100x100.jpg" << QSize(25, 25) << 60 << 180;
+    QTest::newRow("square, Middle")
+        << QStringList{"-W", "100", "-H", "100", "--cut", "Middle"} << "hdr_100x100.jpg"
+        << QSize(25, 25) << 60 << 180 << quint16(1);
     QTest::newRow("square, Begin") << QStringList{"-W", "100", "-H", "100", "--cut", "Begin"}
-                                   << "hdr_100x100.jpg" << QSize(25, 25) << 0 << 120;
+                                   << "hdr_100x100.jpg" << QSize(25, 25) << 0 << 120 << quint16(1);
     QTest::newRow("square, End") << QStringList{"-W", "100", "-H", "100", "--cut", "End"}
-                                 << "hdr_100x100.jpg" << QSize(25, 25) << 120 << 240;
-    QTest::newRow("second size of a list, uncut") << QStringList{"-W", "200,120", "-H", "100,60"}
-                                                  << "hdr_120x60.jpg" << QSize(30, 15) << 0 << 240;
+                                 << "hdr_100x100.jpg" << QSize(25, 25) << 120 << 240 << quint16(1);
+    QTest::newRow("second size of a list, uncut")
+        << QStringList{"-W", "200,120", "-H", "100,60"} << "hdr_120x60.jpg" << QSize(30, 15) << 0
+        << 240 << quint16(1);
+    // Turned a quarter clockwise, the stored left edge is the result's top: the
+    // gain map is turned back to look at the same edges.
+    QTest::newRow("turned, Middle")
+        << QStringList{"-W", "100", "-H", "100", "--cut", "Middle"} << "hdr_100x100.jpg"
+        << QSize(25, 25) << 60 << 180 << quint16(6);
 }
 
 // The result's second MPF image is its gain map: its offset is at an SOI, it has
@@ -111,12 +120,15 @@ void TestResizerCliGainMap::carried() {
     QFETCH(QSize, gainMapSize);
     QFETCH(int, left);
     QFETCH(int, right);
-    const Outcome outcome = run(arguments + QStringList{photo()});
+    QFETCH(quint16, orientation);
+    const Outcome outcome = run(arguments + QStringList{photo(Damage::None, orientation)});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
     const QString path = dir->filePath("out/" + result);
     const QByteArray gainMap = exiftool({"-b", "-MPImage2", path});
-    const QImage image = QImage::fromData(gainMap, "JPEG");
+    QImage image = QImage::fromData(gainMap, "JPEG");
+    if (orientation == 6)
+        image = image.transformed(QTransform().rotate(-90));
     QCOMPARE(image.size(), gainMapSize);
     const int span = gainmapfixture::width;
     QVERIFY2(qAbs(columnMean(image, 0) - 255 * left / span) <= 14,
@@ -142,8 +154,8 @@ void TestResizerCliGainMap::notHeld_data() {
     QTest::newRow("WebP") << QStringList{"--output-format", "webp"} << Damage::None
                           << "hdr_150x150.webp"
                           << "the gain map (WebP has no place for it)";
-    QTest::newRow("stripped") << QStringList{"--strip-metadata"} << Damage::None << "hdr_150x150.jpg"
-                              << QString();
+    QTest::newRow("stripped") << QStringList{"--strip-metadata"} << Damage::None
+                              << "hdr_150x150.jpg" << QString();
     QTest::newRow("offset past the end")
         << QStringList() << Damage::OffsetPastEnd << "hdr_150x150.jpg"
         << "the gain map (damaged)";

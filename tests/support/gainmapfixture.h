@@ -86,9 +86,17 @@ inline QByteArray withSegments(const QByteArray &jpeg, const QByteArray &segment
     return jpeg.left(2) + segments + jpeg.mid(2);
 }
 
+// An EXIF block of one tag, the orientation, big-endian.
+inline QByteArray exif(quint16 orientation) {
+    QByteArray bytes("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01", 24);
+    bytes.append(char(0)).append(char(orientation)).append(QByteArray(6, '\0'));
+    return bytes;
+}
+
 enum class Damage { None, OffsetPastEnd, NoSize };
 
-inline QByteArray ultraHdr(Damage damage = Damage::None) {
+// The photo's pixels stored as they are, turned by its EXIF orientation when it is not 1.
+inline QByteArray ultraHdr(Damage damage = Damage::None, quint16 orientation = 1) {
     QImage ramp(width, height, QImage::Format_Grayscale8);
     QImage gain(width / 4, height / 4, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y)
@@ -98,7 +106,9 @@ inline QByteArray ultraHdr(Damage damage = Damage::None) {
             gain.scanLine(y)[x] = uchar(255 * (2 * x + 1) / (2 * gain.width()));
     const QByteArray gainMap = withSegments(jpegOf(gain), segment(0xE1, gainMapXmp()));
     const QByteArray primaryJpeg = jpegOf(ramp.convertToFormat(QImage::Format_RGB32));
-    const QByteArray xmpSegment = segment(0xE1, primaryXmp(gainMap.size()));
+    const QByteArray xmpSegment =
+        (orientation == 1 ? QByteArray() : segment(0xE1, exif(orientation))) +
+        segment(0xE1, primaryXmp(gainMap.size()));
     // The index's size is known before its numbers: it is put in twice.
     const qint64 primarySize = primaryJpeg.size() + xmpSegment.size() + mpf(0, 0, 0).size() + 4;
     const qint64 offset = primarySize - (2 + xmpSegment.size() + 8);
