@@ -1,6 +1,7 @@
 #include "resultset.h"
 
 #include "batchplan.h"
+#include "writeformats.h"
 
 #include <algorithm>
 #include <numeric>
@@ -79,23 +80,37 @@ qint64 madeBytes(const ResizePlan &plan, const BatchSettings &size, const QSize 
     return bytes;
 }
 
+// A gain map is at most its photo's size and decoded at the least eighths that
+// cover its share of the scaled whole: under four times that, then scaled, cut
+// and encoded as the result is.
+qint64 gainMapBytes(const ResizePlan &plan, const BatchSettings &size,
+                    const QList<OutputFormat> &formats, const QSize &decoded) {
+    bool held = false;
+    for (OutputFormat format : formats)
+        held |= writeFormat(format).holdsGainMap();
+    if (!held || !size.keepMetadata)
+        return 0;
+    return 4 * pixelBytes(plan.scaled) + madeBytes(plan, size, decoded) +
+           encodingBytes(OutputFormat::Jpeg, pixelBytes(resultSize(plan)));
+}
+
 } // namespace
 
 qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
-                 const QList<OutputFormat> &formats, const QSize &decoded) {
+                 const QList<OutputFormat> &formats, const QSize &decoded, bool gainMap) {
     const bool padded = size.pad.isValid() && size.sizeRule == SizeRule::Box;
     const qint64 result = pixelBytes(padded ? QSize(size.width, size.height) : resultSize(plan));
     qint64 bytes = madeBytes(plan, size, decoded);
     for (OutputFormat format : formats)
         bytes += encodingBytes(format, result);
-    return bytes;
+    return bytes + (gainMap ? gainMapBytes(plan, size, formats, decoded) : 0);
 }
 
 QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
-                         const QList<OutputFormat> &formats, const QSize &decoded) {
+                         const QList<OutputFormat> &formats, const QSize &decoded, bool gainMap) {
     QList<qint64> costs;
     for (int size = 0; size < plans.size(); ++size)
-        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
+        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded, gainMap);
     return costs;
 }
 

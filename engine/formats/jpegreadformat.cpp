@@ -5,6 +5,7 @@
 #include "jpegdecoder.h"
 #include "jpegframe.h"
 #include "jpeglimits.h"
+#include "mpf.h"
 
 #include <QBuffer>
 
@@ -43,6 +44,8 @@ SourceHeader JpegReadFormat::probe(QIODevice *device) const {
     SourceHeader header = QtReadFormat::probe(device);
     if (header.problem.isEmpty() && device->seek(0))
         header.decoderBytes = jpegDecoderBytes(device);
+    if (header.problem.isEmpty() && device->seek(0))
+        header.gainMap = hasMpfIndex(device);
     return header;
 }
 

@@ -132,6 +132,15 @@ MpfIndex readMpfIndex(const QByteArray &file) {
     return MpfIndex();
 }
 
+bool hasMpfIndex(QIODevice *device) {
+    JpegMarkers markers(device);
+    while (markers.next()) {
+        if (markers.segment().marker == 0xE2 && markers.readPayload().startsWith(mpfId))
+            return true;
+    }
+    return false;
+}
+
 qint64 mpfSegmentSize(int followers) {
     return 4 + mpfId.size() + indexSize + qint64(followers + 1) * entrySize;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 
 namespace engine {
@@ -23,6 +24,10 @@ struct MpfIndex {
 // Read from the bytes in memory; every length and offset checked against them,
 // and every image after the primary starting with an SOI marker.
 MpfIndex readMpfIndex(const QByteArray &file);
+
+// True when the header of the JPEG on device, read forward from its start,
+// has an MPF segment.
+bool hasMpfIndex(QIODevice *device);
 
 // The bytes of an MPF APP2 segment for a primary of primarySize bytes (this
 // segment included) followed by images of the sizes given, the segment put at
