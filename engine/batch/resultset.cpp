@@ -81,8 +81,9 @@ qint64 madeBytes(const ResizePlan &plan, const BatchSettings &size, const QSize 
 }
 
 // A gain map is at most its photo's size and decoded at the least eighths that
-// cover its share of the scaled whole: under four times that, then scaled, cut
-// and encoded as the result is.
+// cover its share of the scaled whole, as the photo is: no more than the
+// photo's decode, with its upright copy; then scaled, cut and encoded as the
+// result is.
 qint64 gainMapBytes(const ResizePlan &plan, const BatchSettings &size,
                     const QList<OutputFormat> &formats, const QSize &decoded) {
     bool held = false;
@@ -90,7 +91,7 @@ qint64 gainMapBytes(const ResizePlan &plan, const BatchSettings &size,
         held |= writeFormat(format).holdsGainMap();
     if (!held || !size.keepMetadata)
         return 0;
-    return 4 * pixelBytes(plan.scaled) + madeBytes(plan, size, decoded) +
+    return 2 * pixelBytes(decoded) + madeBytes(plan, size, decoded) +
            encodingBytes(OutputFormat::Jpeg, pixelBytes(resultSize(plan)));
 }
 
