@@ -62,6 +62,15 @@ Header headerOf(const QByteArray &bytes) {
     return header;
 }
 
+// A gain map has its photo's proportions, give or take the rounding of its sides.
+bool sameShape(const QSize &gainMap, const QSize &photo) {
+    if (gainMap.isEmpty() || photo.isEmpty())
+        return false;
+    const double x = double(gainMap.width()) / photo.width();
+    const double y = double(gainMap.height()) / photo.height();
+    return x <= 2 * y + 1.0 / gainMap.height() && y <= 2 * x + 1.0 / gainMap.width();
+}
+
 QString damaged() {
     return tr("the %1 (damaged)").arg(QLatin1String("gain map"));
 }
@@ -111,7 +120,7 @@ PhotoPartRead GainMap::read(const QByteArray &photo) {
         const MpfImage &image = index.images.at(i);
         const QByteArray bytes = photo.mid(image.offset, image.size);
         const Header own = headerOf(bytes);
-        if ((!own.hdrgm && !own.iso) || !own.stored.isValid() || !primary.stored.isValid())
+        if ((!own.hdrgm && !own.iso) || !sameShape(own.stored, primary.stored))
             continue;
         std::shared_ptr<GainMap> gainMap(new GainMap);
         gainMap->jpeg = bytes;
