@@ -30,6 +30,23 @@ bool isGainMapItem(const Exiv2::Xmpdatum &datum) {
            datum.toString() == "GainMap";
 }
 
+// The item's length beside its Semantic; false when exiv2 cannot write it there
+// (its prefix is not the one exiv2 registered for the namespace).
+bool setLength(Exiv2::XmpData &xmp, qint64 length) {
+    std::string lengthKey;
+    for (const Exiv2::Xmpdatum &datum : xmp) {
+        if (isGainMapItem(datum))
+            lengthKey = datum.key().substr(0, datum.key().size() - 8) + "Length";
+    }
+    try {
+        if (!lengthKey.empty())
+            xmp[lengthKey] = std::to_string(length);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 } // namespace
 
 bool xmpClaimsGainMap(const Exiv2::XmpData &xmp) {
@@ -40,17 +57,11 @@ bool xmpClaimsGainMap(const Exiv2::XmpData &xmp) {
     return false;
 }
 
+// A length that cannot be written leaves no claim at all: the MPF index alone
+// then lists the gain map, and no reader is told a wrong length.
 void adjustGainMapXmp(Exiv2::XmpData &xmp, qint64 length) {
-    if (length > 0) {
-        std::string lengthKey;
-        for (const Exiv2::Xmpdatum &datum : xmp) {
-            if (isGainMapItem(datum))
-                lengthKey = datum.key().substr(0, datum.key().size() - 8) + "Length";
-        }
-        if (!lengthKey.empty())
-            xmp[lengthKey] = std::to_string(length);
+    if (length > 0 && setLength(xmp, length))
         return;
-    }
     for (auto pos = xmp.begin(); pos != xmp.end();) {
         const std::string ns = nsOf(*pos);
         if (ns == hdrgmNs || ns == containerNs)
