@@ -18,6 +18,9 @@ namespace engine {
 namespace {
 
 const QByteArray hdrgmNs("http://ns.adobe.com/hdr-gain-map/1.0/");
+// Apple's: the photo's XMP names its gain map's version, the gain map's own its kind.
+const QByteArray appleNs("http://ns.apple.com/HDRGainMap/1.0/");
+const QByteArray appleAux("urn:com:apple:photo:2020:aux:hdrgainmap");
 const QByteArray xmpId("http://ns.adobe.com/xap/1.0/\0", 29);
 const QByteArray isoId("urn:iso:std:iso:ts:21496:-1\0", 28);
 const QByteArray exifId("Exif\0\0", 6);
@@ -28,7 +31,7 @@ const uchar *bytesOf(const QByteArray &bytes) {
 
 // What a JPEG's header holds that concerns gain maps.
 struct Header {
-    bool hdrgm = false; // XMP of the hdrgm namespace
+    bool hdrgm = false; // XMP of the hdrgm namespace, or Apple's
     bool iso = false;   // an ISO 21496-1 block
     QByteArray kept;    // those segments, whole
     QByteArray isoKept; // the ISO ones alone
@@ -42,13 +45,15 @@ void look(const JpegSegment &segment, const QByteArray &payload, const QByteArra
     if (isJpegFrameMarker(segment.marker) && payload.size() >= 5)
         header->stored = QSize(qFromBigEndian<quint16>(bytesOf(payload) + 3),
                                qFromBigEndian<quint16>(bytesOf(payload) + 1));
-    const bool xmp = segment.marker == 0xE1 && payload.startsWith(xmpId);
+    const bool xmp =
+        segment.marker == 0xE1 && payload.startsWith(xmpId) &&
+        (payload.contains(hdrgmNs) || payload.contains(appleNs) || payload.contains(appleAux));
     const bool iso = segment.marker == 0xE2 && payload.startsWith(isoId);
     if (segment.marker == 0xE1 && payload.startsWith(exifId) && header->exif.isEmpty())
         header->exif = payload;
-    header->hdrgm |= xmp && payload.contains(hdrgmNs);
+    header->hdrgm |= xmp;
     header->iso |= iso;
-    if ((xmp && payload.contains(hdrgmNs)) || iso)
+    if (xmp || iso)
         header->kept += whole;
     if (iso)
         header->isoKept += whole;

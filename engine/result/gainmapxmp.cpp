@@ -8,6 +8,7 @@ namespace {
 
 const std::string hdrgmNs = "http://ns.adobe.com/hdr-gain-map/1.0/";
 const std::string containerNs = "http://ns.google.com/photos/1.0/container/";
+const std::string appleNs = "http://ns.apple.com/HDRGainMap/1.0/";
 
 // The namespace of a parsed property's prefix; a packet's own prefixes are
 // registered as it is read.
@@ -51,7 +52,7 @@ bool setLength(Exiv2::XmpData &xmp, qint64 length) {
 
 bool xmpClaimsGainMap(const Exiv2::XmpData &xmp) {
     for (const Exiv2::Xmpdatum &datum : xmp) {
-        if (nsOf(datum) == hdrgmNs || isGainMapItem(datum))
+        if (nsOf(datum) == hdrgmNs || nsOf(datum) == appleNs || isGainMapItem(datum))
             return true;
     }
     return false;
@@ -64,7 +65,7 @@ void adjustGainMapXmp(Exiv2::XmpData &xmp, qint64 length) {
         return;
     for (auto pos = xmp.begin(); pos != xmp.end();) {
         const std::string ns = nsOf(*pos);
-        if (ns == hdrgmNs || ns == containerNs)
+        if (ns == hdrgmNs || ns == containerNs || ns == appleNs)
             pos = xmp.erase(pos);
         else
             ++pos;
