@@ -31,6 +31,7 @@ class TestResizerCliGainMap : public QObject {
     void carried();
     void notHeld_data();
     void notHeld();
+    void notRead();
 
   private:
     Outcome run(const QStringList &arguments);
@@ -189,6 +190,27 @@ void TestResizerCliGainMap::notHeld() {
     }
     QVERIFY2(outcome.err.contains(": warning: written without " + named), qPrintable(outcome.err));
     QCOMPARE(warnings, QJsonArray{"written without " + named});
+}
+
+// A photo whose XMP tells of a gain map its format does not give (as libheif
+// gives none of a HEIC photo's): the JPEG result is the plain photo, its XMP
+// keeps the rest without the claim, and the loss is named.
+void TestResizerCliGainMap::notRead() {
+    const QString source = dir->filePath("hdr.png");
+    QImage image(240, 120, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QVERIFY(image.save(source, "PNG"));
+    QProcess exiv2;
+    exiv2.start("exiv2", {"-M", "reg hdrgm http://ns.adobe.com/hdr-gain-map/1.0/", "-M",
+                          "set Xmp.hdrgm.Version 1.0", "-M", "set Xmp.dc.title a title", source});
+    QVERIFY(exiv2.waitForFinished(60000) && exiv2.exitCode() == 0);
+    const Outcome outcome = run({source});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.contains(
+                 ": warning: written without the gain map (not read from this kind of photo)"),
+             qPrintable(outcome.err));
+    const QByteArray xmp = otherreaders::exiv2Says("-PXkv", dir->filePath("out/hdr_150x150.jpg"));
+    QVERIFY2(xmp.contains("a title") && !xmp.contains("hdrgm"), xmp.constData());
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliGainMap)
