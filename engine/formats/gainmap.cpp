@@ -123,7 +123,8 @@ PhotoPartRead GainMap::read(const QByteArray &photo) {
     const MpfIndex index = readMpfIndex(photo);
     for (qsizetype i = 1; i < index.images.size(); ++i) {
         const MpfImage &image = index.images.at(i);
-        const QByteArray bytes = photo.mid(image.offset, image.size);
+        // A copy: the photo's bytes go once it is decoded.
+        const QByteArray bytes(photo.constData() + image.offset, qsizetype(image.size));
         const Header own = headerOf(bytes);
         if ((!own.hdrgm && !own.iso) || !sameShape(own.stored, primary.stored))
             continue;
