@@ -35,7 +35,7 @@ class TestResizerCliGainMap : public QObject {
 
   private:
     Outcome run(const QStringList &arguments);
-    QString photo(Damage damage = Damage::None, quint16 orientation = 1);
+    QString photo(Damage damage = Damage::None, quint16 orientation = 1, bool iso = false);
 
     std::unique_ptr<QTemporaryDir> dir;
 };
@@ -78,11 +78,11 @@ Outcome TestResizerCliGainMap::run(const QStringList &arguments) {
                                         arguments);
 }
 
-QString TestResizerCliGainMap::photo(Damage damage, quint16 orientation) {
+QString TestResizerCliGainMap::photo(Damage damage, quint16 orientation, bool iso) {
     const QString path = dir->filePath("hdr.jpg");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(gainmapfixture::ultraHdr(damage, orientation)) < 0)
+        file.write(gainmapfixture::ultraHdr(damage, orientation, iso)) < 0)
         return QString();
     return path;
 }
@@ -94,27 +94,34 @@ void TestResizerCliGainMap::carried_data() {
     QTest::addColumn<int>("left");  // the photo's column the result's left edge shows
     QTest::addColumn<int>("right"); // and its right edge
     QTest::addColumn<quint16>("orientation");
+    QTest::addColumn<bool>("iso"); // told by ISO 21496-1's blocks, not by XMP
     // The 240x120 photo scaled to 200x100 and cut to 100x100: its middle 120 columns.
     QTest::newRow("square, Middle")
         << QStringList{"-W", "100", "-H", "100", "--cut", "Middle"} << "hdr_100x100.jpg"
-        << QSize(25, 25) << 60 << 180 << quint16(1);
-    QTest::newRow("square, Begin") << QStringList{"-W", "100", "-H", "100", "--cut", "Begin"}
-                                   << "hdr_100x100.jpg" << QSize(25, 25) << 0 << 120 << quint16(1);
+        << QSize(25, 25) << 60 << 180 << quint16(1) << false;
+    QTest::newRow("square, Begin")
+        << QStringList{"-W", "100", "-H", "100", "--cut", "Begin"} << "hdr_100x100.jpg"
+        << QSize(25, 25) << 0 << 120 << quint16(1) << false;
     QTest::newRow("square, End") << QStringList{"-W", "100", "-H", "100", "--cut", "End"}
-                                 << "hdr_100x100.jpg" << QSize(25, 25) << 120 << 240 << quint16(1);
+                                 << "hdr_100x100.jpg" << QSize(25, 25) << 120 << 240 << quint16(1)
+                                 << false;
     QTest::newRow("second size of a list, uncut")
         << QStringList{"-W", "200,120", "-H", "100,60"} << "hdr_120x60.jpg" << QSize(30, 15) << 0
-        << 240 << quint16(1);
+        << 240 << quint16(1) << false;
     // Turned a quarter clockwise, the stored left edge is the result's top: the
     // gain map is turned back to look at the same edges.
     QTest::newRow("turned, Middle")
         << QStringList{"-W", "100", "-H", "100", "--cut", "Middle"} << "hdr_100x100.jpg"
-        << QSize(25, 25) << 60 << 180 << quint16(6);
+        << QSize(25, 25) << 60 << 180 << quint16(6) << false;
+    QTest::newRow("ISO 21496-1, Middle")
+        << QStringList{"-W", "100", "-H", "100", "--cut", "Middle"} << "hdr_100x100.jpg"
+        << QSize(25, 25) << 60 << 180 << quint16(1) << true;
 }
 
 // The result's second MPF image is its gain map: its offset is at an SOI, it has
 // the result's proportions at the photo's quarter scale, and its edges show the
-// gain of the place the crop came from; the XMP's length for it is its own.
+// gain of the place the crop came from; the XMP's length for it is its own, or
+// the ISO blocks are each where they were.
 void TestResizerCliGainMap::carried() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, result);
@@ -122,7 +129,8 @@ void TestResizerCliGainMap::carried() {
     QFETCH(int, left);
     QFETCH(int, right);
     QFETCH(quint16, orientation);
-    const Outcome outcome = run(arguments + QStringList{photo(Damage::None, orientation)});
+    QFETCH(bool, iso);
+    const Outcome outcome = run(arguments + QStringList{photo(Damage::None, orientation, iso)});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.err.isEmpty(), qPrintable(outcome.err));
     const QString path = dir->filePath("out/" + result);
@@ -140,7 +148,12 @@ void TestResizerCliGainMap::carried() {
     const QList<QByteArray> starts = exiftool({"-s3", "-MPImageStart", path}).split('\n');
     QCOMPARE(bytes.mid(starts.value(0).toLongLong(), 2), QByteArray("\xFF\xD8"));
     QCOMPARE(bytes.mid(starts.value(0).toLongLong()), gainMap);
-    QVERIFY(exiftool({"-b", "-MPImage2", path}).contains("hdr-gain-map"));
+    if (iso) {
+        QVERIFY(bytes.left(starts.value(0).toLongLong()).contains(gainmapfixture::isoBlock(false)));
+        QVERIFY(gainMap.contains(gainmapfixture::isoBlock(true)));
+        return;
+    }
+    QVERIFY(gainMap.contains("hdr-gain-map"));
     const QByteArray xmp = otherreaders::exiv2Says("-PXkv", path);
     const QRegularExpression length("Item:Length +" + QString::number(gainMap.size()) + "$",
                                     QRegularExpression::MultilineOption);

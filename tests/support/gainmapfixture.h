@@ -95,8 +95,17 @@ inline QByteArray exif(quint16 orientation) {
 
 enum class Damage { None, OffsetPastEnd, NoSize };
 
-// The photo's pixels stored as they are, turned by its EXIF orientation when it is not 1.
-inline QByteArray ultraHdr(Damage damage = Damage::None, quint16 orientation = 1) {
+// ISO 21496-1's APP2 block: the primary's holds its versions alone, the gain
+// map's its metadata too (here only the start of it: the engine carries it as is).
+inline QByteArray isoBlock(bool gainMap) {
+    QByteArray bytes("urn:iso:std:iso:ts:21496:-1\0\0\0\0\0", 32);
+    return gainMap ? bytes + QByteArray("\x80\0\0\0\x01\0\0\0\x01", 9) : bytes;
+}
+
+// The photo's pixels stored as they are, turned by its EXIF orientation when it
+// is not 1; told of by hdrgm's XMP, or by ISO 21496-1's blocks alone.
+inline QByteArray ultraHdr(Damage damage = Damage::None, quint16 orientation = 1,
+                           bool iso = false) {
     QImage ramp(width, height, QImage::Format_Grayscale8);
     QImage gain(width / 4, height / 4, QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y)
@@ -104,11 +113,12 @@ inline QByteArray ultraHdr(Damage damage = Damage::None, quint16 orientation = 1
     for (int y = 0; y < gain.height(); ++y)
         for (int x = 0; x < gain.width(); ++x)
             gain.scanLine(y)[x] = uchar(255 * (2 * x + 1) / (2 * gain.width()));
-    const QByteArray gainMap = withSegments(jpegOf(gain), segment(0xE1, gainMapXmp()));
+    const QByteArray gainMap = withSegments(jpegOf(gain), iso ? segment(0xE2, isoBlock(true))
+                                                              : segment(0xE1, gainMapXmp()));
     const QByteArray primaryJpeg = jpegOf(ramp.convertToFormat(QImage::Format_RGB32));
     const QByteArray xmpSegment =
         (orientation == 1 ? QByteArray() : segment(0xE1, exif(orientation))) +
-        segment(0xE1, primaryXmp(gainMap.size()));
+        (iso ? segment(0xE2, isoBlock(false)) : segment(0xE1, primaryXmp(gainMap.size())));
     // The index's size is known before its numbers: it is put in twice.
     const qint64 primarySize = primaryJpeg.size() + xmpSegment.size() + mpf(0, 0, 0).size() + 4;
     const qint64 offset = primarySize - (2 + xmpSegment.size() + 8);
