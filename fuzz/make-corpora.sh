@@ -68,7 +68,7 @@ printf '%%date%%/%%time%%-%%count%%-%%hash%%\nphoto.heic' >"$here/corpus/naming/
 printf 'sub/../%%filename%%.jpeg\n.hidden' >"$here/corpus/naming/climb"
 printf '%%%%%%filename\nnoextension' >"$here/corpus/naming/percent"
 
-# Gain maps: the tests' Ultra HDR fixture, turned and with its MPF index damaged.
+# Gain maps: the tests' Ultra HDR fixture, turned, told by ISO 21496-1 alone, and damaged.
 mkdir -p "$here/corpus/gainmap"
 # shellcheck disable=SC2046
 g++ -std=c++17 -fPIC -I"$here/../tests/support" $(pkg-config --cflags Qt6Gui) \
