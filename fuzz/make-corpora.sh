@@ -69,3 +69,10 @@ printf '%%filename%%_%%width%%x%%height%%\nphoto.JPG' >"$here/corpus/naming/defa
 printf '%%date%%/%%time%%-%%count%%-%%hash%%\nphoto.heic' >"$here/corpus/naming/fields"
 printf 'sub/../%%filename%%.jpeg\n.hidden' >"$here/corpus/naming/climb"
 printf '%%%%%%filename\nnoextension' >"$here/corpus/naming/percent"
+
+# Gain maps: the tests' Ultra HDR fixture, turned, told by ISO 21496-1 alone, and damaged.
+mkdir -p "$here/corpus/gainmap"
+# shellcheck disable=SC2046
+g++ -std=c++17 -fPIC -I"$here/../tests/support" $(pkg-config --cflags Qt6Gui) \
+  "$here/gainmapseeds.cpp" -o "$tmp/gainmapseeds" $(pkg-config --libs Qt6Gui)
+QT_QPA_PLATFORM=offscreen "$tmp/gainmapseeds" "$here/corpus/gainmap"

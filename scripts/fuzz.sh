@@ -12,7 +12,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(source metadata listfile startlist cli naming)
+[ ${#targets[@]} -gt 0 ] || targets=(source metadata gainmap listfile startlist cli naming)
 build="$top/build-fuzz"
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DRESIZER_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null

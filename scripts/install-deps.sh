@@ -28,7 +28,7 @@ test_packages=(
   "${run_packages[@]}"
   "${windows_packages[@]}"
   g++-mingw-w64-x86-64 mingw-w64-tools libwine-dev wine wine64 googletest
-  xvfb xauth imagemagick libjpeg-turbo-progs exiv2 desktop-file-utils
+  xvfb xauth imagemagick libjpeg-turbo-progs exiv2 libimage-exiftool-perl desktop-file-utils
   libglib2.0-bin libgs-common xdotool x11-utils libheif-examples python3 dpkg-dev file
   webp libavif-bin libjxl-tools $(known libheif-plugin-dav1d libheif-plugin-x265) parallel jq appstream lintian man-db clang libclang-rt-dev
 )

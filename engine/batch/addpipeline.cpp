@@ -7,6 +7,7 @@
 #include "naming.h"
 #include "orderedwork.h"
 #include "photometadata.h"
+#include "readformats.h"
 
 #include <QSet>
 
@@ -44,7 +45,7 @@ AddPipeline::Read AddPipeline::readPath(Photo &photo) {
     read.photo.fullSize = row.fullSize;
     read.photo.thumbnail = makeThumbnail(row.decoded);
     read.photo.hash = bytesHash(bytes);
-    read.photo.probe = PhotoProbe{true, stamp, row.header, PhotoMetadata::read(bytes)};
+    read.photo.probe = PhotoProbe{true, stamp, row.header, readPhotoMetadata(bytes)};
     return read;
 }
 

@@ -64,24 +64,31 @@ QImage padded(const QImage &result, const QSize &box, const QColor &color) {
     return canvas;
 }
 
-QImage unpadded(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings) {
+QImage unpadded(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings,
+                ResizePlan *placed) {
+    *placed = plan;
     if (exceedsSideLimit(resultSize(plan)))
         return QImage();
     const bool smart = settings.cutMethod == CutMethod::Smart && !plan.crop.isNull();
     if (!smart || decoded.isNull() || exceedsScaleLimit(plan))
         return applyResizePlan(decoded, plan, settings.filter);
     // An enlargement shows nothing the decode does not: it is looked at as it is.
-    if (cropsFirst(plan, decoded.size()))
-        return applyResizePlan(decoded, smartPlaced(decoded, plan), settings.filter);
+    if (cropsFirst(plan, decoded.size())) {
+        *placed = smartPlaced(decoded, plan);
+        return applyResizePlan(decoded, *placed, settings.filter);
+    }
     // Looked at once scaled: fewer pixels than the decode, and exactly those kept.
     const QImage whole = scaledBy(decoded, plan.scaled, settings.filter);
-    return applyResizePlan(whole, smartPlaced(whole, plan), settings.filter);
+    *placed = smartPlaced(whole, plan);
+    return applyResizePlan(whole, *placed, settings.filter);
 }
 
 } // namespace
 
-QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings) {
-    const QImage result = unpadded(decoded, plan, settings);
+QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings,
+                   ResizePlan *placed) {
+    ResizePlan own;
+    const QImage result = unpadded(decoded, plan, settings, placed ? placed : &own);
     if (!settings.pad.isValid() || settings.sizeRule != SizeRule::Box)
         return result;
     return padded(result, QSize(settings.width, settings.height), settings.pad);

@@ -19,7 +19,8 @@ QSize resultSize(const ResizePlan &plan);
 
 // The result of the plan from the decoded photo, or a null image when it would
 // be too large. Smart's crop is placed here, on the thread that makes the
-// result, by what the photo shows.
-QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings);
+// result, by what the photo shows; placed (when given) is the plan with it placed.
+QImage batchResult(const QImage &decoded, const ResizePlan &plan, const BatchSettings &settings,
+                   ResizePlan *placed = nullptr);
 
 } // namespace engine

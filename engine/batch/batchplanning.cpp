@@ -54,7 +54,7 @@ QList<qint64> sizeCosts(const SourceHeader &header, const QList<ResizePlan> &pla
                         bool fullDecode) {
     if (!header.problem.isEmpty() || !header.format)
         return {};
-    return sizesBytes(plans, sized, formats, decodedAt(header, plans, fullDecode));
+    return sizesBytes(plans, sized, formats, decodedAt(header, plans, fullDecode), header.gainMap);
 }
 
 // As loadSource() gives it, without reading the header again.

@@ -51,12 +51,12 @@ QImage shownIn(const QImage &result, OutputFormat id) {
 // The metadata is adjusted once, for every encode the quality search makes.
 QString ResultEncoding::encode(const QImage &image,
                                const std::shared_ptr<const PhotoMetadata> &metadata,
-                               CarriedResult *carried) const {
+                               CarriedResult *carried, const ResultGainMap &gainMap) const {
     const QImage result = shownIn(image, settings.format);
     const QString unwritable = tooLong(result, settings.format);
     if (!unwritable.isEmpty())
         return unwritable;
-    const ResultMetadata blocks = blocksFor(metadata, result.size());
+    const ResultMetadata blocks = blocksFor(metadata, result.size(), gainMap);
     QByteArray plain;
     const CarriedResult encoded = whole(blocks, result, settings.quality, &plain);
     if (encoded.bytes.isEmpty())
@@ -104,11 +104,16 @@ CarriedResult ResultEncoding::whole(const ResultMetadata &blocks, const QImage &
 
 // A density asked for is recorded even in a result without the photo's metadata.
 ResultMetadata ResultEncoding::blocksFor(const std::shared_ptr<const PhotoMetadata> &metadata,
-                                         const QSize &size) const {
+                                         const QSize &size, const ResultGainMap &gainMap) const {
     ResultMetadata blocks;
+    const WriteFormat &format = writeFormat(settings.format);
+    ResultGainMap carried = gainMap;
+    if (!format.holdsGainMap())
+        carried =
+            ResultGainMap{{}, {}, tr("the gain map (%1 has no place for it)").arg(format.name())};
     if (settings.keepMetadata && metadata)
-        blocks =
-            metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep);
+        blocks = metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep,
+                                    carried);
     if (settings.density > 0)
         blocks.exif = exifWithResolution(blocks.exif, settings.density);
     return blocks;

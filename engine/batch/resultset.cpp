@@ -60,11 +60,26 @@ qint64 madeBytes(const ResizePlan &plan, const BatchSettings &size, const QSize 
     return bytes;
 }
 
+// A gain map is at most its photo's size and decoded at the least eighths that
+// cover its share of the scaled whole, as the photo is: no more than the
+// photo's decode, with its upright copy; then scaled, cut and encoded as the
+// result is.
+qint64 gainMapBytes(const ResizePlan &plan, const BatchSettings &size,
+                    const QList<OutputFormat> &formats, const QSize &decoded) {
+    bool held = false;
+    for (OutputFormat format : formats)
+        held |= writeFormat(format).holdsGainMap();
+    if (!held || !size.keepMetadata)
+        return 0;
+    return 2 * pixelBytes(decoded) + madeBytes(plan, size, decoded) +
+           writeFormat(OutputFormat::Jpeg).encoderBytes(pixelBytes(resultSize(plan)));
+}
+
 } // namespace
 
 // Beside a format that keeps transparency, one without it encodes a copy on white.
 qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
-                 const QList<OutputFormat> &formats, const QSize &decoded) {
+                 const QList<OutputFormat> &formats, const QSize &decoded, bool gainMap) {
     const bool padded = size.pad.isValid() && size.sizeRule == SizeRule::Box;
     const qint64 result = pixelBytes(padded ? QSize(size.width, size.height) : resultSize(plan));
     const bool alpha = anyHoldsAlpha(formats);
@@ -72,14 +87,14 @@ qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
     for (OutputFormat format : formats)
         bytes += writeFormat(format).encoderBytes(result) +
                  (alpha && !writeFormat(format).holdsAlpha() ? result : 0);
-    return bytes;
+    return bytes + (gainMap ? gainMapBytes(plan, size, formats, decoded) : 0);
 }
 
 QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
-                         const QList<OutputFormat> &formats, const QSize &decoded) {
+                         const QList<OutputFormat> &formats, const QSize &decoded, bool gainMap) {
     QList<qint64> costs;
     for (int size = 0; size < plans.size(); ++size)
-        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded);
+        costs << sizeBytes(plans.at(size), sized.at(size), formats, decoded, gainMap);
     return costs;
 }
 

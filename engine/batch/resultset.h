@@ -25,11 +25,13 @@ QList<OutputFormat> resultFormats(const BatchSettings &settings);
 QSize decodeSize(const QList<ResizePlan> &plans, const QSize &fullSize);
 
 // The most one size's job holds beside the decode it is made from (of size
-// decoded): the images it makes, and each format's encoder with its file.
+// decoded): the images it makes, and each format's encoder with its file; for
+// a photo with a gain map that a format carries, the gain map's too.
 qint64 sizeBytes(const ResizePlan &plan, const BatchSettings &size,
-                 const QList<OutputFormat> &formats, const QSize &decoded);
+                 const QList<OutputFormat> &formats, const QSize &decoded, bool gainMap = false);
 
 // sizeBytes() of every size's plan.
 QList<qint64> sizesBytes(const QList<ResizePlan> &plans, const QList<BatchSettings> &sized,
-                         const QList<OutputFormat> &formats, const QSize &decoded);
+                         const QList<OutputFormat> &formats, const QSize &decoded,
+                         bool gainMap = false);
 } // namespace engine

@@ -2,8 +2,10 @@
 
 #include "batchplan.h"
 #include "outputfolder.h"
+#include "photometadata.h"
 #include "resultencoding.h"
 #include "translation.h"
+#include "writeformats.h"
 
 #include <QFileInfo>
 #include <QTimeZone>
@@ -45,27 +47,44 @@ void ResultWriting::write(int index, const Made &made, std::vector<ResultOutcome
 
 void ResultWriting::writeResults(int index, const Made &made,
                                  std::vector<ResultOutcome> &results) const {
-    QImage image = batchResult(made.image, made.plan, sized.at(made.size));
+    ResizePlan placed;
+    QImage image = batchResult(made.image, made.plan, sized.at(made.size), &placed);
     // JPEG's writers put the image's own density into the JFIF header.
     if (settings.density > 0 && !image.isNull()) {
         const int perMetre = qRound(settings.density / 0.0254);
         image.setDotsPerMeterX(perMetre);
         image.setDotsPerMeterY(perMetre);
     }
+    const ResultGainMap gainMap = gainMapOf(made, placed, image);
     for (int result : made.results) {
         if (image.isNull())
             results[result].failure = resultProblem(made.plan);
         else
-            writeResult(index, image, made, result, results[result]);
+            writeResult(index, image, made, result, gainMap, results[result]);
     }
 }
 
+// Made once for the size's results, when one of their formats holds it.
+ResultGainMap ResultWriting::gainMapOf(const Made &made, const ResizePlan &placed,
+                                       const QImage &image) const {
+    const BatchSettings &size = sized.at(made.size);
+    bool held = false;
+    for (int result : made.results)
+        held |= writeFormat(formats.at(result % int(formats.size()))).holdsGainMap();
+    if (!held || image.isNull() || !size.keepMetadata || !made.metadata ||
+        !made.metadata->hasGainMap())
+        return ResultGainMap();
+    if (image.size() != resultSize(placed))
+        return ResultGainMap{{}, {}, tr("the gain map (it has nothing for the margins)")};
+    return made.metadata->gainMapFor(placed, size.quality);
+}
+
 void ResultWriting::writeResult(int index, const QImage &image, const Made &made, int result,
-                                ResultOutcome &outcome) const {
+                                const ResultGainMap &gainMap, ResultOutcome &outcome) const {
     BatchSettings encoding = sized.at(made.size);
     encoding.format = formats.at(result % int(formats.size()));
     CarriedResult carried;
-    outcome.failure = ResultEncoding(encoding).encode(image, made.metadata, &carried);
+    outcome.failure = ResultEncoding(encoding).encode(image, made.metadata, &carried, gainMap);
     if (!outcome.failure.isEmpty())
         return;
     const QString &directory = entries.at(index).directory;

@@ -3,6 +3,7 @@
 #include "batchoutcome.h"
 #include "batchsettings.h"
 #include "resize.h"
+#include "resultmetadata.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -41,7 +42,8 @@ class ResultWriting {
   private:
     void writeResults(int index, const Made &made, std::vector<ResultOutcome> &results) const;
     void writeResult(int index, const QImage &image, const Made &made, int result,
-                     ResultOutcome &outcome) const;
+                     const ResultGainMap &gainMap, ResultOutcome &outcome) const;
+    ResultGainMap gainMapOf(const Made &made, const ResizePlan &placed, const QImage &image) const;
     QDateTime resultDate(int index) const;
 
     const QList<BatchEntry> &entries;

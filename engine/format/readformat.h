@@ -2,6 +2,7 @@
 
 #include "decodedsource.h"
 #include "decoderequest.h"
+#include "photopart.h"
 #include "resize.h"
 #include "sourceheader.h"
 #include "sourcelimit.h"
@@ -49,6 +50,9 @@ class ReadFormat {
     // True when its decode's pixels are not its own to convert: keeping their
     // transparency premultiplied then copies them, as flattening does.
     virtual bool copiesKeptAlpha() const { return false; }
+
+    // The photo's gain map, as this format's container carries one; none read by default.
+    virtual PhotoPartRead gainMap(const QByteArray &) const { return PhotoPartRead(); }
 
     // Why a file of this format could not be read.
     QString unreadable() const;

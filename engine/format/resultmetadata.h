@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 namespace engine {
@@ -15,11 +16,23 @@ struct ResultMetadata {
     QByteArray iptc;
     QByteArray xmp;
     QByteArray icc;
+    // More parts of the photo, made for this result: its gain map's file and the
+    // segments of the result's own that go with it, for a format that holds one.
+    QByteArray gainMap;
+    QByteArray gainMapPrimary;
     QStringList leftOut;
 
     bool isEmpty() const {
         return exif.isEmpty() && iptc.isEmpty() && xmp.isEmpty() && icc.isEmpty();
     }
+};
+
+// A photo's gain map made for one result, or, in plain words, why the result
+// goes without it.
+struct ResultGainMap {
+    QByteArray bytes;
+    QByteArray primarySegments;
+    QString lost;
 };
 
 // An encoded result with its metadata inside, and what of the metadata it could not

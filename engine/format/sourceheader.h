@@ -21,6 +21,7 @@ struct SourceHeader {
     qint64 decoderBytes = 0; // the decoder's own: coefficient arrays, planes
     int pixelBytes = 4;      // per pixel of a whole decode by Qt (8 for 16-bit)
     bool alpha = false;      // flattened onto white, or kept premultiplied: one more copy at most
+    bool gainMap = false;    // an index lists images beside it: a gain map, made for each result
 };
 
 // What was wrong with a file that still decoded.

@@ -47,6 +47,8 @@ class WriteFormat {
     virtual EffortScale effortScale() const { return EffortScale(); }
     // True when its results keep transparency; the others show it on white.
     virtual bool holdsAlpha() const { return false; }
+    // True when its results carry a photo's gain map.
+    virtual bool holdsGainMap() const { return false; }
     // The longest side its encoder takes, in pixels.
     virtual int largestSide() const { return maxResultSide; }
     // What its encoder holds beside a result of pixels bytes, with the file it makes

@@ -1,6 +1,7 @@
 #include "metadata.h"
 
 #include "filebytes.h"
+#include "gainmapxmp.h"
 #include "iccprofile.h"
 #include "jpegmetadata.h"
 #include "parsedmetadata.h"
@@ -174,13 +175,14 @@ void leaveOutExtended(Exiv2::XmpData &xmp, engine::ResultMetadata *blocks) {
 // The packet as exiv2 writes it into JPEGs: compact, without padding. A packet
 // that was there but would not parse is named, not carried half.
 void addXmp(const engine::ParsedMetadata &source, const QSize &size, bool strip,
-            engine::ResultMetadata *blocks) {
+            qint64 gainMapLength, engine::ResultMetadata *blocks) {
     Exiv2::XmpData xmp = source.xmp;
     if (xmp.empty() && source.xmpPacket) {
         blocks->leftOut << damaged("XMP");
         return;
     }
     adjustXmp(xmp, size);
+    engine::adjustGainMapXmp(xmp, gainMapLength);
     leaveOutExtended(xmp, blocks);
     if (strip)
         eraseKeys(xmp, xmpPlaceKeys);
@@ -212,12 +214,13 @@ namespace engine {
 
 // Each block on its own: one that fails costs only itself. What was damaged as
 // the file was read comes last.
-ResultMetadata blocksOf(const ParsedMetadata &parsed, const QSize &size, Location location) {
+ResultMetadata blocksOf(const ParsedMetadata &parsed, const QSize &size, Location location,
+                        qint64 gainMapLength) {
     const bool strip = location == Location::Strip;
     ResultMetadata blocks;
     addExif(parsed, size, strip, &blocks);
     addIptc(parsed, strip, &blocks);
-    addXmp(parsed, size, strip, &blocks);
+    addXmp(parsed, size, strip, gainMapLength, &blocks);
     addProfile(parsed, &blocks);
     blocks.leftOut << parsed.leftOut;
     return blocks;

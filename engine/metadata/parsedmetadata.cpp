@@ -1,5 +1,6 @@
 #include "parsedmetadata.h"
 
+#include "gainmapxmp.h"
 #include "jpegsegments.h"
 #include "translation.h"
 
@@ -48,6 +49,7 @@ engine::ParsedMetadata parsedFrom(Exiv2::Image &image) {
     parsed.iptc = image.iptcData();
     parsed.xmp = image.xmpData();
     parsed.xmpPacket = !image.xmpPacket().empty();
+    parsed.gainMapClaimed = engine::xmpClaimsGainMap(parsed.xmp);
     parsed.tiff = image.mimeType() == "image/tiff";
     parsed.iccDefined = image.iccProfileDefined();
     if (parsed.iccDefined)

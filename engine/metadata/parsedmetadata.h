@@ -17,8 +17,9 @@ struct ParsedMetadata {
     Exiv2::ExifData exif;
     Exiv2::IptcData iptc;
     Exiv2::XmpData xmp;
-    bool xmpPacket = false; // a packet was there, whether or not it parsed
-    bool tiff = false;      // the EXIF is a TIFF's first directory
+    bool xmpPacket = false;      // a packet was there, whether or not it parsed
+    bool tiff = false;           // the EXIF is a TIFF's first directory
+    bool gainMapClaimed = false; // the XMP tells of an HDR gain map
     bool iccDefined = false;
     QByteArray icc;
     QStringList leftOut; // what was damaged as it was read
@@ -28,6 +29,9 @@ struct ParsedMetadata {
 ParsedMetadata parseMetadata(const QByteArray &bytes);
 
 // The blocks of parsed adjusted for a result of size (see adjustedMetadata()).
-ResultMetadata blocksOf(const ParsedMetadata &parsed, const QSize &size, Location location);
+// The XMP tells of a gain map of gainMapLength bytes after the primary, or of
+// none for 0.
+ResultMetadata blocksOf(const ParsedMetadata &parsed, const QSize &size, Location location,
+                        qint64 gainMapLength = 0);
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "photometadata.h"
 
+#include "readformats.h"
+
 #include "parsedmetadata.h"
+#include "translation.h"
 
 namespace engine {
 
@@ -8,14 +11,43 @@ PhotoMetadata::PhotoMetadata() : parsed(std::make_unique<ParsedMetadata>()) {}
 
 PhotoMetadata::~PhotoMetadata() = default;
 
-std::shared_ptr<const PhotoMetadata> PhotoMetadata::read(const QByteArray &bytes) {
+std::shared_ptr<const PhotoMetadata> PhotoMetadata::read(const QByteArray &bytes,
+                                                         const PhotoPartRead &gainMap) {
     std::shared_ptr<PhotoMetadata> metadata(new PhotoMetadata);
     *metadata->parsed = parseMetadata(bytes);
+    metadata->gainMap = gainMap;
     return metadata;
 }
 
-ResultMetadata PhotoMetadata::adjusted(const QSize &resultSize, Location location) const {
-    return blocksOf(*parsed, resultSize, location);
+ResultMetadata PhotoMetadata::adjusted(const QSize &resultSize, Location location,
+                                       const ResultGainMap &made) const {
+    ResultMetadata blocks = blocksOf(*parsed, resultSize, location, made.bytes.size());
+    if (!made.bytes.isEmpty()) {
+        blocks.gainMap = made.bytes;
+        blocks.gainMapPrimary = made.primarySegments;
+    } else if (hasGainMap()) {
+        blocks.leftOut << (made.lost.isEmpty() ? tr("the gain map") : made.lost);
+    }
+    return blocks;
+}
+
+bool PhotoMetadata::hasGainMap() const {
+    return gainMap.claimed || parsed->gainMapClaimed;
+}
+
+// A photo whose format reads no gain map may still tell of one in its XMP.
+ResultGainMap PhotoMetadata::gainMapFor(const ResizePlan &placed, int quality) const {
+    if (gainMap.part)
+        return gainMap.part->madeFor(placed, quality);
+    ResultGainMap none;
+    none.lost = gainMap.lost.isEmpty() ? tr("the gain map (not read from this kind of photo)")
+                                       : gainMap.lost;
+    return none;
+}
+
+std::shared_ptr<const PhotoMetadata> readPhotoMetadata(const QByteArray &bytes) {
+    const ReadFormat *format = recognisedFormat(bytes.left(64));
+    return PhotoMetadata::read(bytes, format ? format->gainMap(bytes) : PhotoPartRead());
 }
 
 } // namespace engine

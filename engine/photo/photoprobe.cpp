@@ -4,6 +4,7 @@
 #include "filebytes.h"
 #include "keptshare.h"
 #include "photometadata.h"
+#include "readformats.h"
 #include "sourceopen.h"
 
 #include <QFileInfo>
@@ -53,7 +54,7 @@ PhotoProbe probePhotoWhole(const QString &path, QString *hash) {
 PhotoProbe probePhotoBytes(const QByteArray &bytes, const FileStamp &stamp) {
     PhotoProbe probe{true, stamp, readSourceHeader(bytes), nullptr};
     if (probe.header.problem.isEmpty())
-        probe.metadata = PhotoMetadata::read(bytes);
+        probe.metadata = readPhotoMetadata(bytes);
     return probe;
 }
 

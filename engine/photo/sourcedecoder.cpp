@@ -27,7 +27,7 @@ DecodedSource decodeWithMetadata(const QByteArray &bytes, const SourceHeader &he
                                  const DecodeRequest &request) {
     DecodedSource decoded = decodeSourceBytes(bytes, header, request);
     if (request.metadata)
-        decoded.metadata = PhotoMetadata::read(bytes);
+        decoded.metadata = readPhotoMetadata(bytes);
     return decoded;
 }
 

@@ -1,6 +1,7 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "enginetestmain.h"
+#include "gainmapfixture.h"
 #include "naming.h"
 #include "pipelineruns.h"
 #include "tcfileexists.h"
@@ -12,6 +13,8 @@
 using engine::BatchEntry;
 using engine::BatchReport;
 using engine::BatchSettings;
+
+Q_DECLARE_METATYPE(gainmapfixture::Damage)
 
 namespace {
 
@@ -83,6 +86,8 @@ class TestBatchRun : public QObject {
     void resultsUpright();
     void keepsPhotoDate_data();
     void keepsPhotoDate();
+    void gainMapCarried_data();
+    void gainMapCarried();
 };
 
 void TestBatchRun::overwriteAnswers_data() {
@@ -355,6 +360,40 @@ void TestBatchRun::keepsPhotoDate() {
         else
             QVERIFY(modified >= started);
     }
+}
+
+void TestBatchRun::gainMapCarried_data() {
+    QTest::addColumn<gainmapfixture::Damage>("damage");
+    QTest::addColumn<QString>("summary"); // empty: the run has nothing to say
+    QTest::newRow("whole") << gainmapfixture::Damage::None << QString();
+    QTest::newRow("damaged index")
+        << gainmapfixture::Damage::OffsetPastEnd << "Written without some of their metadata (1):";
+}
+
+// The window's results of an HDR photo are the batch's: a JPEG result carries
+// the gain map after its image, listed in its MPF index; one whose index is
+// damaged is the plain photo, named in the final message.
+void TestBatchRun::gainMapCarried() {
+    QFETCH(gainmapfixture::Damage, damage);
+    QFETCH(QString, summary);
+    QTemporaryDir dir;
+    const QString source = dir.filePath("hdr.jpg");
+    QVERIFY(fixtures::writeBytes(source, gainmapfixture::ultraHdr(damage)));
+    BatchSettings settings = settingsFor(dir.path(), "%filename%_%width%x%height%");
+    settings.cutMethod = engine::CutMethod::Middle;
+    ScriptedQuestion question({});
+    const BatchReport report = runWith({source}, settings, &question);
+    QCOMPARE(report.written, 1);
+    const QByteArray result = contentOf(dir.filePath("hdr_150x150.jpg"));
+    QCOMPARE(result.contains(QByteArray("MPF\0", 4)), summary.isEmpty());
+    QCOMPARE(result.count("\xFF\xD8\xFF"), summary.isEmpty() ? 2 : 1);
+    if (summary.isEmpty()) {
+        QVERIFY(report.summary().isEmpty());
+        return;
+    }
+    QVERIFY2(report.summary().contains(summary + "\n" + QDir::toNativeSeparators(source)),
+             qPrintable(report.summary()));
+    QVERIFY(report.summary().contains("the gain map (damaged)"));
 }
 
 ENGINE_TEST_MAIN(TestBatchRun)

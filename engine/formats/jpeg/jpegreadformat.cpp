@@ -1,10 +1,12 @@
 #include "jpegreadformat.h"
 
+#include "gainmap.h"
 #include "jpegcheck.h"
 #include "jpegdecoder.h"
 #include "jpegframe.h"
 #include "jpeglimits.h"
 #include "memorybudget.h"
+#include "mpf.h"
 #include "transformation.h"
 
 #include <QBuffer>
@@ -53,6 +55,8 @@ SourceHeader JpegReadFormat::probe(QIODevice *device) const {
     SourceHeader header = QtReadFormat::probe(device);
     if (header.problem.isEmpty() && device->seek(0))
         header.decoderBytes = jpegDecoderBytes(device);
+    if (header.problem.isEmpty() && device->seek(0))
+        header.gainMap = hasMpfIndex(device);
     return header;
 }
 
@@ -113,6 +117,10 @@ qint64 JpegReadFormat::rowPeakBytes(const SourceHeader &header) const {
 
 QSize JpegReadFormat::decodedSize(const SourceHeader &header, const DecodeRequest &request) const {
     return atEighths(header.storedSize, jpegDecodeEighths(header.storedSize, request.cover));
+}
+
+PhotoPartRead JpegReadFormat::gainMap(const QByteArray &bytes) const {
+    return GainMap::read(bytes);
 }
 
 } // namespace engine

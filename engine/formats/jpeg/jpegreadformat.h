@@ -24,6 +24,7 @@ class JpegReadFormat : public QtReadFormat {
                      bool fullDecode) const override;
     qint64 rowPeakBytes(const SourceHeader &header) const override;
     QSize decodedSize(const SourceHeader &header, const DecodeRequest &request) const override;
+    PhotoPartRead gainMap(const QByteArray &bytes) const override;
 };
 
 } // namespace engine

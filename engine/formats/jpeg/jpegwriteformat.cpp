@@ -1,5 +1,6 @@
 #include "jpegwriteformat.h"
 
+#include "gainmap.h"
 #include "jpegencoder.h"
 #include "jpegmetadata.h"
 
@@ -18,7 +19,10 @@ ImageEncoder JpegWriteFormat::encoder(ResizeFilter filter, int) const {
 
 CarriedResult JpegWriteFormat::withMetadata(const QByteArray &plain,
                                             const ResultMetadata &metadata) const {
-    return withJpegMetadata(plain, metadata);
+    CarriedResult carried = withJpegMetadata(plain, metadata);
+    if (!metadata.gainMap.isEmpty())
+        carried.bytes = withGainMap(carried.bytes, metadata.gainMap, metadata.gainMapPrimary);
+    return carried;
 }
 
 } // namespace engine

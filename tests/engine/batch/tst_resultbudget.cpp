@@ -1,11 +1,13 @@
 #include "batchpipeline.h"
 #include "enginefixtures.h"
 #include "enginetestmain.h"
+#include "gainmapfixture.h"
 #include "pipelineruns.h"
 #include "sizeturns.h"
 #include "writeformats.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,6 +70,7 @@ class TestResultBudget : public QObject {
     void sizesMadeInTurn();
     void sizeListWithinBudget();
     void cutFirstNoLongerRefused();
+    void gainMapCounted();
 };
 
 void TestResultBudget::entryCountsResults_data() {
@@ -211,6 +214,28 @@ void TestResultBudget::cutFirstNoLongerRefused() {
     QVERIFY(report.failures.isEmpty());
     QCOMPARE(report.written, 1);
     QCOMPARE(QImageReader(dir.filePath("photo_300x300.jpg")).size(), QSize(300, 300));
+}
+
+// A photo whose header lists images in an MPF index may carry a gain map: a
+// JPEG result counts its decode and encode, at least the result's pixels once
+// more; a WebP result, which carries none, does not.
+void TestResultBudget::gainMapCounted() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("hdr.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gainmapfixture::ultraHdr()) > 0);
+    file.close();
+    const SourceHeader header = readSourceHeader(file.fileName());
+    QVERIFY(header.gainMap);
+    QVERIFY(!readSourceHeader(photo(dir, QSize(240, 120), "JPEG")).gainMap);
+    SourceHeader plain = header;
+    plain.gainMap = false;
+    BatchSettings settings = boxOf(2400, 1200);
+    const qint64 more = BatchPipeline::entryBytes(header, settings, false) -
+                        BatchPipeline::entryBytes(plain, settings, false);
+    QVERIFY2(more >= rgb32(2400, 1200), qPrintable(QString::number(more)));
+    settings.format = OutputFormat::WebP;
+    QCOMPARE(BatchPipeline::entryBytes(header, settings, false),
+             BatchPipeline::entryBytes(plain, settings, false));
 }
 
 ENGINE_GUILESS_TEST_MAIN(TestResultBudget)
