@@ -348,10 +348,6 @@ Owerwrite?</source>
         <translation>Ausgabeordner (der gemeinsame Ordner der Fotos, sonst das persönliche Verzeichnis).</translation>
     </message>
     <message>
-        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
-        <translation>Namensvorlage (%filename%_%width%x%height%). Platzhalter: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Die Endung .jpg oder .jpeg der Quelle folgt; jede andere wird durch .jpg ersetzt (mit --output-format durch .webp oder .avif).</translation>
-    </message>
-    <message>
         <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
         <translation>ask, all oder none: was mit vorhandenen Ergebnissen geschieht. Standard ist ask, wenn die Standardeingabe ein Terminal ist, sonst none; jedes behaltene Ergebnis wird auf der Standardfehlerausgabe genannt.</translation>
     </message>
@@ -470,10 +466,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>Nie vergrößern: Ein Foto, das in die Zielgröße passt, behält seine Größe; eines, das auf einer Seite größer ist, wird wie üblich verkleinert, sein Maßstab höchstens 1. Bei mehreren Größen gilt das für jede. Zwei Größen, die dadurch ein Ergebnis mit demselben Namen ergeben (Größen von --scale oder --long-edge, in die das Foto schon passt), werden einmal geschrieben, und das Manifest nennt diese Datei für jede Größe; Größen aus --width und --height behalten ihre eigenen Namen.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
-        <translation>jpeg, webp oder avif: das Format der Ergebnisse (jpeg), benannt auf .webp oder .avif statt der Endung der Quelle. --quality ist dann die eigene Qualität des Encoders, dieselbe Zahl: die von libwebp (verlustbehaftet, Standardvorgabe) für webp, die AV1-Qualität von libheif für avif, 4:2:0 unter 90 und 4:4:4 ab 90. EXIF, XMP und das Farbprofil werden übernommen, IPTC nicht: Keines der beiden Formate hat Platz dafür. avif braucht libheif mit einem AV1-Encoder. Eine Liste wie webp,jpeg schreibt jede Größe in jedem Format, nur einmal skaliert.</translation>
-    </message>
-    <message>
         <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
         <translation>Zielbreite, 1 bis 32000 (150). Eine Liste wie 800,400 erzeugt aus einem einzigen Dekodieren ein Ergebnis je Größe, nach Position gepaart mit den Werten von --height.</translation>
     </message>
@@ -492,10 +484,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>--width has %1 sizes and --height %2; they pair up by position</source>
         <translation>--width und --height nennen unterschiedlich viele Größen (%1 und %2); sie werden nach Position gepaart</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
-        <translation>--output-format muss jpeg, webp oder avif sein oder eine Liste davon wie webp,jpeg</translation>
     </message>
     <message>
         <source>--output-format names %1 twice</source>
@@ -542,20 +530,8 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>--pad muss eine deckende Farbe sein oder transparent</translation>
     </message>
     <message>
-        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
-        <translation>--pad transparent braucht --output-format webp oder avif: JPEG kennt keine Transparenz</translation>
-    </message>
-    <message>
         <source>--density must be a whole number of dots per inch from 1 to 65535</source>
         <translation>--density muss eine ganze Zahl von 1 bis 65535 sein (Punkte pro Zoll)</translation>
-    </message>
-    <message>
-        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
-        <translation>Jedes Ergebnis genau --width x --height groß machen: Das Foto wird eingepasst und auf dieser Farbe zentriert (white, #rrggbb, jeder Name, den Qt kennt). transparent lässt die Ränder durchsichtig, nur für webp und avif. Nicht mit --scale, --long-edge, --no-keep-aspect oder einem anderen --cut als Without.</translation>
-    </message>
-    <message>
-        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
-        <translation>Diese Auflösung in jedem Ergebnis vermerken, in Punkten pro Zoll: die JFIF-Dichte und EXIF XResolution, YResolution und ResolutionUnit in JPEG, EXIF in webp und avif. Die Pixel bleiben dieselben.</translation>
     </message>
     <message>
         <source>--manifest needs a file name, or - for standard output</source>
@@ -580,14 +556,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
         <translation>Schreibt von jedem angegebenen JPEG-Foto eine Kopie in neuer Größe, wie es das resizer-Fenster tut, ohne Fenster. Auswahlwerte wie Middle, all, lanczos oder webp gelten in beliebiger Groß- und Kleinschreibung.</translation>
-    </message>
-    <message>
-        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
-        <translation>Wie sehr sich der Encoder um eine kleinere Datei bei gleicher Qualität bemüht, wie sharps effort: 0 (am schnellsten) bis 6 für webp, die method von libwebp (4); 0 bis 9 für avif, wobei die speed von libaom 9 minus dieser Wert ist (3, speed 6). jpeg nimmt keinen; bei mehreren Formaten gilt er für jedes, das einen nimmt.</translation>
-    </message>
-    <message>
-        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
-        <translation>--effort braucht --output-format webp oder avif: jpeg nimmt keinen Aufwand</translation>
     </message>
     <message>
         <source>--effort must be a whole number from %1 to %2 for %3</source>
@@ -632,6 +600,38 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
         <translation>Als JSON in diese Datei (- für die Standardausgabe) schreiben, was aus jedem Foto wurde, in der Reihenfolge der Liste: seine Quelle und von jedem Ergebnis Pfad, Breite, Höhe, Format, Bytes und Warnungen (ein beschädigtes Foto, weggelassene Metadaten), oder warum es fehlschlug; vorhandene Ergebnisse, die unberührt blieben, werden als behalten aufgeführt. Eine Datei wird ganz oder gar nicht geschrieben; ein FIFO, ein Terminal oder ein Gerät nimmt es als Datenstrom. Ihr Ordner muss beschreibbar sein.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp, avif or jxl: the format results are written in (jpeg), named .webp, .avif or .jxl in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it, and for jxl libjxl&apos;s distance as cjxl maps its quality (100: lossless). EXIF, XMP and the colour profile are carried; IPTC is not, none of these formats has a place for it. avif needs libheif with an AV1 encoder, jxl libjxl. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp, avif oder jxl: das Format der Ergebnisse (jpeg), benannt auf .webp, .avif oder .jxl statt der Endung der Quelle. --quality ist dann die eigene Qualität des Encoders, dieselbe Zahl: die von libwebp (verlustbehaftet, Standardvorgabe) für webp, die AV1-Qualität von libheif für avif, 4:2:0 unter 90 und 4:4:4 ab 90, und für jxl die distance von libjxl, so aus der Qualität abgeleitet wie bei cjxl (100: verlustfrei). EXIF, XMP und das Farbprofil werden übernommen, IPTC nicht: Keines dieser Formate hat Platz dafür. avif braucht libheif mit einem AV1-Encoder, jxl libjxl. Eine Liste wie webp,jpeg schreibt jede Größe in jedem Format, nur einmal skaliert.</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp, .avif or .jxl with --output-format).</source>
+        <translation>Namensvorlage (%filename%_%width%x%height%). Platzhalter: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Die Endung .jpg oder .jpeg der Quelle folgt; jede andere wird durch .jpg ersetzt (mit --output-format durch .webp, .avif oder .jxl).</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6); 1 to 9 for jxl, libjxl&apos;s effort as cjxl&apos;s -e (7). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Wie sehr sich der Encoder um eine kleinere Datei bei gleicher Qualität bemüht, wie sharps effort: 0 (am schnellsten) bis 6 für webp, die method von libwebp (4); 0 bis 9 für avif, wobei die speed von libaom 9 minus dieser Wert ist (3, speed 6); 1 bis 9 für jxl, der effort von libjxl wie -e von cjxl (7). jpeg nimmt keinen; bei mehreren Formaten gilt er für jedes, das einen nimmt.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp, avif or jxl: jpeg takes no effort</source>
+        <translation>--effort braucht --output-format webp, avif oder jxl: jpeg nimmt keinen Aufwand</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp, avif or jxl, or a list of them such as webp,jpeg</source>
+        <translation>--output-format muss jpeg, webp, avif oder jxl sein oder eine Liste davon wie webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp, avif or jxl: JPEG has no transparency</source>
+        <translation>--pad transparent braucht --output-format webp, avif oder jxl: JPEG kennt keine Transparenz</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp, avif and jxl only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Jedes Ergebnis genau --width x --height groß machen: Das Foto wird eingepasst und auf dieser Farbe zentriert (white, #rrggbb, jeder Name, den Qt kennt). transparent lässt die Ränder durchsichtig, nur für webp, avif und jxl. Nicht mit --scale, --long-edge, --no-keep-aspect oder einem anderen --cut als Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp, avif and jxl. The pixels are the same.</source>
+        <translation>Diese Auflösung in jedem Ergebnis vermerken, in Punkten pro Zoll: die JFIF-Dichte und EXIF XResolution, YResolution und ResolutionUnit in JPEG, EXIF in webp, avif und jxl. Die Pixel bleiben dieselben.</translation>
     </message>
 </context>
 <context>
@@ -824,16 +824,33 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
-    <message>
-        <source>would replace a source</source>
-        <translation>würde ein Quellfoto ersetzen</translation>
-    </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>
         <translation>ein anderes Ergebnis des Fotos, in anderer Größe, hat diesen Namen</translation>
+    </message>
+    <message>
+        <source>this build writes no JPEG XL (it was built without libjxl)</source>
+        <translation>dieser Build schreibt kein JPEG XL (er wurde ohne libjxl gebaut)</translation>
+    </message>
+    <message>
+        <source>the colour profile (the JPEG XL encoder would not take it)</source>
+        <translation>das Farbprofil (der Encoder für JPEG XL hätte es nicht aufgenommen)</translation>
+    </message>
+    <message>
+        <source>the gain map (%1 has no place for it)</source>
+        <translation>die Gain-Map (%1 hat keinen Platz dafür)</translation>
+    </message>
+    <message>
+        <source>the gain map (it has nothing for the margins)</source>
+        <translation>die Gain-Map (sie hat nichts für die Ränder)</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>die Gain-Map</translation>
+    </message>
+    <message>
+        <source>the gain map (not read from this kind of photo)</source>
+        <translation>die Gain-Map (aus dieser Art Foto nicht gelesen)</translation>
     </message>
 </context>
 </TS>

@@ -348,10 +348,6 @@ Owerwrite?</source>
         <translation>Carpeta de salida (la carpeta común de las fotos; si no, la carpeta personal).</translation>
     </message>
     <message>
-        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
-        <translation>Plantilla de nombre (%filename%_%width%x%height%). Marcadores: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Sigue la extensión .jpg o .jpeg del original; cualquier otra se sustituye por .jpg (por .webp o .avif con --output-format).</translation>
-    </message>
-    <message>
         <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
         <translation>ask, all o none: qué hacer con los resultados existentes. Por omisión ask si la entrada estándar es un terminal, si no none; cada resultado conservado se nombra en la salida de error estándar.</translation>
     </message>
@@ -470,10 +466,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>No ampliar nunca: una foto que cabe en el tamaño de destino conserva su tamaño; una mayor en algún lado se redimensiona como siempre, con la escala limitada a 1. Con varios tamaños se aplica a cada uno. Dos tamaños que den entonces un único resultado con el mismo nombre (tamaños de --scale o --long-edge en los que la foto ya cabe) se escriben una sola vez, y el manifiesto nombra ese archivo para cada tamaño; los tamaños de --width y --height conservan sus propios nombres.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
-        <translation>jpeg, webp o avif: el formato en que se escriben los resultados (jpeg), con .webp o .avif en lugar de la extensión del original. --quality es entonces la calidad propia del codificador, el mismo número: la de libwebp (con pérdida, ajuste por omisión) para webp, la calidad AV1 de libheif para avif, 4:2:0 por debajo de 90 y 4:4:4 desde 90. Se conservan EXIF, XMP y el perfil de color; IPTC no, ninguno de los dos formatos tiene sitio para él. avif necesita libheif con un codificador AV1. Una lista como webp,jpeg escribe cada tamaño en cada formato, escalado una sola vez.</translation>
-    </message>
-    <message>
         <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
         <translation>Ancho de destino, de 1 a 32000 (150). Una lista como 800,400 produce un resultado de cada tamaño con una sola decodificación, emparejado por posición con los valores de --height.</translation>
     </message>
@@ -492,10 +484,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>--width has %1 sizes and --height %2; they pair up by position</source>
         <translation>--width y --height dan un número distinto de tamaños (%1 y %2); se emparejan por posición</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
-        <translation>--output-format debe ser jpeg, webp o avif, o una lista de ellos como webp,jpeg</translation>
     </message>
     <message>
         <source>--output-format names %1 twice</source>
@@ -542,20 +530,8 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <translation>--pad debe ser un color opaco o transparent</translation>
     </message>
     <message>
-        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
-        <translation>--pad transparent necesita --output-format webp o avif: JPEG no admite transparencia</translation>
-    </message>
-    <message>
         <source>--density must be a whole number of dots per inch from 1 to 65535</source>
         <translation>--density debe ser un número entero de puntos por pulgada, de 1 a 65535</translation>
-    </message>
-    <message>
-        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
-        <translation>Hacer cada resultado exactamente de --width x --height: la foto se ajusta dentro y se centra sobre este color (white, #rrggbb, cualquier nombre que Qt conozca). transparent deja los márgenes transparentes, solo para webp y avif. No con --scale, --long-edge, --no-keep-aspect ni un --cut distinto de Without.</translation>
-    </message>
-    <message>
-        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
-        <translation>Registrar esta resolución en cada resultado, en puntos por pulgada: la densidad JFIF y EXIF XResolution, YResolution y ResolutionUnit en JPEG, EXIF en webp y avif. Los píxeles son los mismos.</translation>
     </message>
     <message>
         <source>--manifest needs a file name, or - for standard output</source>
@@ -580,14 +556,6 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
         <translation>Escribe una copia redimensionada de cada foto JPEG indicada, como hace la ventana de resizer, sin ventana. Valores como Middle, all, lanczos o webp se aceptan en mayúsculas o minúsculas.</translation>
-    </message>
-    <message>
-        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
-        <translation>Cuánto se esfuerza el codificador por un archivo más pequeño con la misma calidad, como el effort de sharp: 0 (lo más rápido) a 6 para webp, el method de libwebp (4); 0 a 9 para avif, siendo la speed de libaom 9 menos este valor (3, speed 6). jpeg no lo admite; con varios formatos se aplica a cada uno que lo admita.</translation>
-    </message>
-    <message>
-        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
-        <translation>--effort necesita --output-format webp o avif: jpeg no admite esfuerzo</translation>
     </message>
     <message>
         <source>--effort must be a whole number from %1 to %2 for %3</source>
@@ -632,6 +600,38 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
     <message>
         <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
         <translation>Escribir en JSON en este archivo (- para la salida estándar) qué ha sido de cada foto, en el orden de la lista: su original y, de cada resultado, la ruta, el ancho, el alto, el formato, los bytes y los avisos (una foto dañada, metadatos omitidos), o por qué falló; los resultados existentes que se dejan intactos figuran como conservados. Un archivo se escribe entero o no se escribe; un FIFO, un terminal o un dispositivo lo recibe como flujo. Su carpeta debe admitir escritura.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp, avif or jxl: the format results are written in (jpeg), named .webp, .avif or .jxl in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it, and for jxl libjxl&apos;s distance as cjxl maps its quality (100: lossless). EXIF, XMP and the colour profile are carried; IPTC is not, none of these formats has a place for it. avif needs libheif with an AV1 encoder, jxl libjxl. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp, avif o jxl: el formato en que se escriben los resultados (jpeg), con .webp, .avif o .jxl en lugar de la extensión del original. --quality es entonces la calidad propia del codificador, el mismo número: la de libwebp (con pérdida, ajuste por omisión) para webp, la calidad AV1 de libheif para avif, 4:2:0 por debajo de 90 y 4:4:4 desde 90, y para jxl la distance de libjxl, derivada de la calidad como lo hace cjxl (100: sin pérdida). Se conservan EXIF, XMP y el perfil de color; IPTC no, ninguno de estos formatos tiene sitio para él. avif necesita libheif con un codificador AV1, y jxl, libjxl. Una lista como webp,jpeg escribe cada tamaño en cada formato, escalado una sola vez.</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp, .avif or .jxl with --output-format).</source>
+        <translation>Plantilla de nombre (%filename%_%width%x%height%). Marcadores: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Sigue la extensión .jpg o .jpeg del original; cualquier otra se sustituye por .jpg (por .webp, .avif o .jxl con --output-format).</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6); 1 to 9 for jxl, libjxl&apos;s effort as cjxl&apos;s -e (7). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Cuánto se esfuerza el codificador por un archivo más pequeño con la misma calidad, como el effort de sharp: 0 (lo más rápido) a 6 para webp, el method de libwebp (4); 0 a 9 para avif, siendo la speed de libaom 9 menos este valor (3, speed 6); 1 a 9 para jxl, el effort de libjxl como el -e de cjxl (7). jpeg no lo admite; con varios formatos se aplica a cada uno que lo admita.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp, avif or jxl: jpeg takes no effort</source>
+        <translation>--effort necesita --output-format webp, avif o jxl: jpeg no admite esfuerzo</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp, avif or jxl, or a list of them such as webp,jpeg</source>
+        <translation>--output-format debe ser jpeg, webp, avif o jxl, o una lista de ellos como webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp, avif or jxl: JPEG has no transparency</source>
+        <translation>--pad transparent necesita --output-format webp, avif o jxl: JPEG no admite transparencia</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp, avif and jxl only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Hacer cada resultado exactamente de --width x --height: la foto se ajusta dentro y se centra sobre este color (white, #rrggbb, cualquier nombre que Qt conozca). transparent deja los márgenes transparentes, solo para webp, avif y jxl. No con --scale, --long-edge, --no-keep-aspect ni un --cut distinto de Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp, avif and jxl. The pixels are the same.</source>
+        <translation>Registrar esta resolución en cada resultado, en puntos por pulgada: la densidad JFIF y EXIF XResolution, YResolution y ResolutionUnit en JPEG, EXIF en webp, avif y jxl. Los píxeles son los mismos.</translation>
     </message>
 </context>
 <context>
@@ -824,16 +824,33 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>the folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta %1</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
-    <message>
-        <source>would replace a source</source>
-        <translation>reemplazaría un original</translation>
-    </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>
         <translation>otro resultado de la foto, de otro tamaño, tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>this build writes no JPEG XL (it was built without libjxl)</source>
+        <translation>esta compilación no escribe JPEG XL (se compiló sin libjxl)</translation>
+    </message>
+    <message>
+        <source>the colour profile (the JPEG XL encoder would not take it)</source>
+        <translation>el perfil de color (el codificador JPEG XL no lo habría admitido)</translation>
+    </message>
+    <message>
+        <source>the gain map (%1 has no place for it)</source>
+        <translation>el mapa de ganancia (%1 no tiene sitio para él)</translation>
+    </message>
+    <message>
+        <source>the gain map (it has nothing for the margins)</source>
+        <translation>el mapa de ganancia (no tiene nada para los márgenes)</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>el mapa de ganancia</translation>
+    </message>
+    <message>
+        <source>the gain map (not read from this kind of photo)</source>
+        <translation>el mapa de ganancia (no se lee de este tipo de foto)</translation>
     </message>
 </context>
 </TS>

@@ -348,10 +348,6 @@ L’écraser ?</translation>
         <translation>Dossier de sortie (le dossier commun des photos, sinon le dossier personnel).</translation>
     </message>
     <message>
-        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
-        <translation>Modèle de nom (%filename%_%width%x%height%). Variables : %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. L’extension .jpg ou .jpeg de la source suit ; toute autre est remplacée par .jpg (par .webp ou .avif avec --output-format).</translation>
-    </message>
-    <message>
         <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
         <translation>ask, all ou none : que faire des résultats existants. Par défaut ask quand l’entrée standard est un terminal, sinon none ; chaque résultat conservé est nommé sur la sortie d’erreur standard.</translation>
     </message>
@@ -470,10 +466,6 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <translation>Ne jamais agrandir : une photo qui tient dans la taille cible garde sa taille ; une photo plus grande sur un côté est redimensionnée comme d’habitude, son échelle plafonnée à 1. Avec plusieurs tailles, cela vaut pour chacune. Deux tailles qui aboutissent alors à un seul résultat du même nom (des tailles --scale ou --long-edge dans lesquelles la photo tient déjà) sont écrites une seule fois, et le manifeste nomme ce fichier pour chaque taille ; les tailles données par --width et --height gardent leurs propres noms.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
-        <translation>jpeg, webp ou avif : le format d’écriture des résultats (jpeg), nommés .webp ou .avif à la place de l’extension de la source. --quality est alors la qualité propre de l’encodeur, le même nombre : celle de libwebp (avec perte, préréglage par défaut) pour webp, la qualité AV1 de libheif pour avif, 4:2:0 sous 90 et 4:4:4 à partir de 90. EXIF, XMP et le profil de couleurs sont repris ; IPTC ne l’est pas, aucun des deux formats n’a de place pour lui. avif nécessite libheif avec un encodeur AV1. Une liste comme webp,jpeg écrit chaque taille dans chaque format, mise à l’échelle une seule fois.</translation>
-    </message>
-    <message>
         <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
         <translation>Largeur cible, de 1 à 32000 (150). Une liste comme 800,400 produit un résultat de chaque taille à partir d’un seul décodage, associée par position aux valeurs de --height.</translation>
     </message>
@@ -492,10 +484,6 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
     <message>
         <source>--width has %1 sizes and --height %2; they pair up by position</source>
         <translation>--width et --height donnent des nombres de tailles différents (%1 et %2) ; elles sont associées par position</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
-        <translation>--output-format doit valoir jpeg, webp ou avif, ou une liste de ces formats comme webp,jpeg</translation>
     </message>
     <message>
         <source>--output-format names %1 twice</source>
@@ -542,20 +530,8 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <translation>--pad doit être une couleur opaque ou transparent</translation>
     </message>
     <message>
-        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
-        <translation>--pad transparent nécessite --output-format webp ou avif : JPEG ne gère pas la transparence</translation>
-    </message>
-    <message>
         <source>--density must be a whole number of dots per inch from 1 to 65535</source>
         <translation>--density doit être un nombre entier de points par pouce, de 1 à 65535</translation>
-    </message>
-    <message>
-        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
-        <translation>Donner à chaque résultat exactement la taille --width x --height : la photo est ajustée à l’intérieur et centrée sur cette couleur (white, #rrggbb, tout nom connu de Qt). transparent laisse les marges transparentes, pour webp et avif seulement. Pas avec --scale, --long-edge, --no-keep-aspect ni un --cut autre que Without.</translation>
-    </message>
-    <message>
-        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
-        <translation>Inscrire cette résolution dans chaque résultat, en points par pouce : la densité JFIF et les champs EXIF XResolution, YResolution et ResolutionUnit en JPEG, l’EXIF en webp et avif. Les pixels restent les mêmes.</translation>
     </message>
     <message>
         <source>--manifest needs a file name, or - for standard output</source>
@@ -580,14 +556,6 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
     <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
         <translation>Écrit une copie redimensionnée de chaque photo JPEG donnée, comme le fait la fenêtre de resizer, sans fenêtre. Les choix tels que Middle, all, lanczos ou webp sont acceptés en majuscules comme en minuscules.</translation>
-    </message>
-    <message>
-        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
-        <translation>L’effort de l’encodeur pour un fichier plus petit à qualité égale, comme l’effort de sharp : 0 (le plus rapide) à 6 pour webp, la method de libwebp (4) ; 0 à 9 pour avif, la speed de libaom valant 9 moins cette valeur (3, speed 6). jpeg n’en prend pas ; avec plusieurs formats, il vaut pour chacun qui en prend un.</translation>
-    </message>
-    <message>
-        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
-        <translation>--effort demande --output-format webp ou avif : jpeg ne prend pas d’effort</translation>
     </message>
     <message>
         <source>--effort must be a whole number from %1 to %2 for %3</source>
@@ -632,6 +600,38 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
     <message>
         <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
         <translation>Écrire en JSON dans ce fichier (- pour la sortie standard) ce qu’il est advenu de chaque photo, dans l’ordre de la liste : sa source et, pour chaque résultat, son chemin, sa largeur, sa hauteur, son format, ses octets et ses avertissements (une photo endommagée, des métadonnées omises), ou la raison de l’échec ; les résultats existants laissés intacts sont indiqués comme conservés. Un fichier est écrit en entier ou pas du tout ; un FIFO, un terminal ou un périphérique le reçoit comme un flux. Son dossier doit être accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp, avif or jxl: the format results are written in (jpeg), named .webp, .avif or .jxl in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it, and for jxl libjxl&apos;s distance as cjxl maps its quality (100: lossless). EXIF, XMP and the colour profile are carried; IPTC is not, none of these formats has a place for it. avif needs libheif with an AV1 encoder, jxl libjxl. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp, avif ou jxl : le format d’écriture des résultats (jpeg), nommés .webp, .avif ou .jxl à la place de l’extension de la source. --quality est alors la qualité propre de l’encodeur, le même nombre : celle de libwebp (avec perte, préréglage par défaut) pour webp, la qualité AV1 de libheif pour avif, 4:2:0 sous 90 et 4:4:4 à partir de 90, et pour jxl la distance de libjxl, déduite de la qualité comme le fait cjxl (100 : sans perte). EXIF, XMP et le profil de couleurs sont repris ; IPTC ne l’est pas, aucun de ces formats n’a de place pour lui. avif nécessite libheif avec un encodeur AV1, jxl nécessite libjxl. Une liste comme webp,jpeg écrit chaque taille dans chaque format, mise à l’échelle une seule fois.</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp, .avif or .jxl with --output-format).</source>
+        <translation>Modèle de nom (%filename%_%width%x%height%). Variables : %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. L’extension .jpg ou .jpeg de la source suit ; toute autre est remplacée par .jpg (par .webp, .avif ou .jxl avec --output-format).</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6); 1 to 9 for jxl, libjxl&apos;s effort as cjxl&apos;s -e (7). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>L’effort de l’encodeur pour un fichier plus petit à qualité égale, comme l’effort de sharp : 0 (le plus rapide) à 6 pour webp, la method de libwebp (4) ; 0 à 9 pour avif, la speed de libaom valant 9 moins cette valeur (3, speed 6) ; 1 à 9 pour jxl, l’effort de libjxl comme le -e de cjxl (7). jpeg n’en prend pas ; avec plusieurs formats, il vaut pour chacun qui en prend un.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp, avif or jxl: jpeg takes no effort</source>
+        <translation>--effort demande --output-format webp, avif ou jxl : jpeg ne prend pas d’effort</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp, avif or jxl, or a list of them such as webp,jpeg</source>
+        <translation>--output-format doit valoir jpeg, webp, avif ou jxl, ou une liste de ces formats comme webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp, avif or jxl: JPEG has no transparency</source>
+        <translation>--pad transparent nécessite --output-format webp, avif ou jxl : JPEG ne gère pas la transparence</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp, avif and jxl only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Donner à chaque résultat exactement la taille --width x --height : la photo est ajustée à l’intérieur et centrée sur cette couleur (white, #rrggbb, tout nom connu de Qt). transparent laisse les marges transparentes, pour webp, avif et jxl seulement. Pas avec --scale, --long-edge, --no-keep-aspect ni un --cut autre que Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp, avif and jxl. The pixels are the same.</source>
+        <translation>Inscrire cette résolution dans chaque résultat, en points par pouce : la densité JFIF et les champs EXIF XResolution, YResolution et ResolutionUnit en JPEG, l’EXIF en webp, avif et jxl. Les pixels restent les mêmes.</translation>
     </message>
 </context>
 <context>
@@ -824,16 +824,33 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <source>the folder %1 cannot be made</source>
         <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
-    <message>
-        <source>would replace a source</source>
-        <translation>remplacerait une source</translation>
-    </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>
         <translation>un autre résultat de la photo, d’une autre taille, porte ce nom</translation>
+    </message>
+    <message>
+        <source>this build writes no JPEG XL (it was built without libjxl)</source>
+        <translation>cette version n’écrit pas de JPEG XL (compilée sans libjxl)</translation>
+    </message>
+    <message>
+        <source>the colour profile (the JPEG XL encoder would not take it)</source>
+        <translation>le profil de couleurs (l’encodeur JPEG XL ne l’aurait pas accepté)</translation>
+    </message>
+    <message>
+        <source>the gain map (%1 has no place for it)</source>
+        <translation>la carte de gain (%1 n’a pas de place pour elle)</translation>
+    </message>
+    <message>
+        <source>the gain map (it has nothing for the margins)</source>
+        <translation>la carte de gain (elle n’a rien pour les marges)</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>la carte de gain</translation>
+    </message>
+    <message>
+        <source>the gain map (not read from this kind of photo)</source>
+        <translation>la carte de gain (non lue pour ce type de photo)</translation>
     </message>
 </context>
 </TS>

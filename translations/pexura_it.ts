@@ -348,10 +348,6 @@ Sovrascriverlo?</translation>
         <translation>Cartella di uscita (la cartella comune delle foto, altrimenti la cartella personale).</translation>
     </message>
     <message>
-        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
-        <translation>Modello del nome (%filename%_%width%x%height%). Segnaposto: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Segue l’estensione .jpg o .jpeg dell’originale; qualsiasi altra è sostituita da .jpg (da .webp o .avif con --output-format).</translation>
-    </message>
-    <message>
         <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
         <translation>ask, all o none: cosa fare con i risultati esistenti. Il predefinito è ask quando lo standard input è un terminale, altrimenti none; ogni risultato mantenuto viene nominato sullo standard error.</translation>
     </message>
@@ -470,10 +466,6 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <translation>Non ingrandire mai: una foto che rientra nelle dimensioni di destinazione mantiene le sue; una più grande su un lato viene ridimensionata come al solito, con scala al massimo 1. Con più dimensioni vale per ciascuna. Due dimensioni che danno così un unico risultato con lo stesso nome (dimensioni di --scale o --long-edge in cui la foto rientra già) vengono scritte una volta sola, e il manifest indica quel file per ogni dimensione; le dimensioni date da --width e --height mantengono i propri nomi.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
-        <translation>jpeg, webp o avif: il formato in cui vengono scritti i risultati (jpeg), con .webp o .avif al posto dell’estensione dell’originale. --quality è allora la qualità propria del codificatore, lo stesso numero: quella di libwebp (con perdita, preimpostazione predefinita) per webp, la qualità AV1 di libheif per avif, 4:2:0 sotto 90 e 4:4:4 da 90. EXIF, XMP e il profilo colore vengono riportati; IPTC no, nessuno dei due formati ha posto per esso. avif richiede libheif con un codificatore AV1. Un elenco come webp,jpeg scrive ogni dimensione in ciascun formato, scalando una volta sola.</translation>
-    </message>
-    <message>
         <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
         <translation>Larghezza di destinazione, da 1 a 32000 (150). Un elenco come 800,400 produce un risultato per ogni dimensione da un’unica decodifica, abbinato per posizione ai valori di --height.</translation>
     </message>
@@ -492,10 +484,6 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
     <message>
         <source>--width has %1 sizes and --height %2; they pair up by position</source>
         <translation>--width e --height indicano un numero diverso di dimensioni (%1 e %2); si abbinano per posizione</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
-        <translation>--output-format deve essere jpeg, webp o avif, o un elenco di questi come webp,jpeg</translation>
     </message>
     <message>
         <source>--output-format names %1 twice</source>
@@ -542,20 +530,8 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <translation>--pad deve essere un colore opaco oppure transparent</translation>
     </message>
     <message>
-        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
-        <translation>--pad transparent richiede --output-format webp o avif: JPEG non supporta la trasparenza</translation>
-    </message>
-    <message>
         <source>--density must be a whole number of dots per inch from 1 to 65535</source>
         <translation>--density deve essere un numero intero di punti per pollice, da 1 a 65535</translation>
-    </message>
-    <message>
-        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
-        <translation>Rendi ogni risultato esattamente --width x --height: la foto viene adattata all’interno e centrata su questo colore (white, #rrggbb, qualsiasi nome noto a Qt). transparent lascia i margini trasparenti, solo per webp e avif. Non con --scale, --long-edge, --no-keep-aspect o un --cut diverso da Without.</translation>
-    </message>
-    <message>
-        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
-        <translation>Registra questa risoluzione in ogni risultato, in punti per pollice: la densità JFIF e i campi EXIF XResolution, YResolution e ResolutionUnit in JPEG, l’EXIF in webp e avif. I pixel restano gli stessi.</translation>
     </message>
     <message>
         <source>--manifest needs a file name, or - for standard output</source>
@@ -580,14 +556,6 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
     <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
         <translation>Scrive una copia ridimensionata di ogni foto JPEG indicata, come fa la finestra di resizer, senza finestra. Valori come Middle, all, lanczos o webp sono accettati in maiuscolo o minuscolo.</translation>
-    </message>
-    <message>
-        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
-        <translation>Quanto si impegna il codificatore per un file più piccolo alla stessa qualità, come l’effort di sharp: da 0 (il più veloce) a 6 per webp, il method di libwebp (4); da 0 a 9 per avif, con la speed di libaom pari a 9 meno questo valore (3, speed 6). jpeg non ne prende; con più formati vale per ognuno che lo prende.</translation>
-    </message>
-    <message>
-        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
-        <translation>--effort richiede --output-format webp o avif: jpeg non prende sforzo</translation>
     </message>
     <message>
         <source>--effort must be a whole number from %1 to %2 for %3</source>
@@ -632,6 +600,38 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
     <message>
         <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
         <translation>Scrivi in JSON in questo file (- per lo standard output) cosa è successo a ogni foto, nell’ordine dell’elenco: il suo originale e, per ogni risultato, percorso, larghezza, altezza, formato, byte e avvisi (una foto danneggiata, metadati omessi), oppure perché non è riuscito; i risultati esistenti lasciati intatti sono elencati come mantenuti. Un file è scritto per intero o per niente; un FIFO, un terminale o un dispositivo lo riceve come flusso. La sua cartella deve essere scrivibile.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp, avif or jxl: the format results are written in (jpeg), named .webp, .avif or .jxl in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it, and for jxl libjxl&apos;s distance as cjxl maps its quality (100: lossless). EXIF, XMP and the colour profile are carried; IPTC is not, none of these formats has a place for it. avif needs libheif with an AV1 encoder, jxl libjxl. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp, avif o jxl: il formato in cui vengono scritti i risultati (jpeg), con .webp, .avif o .jxl al posto dell’estensione dell’originale. --quality è allora la qualità propria del codificatore, lo stesso numero: quella di libwebp (con perdita, preimpostazione predefinita) per webp, la qualità AV1 di libheif per avif, 4:2:0 sotto 90 e 4:4:4 da 90, e per jxl la distance di libjxl, ricavata dalla qualità come fa cjxl (100: senza perdita). EXIF, XMP e il profilo colore vengono riportati; IPTC no, nessuno di questi formati ha posto per esso. avif richiede libheif con un codificatore AV1, jxl richiede libjxl. Un elenco come webp,jpeg scrive ogni dimensione in ciascun formato, scalando una volta sola.</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp, .avif or .jxl with --output-format).</source>
+        <translation>Modello del nome (%filename%_%width%x%height%). Segnaposto: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Segue l’estensione .jpg o .jpeg dell’originale; qualsiasi altra è sostituita da .jpg (da .webp, .avif o .jxl con --output-format).</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6); 1 to 9 for jxl, libjxl&apos;s effort as cjxl&apos;s -e (7). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Quanto si impegna il codificatore per un file più piccolo alla stessa qualità, come l’effort di sharp: da 0 (il più veloce) a 6 per webp, il method di libwebp (4); da 0 a 9 per avif, con la speed di libaom pari a 9 meno questo valore (3, speed 6); da 1 a 9 per jxl, l’effort di libjxl come il -e di cjxl (7). jpeg non ne prende; con più formati vale per ognuno che lo prende.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp, avif or jxl: jpeg takes no effort</source>
+        <translation>--effort richiede --output-format webp, avif o jxl: jpeg non prende sforzo</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp, avif or jxl, or a list of them such as webp,jpeg</source>
+        <translation>--output-format deve essere jpeg, webp, avif o jxl, o un elenco di questi come webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp, avif or jxl: JPEG has no transparency</source>
+        <translation>--pad transparent richiede --output-format webp, avif o jxl: JPEG non supporta la trasparenza</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp, avif and jxl only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Rendi ogni risultato esattamente --width x --height: la foto viene adattata all’interno e centrata su questo colore (white, #rrggbb, qualsiasi nome noto a Qt). transparent lascia i margini trasparenti, solo per webp, avif e jxl. Non con --scale, --long-edge, --no-keep-aspect o un --cut diverso da Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp, avif and jxl. The pixels are the same.</source>
+        <translation>Registra questa risoluzione in ogni risultato, in punti per pollice: la densità JFIF e i campi EXIF XResolution, YResolution e ResolutionUnit in JPEG, l’EXIF in webp, avif e jxl. I pixel restano gli stessi.</translation>
     </message>
 </context>
 <context>
@@ -824,16 +824,33 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <source>the folder %1 cannot be made</source>
         <translation>la cartella %1 non può essere creata</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
-    <message>
-        <source>would replace a source</source>
-        <translation>sostituirebbe un originale</translation>
-    </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>
         <translation>un altro risultato della foto, di un’altra dimensione, ha questo nome</translation>
+    </message>
+    <message>
+        <source>this build writes no JPEG XL (it was built without libjxl)</source>
+        <translation>questa build non scrive JPEG XL (compilata senza libjxl)</translation>
+    </message>
+    <message>
+        <source>the colour profile (the JPEG XL encoder would not take it)</source>
+        <translation>il profilo colore (il codificatore JPEG XL non l’avrebbe accettato)</translation>
+    </message>
+    <message>
+        <source>the gain map (%1 has no place for it)</source>
+        <translation>la mappa di guadagno (%1 non ha posto per essa)</translation>
+    </message>
+    <message>
+        <source>the gain map (it has nothing for the margins)</source>
+        <translation>la mappa di guadagno (non ha nulla per i margini)</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>la mappa di guadagno</translation>
+    </message>
+    <message>
+        <source>the gain map (not read from this kind of photo)</source>
+        <translation>la mappa di guadagno (non letta da questo tipo di foto)</translation>
     </message>
 </context>
 </TS>

@@ -348,10 +348,6 @@ Zastąpić go?</translation>
         <translation>Folder wyników (wspólny folder zdjęć, w przeciwnym razie katalog domowy).</translation>
     </message>
     <message>
-        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
-        <translation>Szablon nazwy (%filename%_%width%x%height%). Symbole: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Następuje rozszerzenie .jpg lub .jpeg źródła; każde inne jest zastępowane przez .jpg (przez .webp lub .avif z --output-format).</translation>
-    </message>
-    <message>
         <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
         <translation>ask, all lub none: co zrobić z istniejącymi wynikami. Domyślnie ask, gdy standardowe wejście jest terminalem, w przeciwnym razie none; każdy zachowany wynik jest wymieniany na standardowym wyjściu błędów.</translation>
     </message>
@@ -470,10 +466,6 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <translation>Nigdy nie powiększaj: zdjęcie mieszczące się w rozmiarze docelowym zachowuje swój rozmiar; większe na którymkolwiek boku jest skalowane jak zwykle, ze skalą najwyżej 1. Przy kilku rozmiarach dotyczy to każdego z nich. Dwa rozmiary, które dają wtedy jeden wynik o tej samej nazwie (rozmiary --scale lub --long-edge, w których zdjęcie już się mieści), są zapisywane raz, a manifest podaje ten plik dla każdego rozmiaru; rozmiary z --width i --height zachowują własne nazwy.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
-        <translation>jpeg, webp lub avif: format, w jakim zapisywane są wyniki (jpeg), z rozszerzeniem .webp lub .avif zamiast rozszerzenia źródła. --quality jest wtedy jakością samego kodera, tą samą liczbą: libwebp (stratnie, ustawienie domyślne) dla webp, jakością AV1 libheif dla avif, 4:2:0 poniżej 90 i 4:4:4 od 90. EXIF, XMP i profil kolorów są przenoszone; IPTC nie, żaden z tych formatów nie ma na nie miejsca. avif wymaga libheif z koderem AV1. Lista, np. webp,jpeg, zapisuje każdy rozmiar w każdym formacie, skalując tylko raz.</translation>
-    </message>
-    <message>
         <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
         <translation>Szerokość docelowa, od 1 do 32000 (150). Lista, np. 800,400, daje z jednego dekodowania wynik w każdym rozmiarze, w parach według pozycji z wartościami --height.</translation>
     </message>
@@ -492,10 +484,6 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
     <message>
         <source>--width has %1 sizes and --height %2; they pair up by position</source>
         <translation>--width i --height podają różną liczbę rozmiarów (%1 i %2); łączą się w pary według pozycji</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
-        <translation>--output-format musi mieć wartość jpeg, webp lub avif albo być ich listą, np. webp,jpeg</translation>
     </message>
     <message>
         <source>--output-format names %1 twice</source>
@@ -542,20 +530,8 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <translation>--pad musi być kolorem nieprzezroczystym albo transparent</translation>
     </message>
     <message>
-        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
-        <translation>--pad transparent wymaga --output-format webp lub avif: JPEG nie obsługuje przezroczystości</translation>
-    </message>
-    <message>
         <source>--density must be a whole number of dots per inch from 1 to 65535</source>
         <translation>--density musi być liczbą całkowitą punktów na cal od 1 do 65535</translation>
-    </message>
-    <message>
-        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
-        <translation>Nadaj każdemu wynikowi dokładnie rozmiar --width x --height: zdjęcie jest wpasowywane i wyśrodkowane na tym kolorze (white, #rrggbb, dowolna nazwa znana Qt). transparent pozostawia przezroczyste marginesy, tylko dla webp i avif. Nie z --scale, --long-edge, --no-keep-aspect ani z --cut innym niż Without.</translation>
-    </message>
-    <message>
-        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
-        <translation>Zapisz tę rozdzielczość w każdym wyniku, w punktach na cal: gęstość JFIF oraz EXIF XResolution, YResolution i ResolutionUnit w JPEG, EXIF w webp i avif. Piksele pozostają te same.</translation>
     </message>
     <message>
         <source>--manifest needs a file name, or - for standard output</source>
@@ -580,14 +556,6 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
     <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
         <translation>Zapisuje kopię o zmienionym rozmiarze każdego podanego zdjęcia JPEG, tak jak okno resizer, bez okna. Wartości takie jak Middle, all, lanczos czy webp są przyjmowane bez względu na wielkość liter.</translation>
-    </message>
-    <message>
-        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
-        <translation>Jak bardzo koder stara się o mniejszy plik przy tej samej jakości, jak effort w sharp: od 0 (najszybciej) do 6 dla webp, method biblioteki libwebp (4); od 0 do 9 dla avif, przy czym speed biblioteki libaom to 9 minus ta wartość (3, speed 6). jpeg go nie przyjmuje; przy kilku formatach dotyczy każdego, który go przyjmuje.</translation>
-    </message>
-    <message>
-        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
-        <translation>--effort wymaga --output-format webp lub avif: jpeg nie przyjmuje nakładu</translation>
     </message>
     <message>
         <source>--effort must be a whole number from %1 to %2 for %3</source>
@@ -632,6 +600,38 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
     <message>
         <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
         <translation>Zapisz w tym pliku jako JSON (- dla standardowego wyjścia), co stało się z każdym zdjęciem, w kolejności listy: jego źródło oraz ścieżkę, szerokość, wysokość, format, liczbę bajtów i ostrzeżenia każdego wyniku (uszkodzone zdjęcie, pominięte metadane) albo powód niepowodzenia; istniejące wyniki pozostawione bez zmian są wymienione jako zachowane. Plik jest zapisywany w całości albo wcale; FIFO, terminal lub urządzenie przyjmuje go jako strumień. Jego folder musi być zapisywalny.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp, avif or jxl: the format results are written in (jpeg), named .webp, .avif or .jxl in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it, and for jxl libjxl&apos;s distance as cjxl maps its quality (100: lossless). EXIF, XMP and the colour profile are carried; IPTC is not, none of these formats has a place for it. avif needs libheif with an AV1 encoder, jxl libjxl. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp, avif lub jxl: format, w jakim zapisywane są wyniki (jpeg), z rozszerzeniem .webp, .avif lub .jxl zamiast rozszerzenia źródła. --quality jest wtedy jakością samego kodera, tą samą liczbą: libwebp (stratnie, ustawienie domyślne) dla webp, jakością AV1 libheif dla avif, 4:2:0 poniżej 90 i 4:4:4 od 90, a dla jxl wartością distance biblioteki libjxl, wyznaczaną z jakości tak jak w cjxl (100: bezstratnie). EXIF, XMP i profil kolorów są przenoszone; IPTC nie, żaden z tych formatów nie ma na nie miejsca. avif wymaga libheif z koderem AV1, a jxl wymaga libjxl. Lista, np. webp,jpeg, zapisuje każdy rozmiar w każdym formacie, skalując tylko raz.</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp, .avif or .jxl with --output-format).</source>
+        <translation>Szablon nazwy (%filename%_%width%x%height%). Symbole: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Następuje rozszerzenie .jpg lub .jpeg źródła; każde inne jest zastępowane przez .jpg (przez .webp, .avif lub .jxl z --output-format).</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6); 1 to 9 for jxl, libjxl&apos;s effort as cjxl&apos;s -e (7). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Jak bardzo koder stara się o mniejszy plik przy tej samej jakości, jak effort w sharp: od 0 (najszybciej) do 6 dla webp, method biblioteki libwebp (4); od 0 do 9 dla avif, przy czym speed biblioteki libaom to 9 minus ta wartość (3, speed 6); od 1 do 9 dla jxl, effort biblioteki libjxl jak -e w cjxl (7). jpeg go nie przyjmuje; przy kilku formatach dotyczy każdego, który go przyjmuje.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp, avif or jxl: jpeg takes no effort</source>
+        <translation>--effort wymaga --output-format webp, avif lub jxl: jpeg nie przyjmuje nakładu</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp, avif or jxl, or a list of them such as webp,jpeg</source>
+        <translation>--output-format musi mieć wartość jpeg, webp, avif lub jxl albo być ich listą, np. webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp, avif or jxl: JPEG has no transparency</source>
+        <translation>--pad transparent wymaga --output-format webp, avif lub jxl: JPEG nie obsługuje przezroczystości</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp, avif and jxl only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Nadaj każdemu wynikowi dokładnie rozmiar --width x --height: zdjęcie jest wpasowywane i wyśrodkowane na tym kolorze (white, #rrggbb, dowolna nazwa znana Qt). transparent pozostawia przezroczyste marginesy, tylko dla webp, avif i jxl. Nie z --scale, --long-edge, --no-keep-aspect ani z --cut innym niż Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp, avif and jxl. The pixels are the same.</source>
+        <translation>Zapisz tę rozdzielczość w każdym wyniku, w punktach na cal: gęstość JFIF oraz EXIF XResolution, YResolution i ResolutionUnit w JPEG, EXIF w webp, avif i jxl. Piksele pozostają te same.</translation>
     </message>
 </context>
 <context>
@@ -824,16 +824,33 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <source>the folder %1 cannot be made</source>
         <translation>nie można utworzyć folderu %1</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
-    <message>
-        <source>would replace a source</source>
-        <translation>zastąpiłby plik źródłowy</translation>
-    </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>
         <translation>inny wynik tego zdjęcia, w innym rozmiarze, ma tę nazwę</translation>
+    </message>
+    <message>
+        <source>this build writes no JPEG XL (it was built without libjxl)</source>
+        <translation>ta wersja nie zapisuje JPEG XL (zbudowano ją bez libjxl)</translation>
+    </message>
+    <message>
+        <source>the colour profile (the JPEG XL encoder would not take it)</source>
+        <translation>profil kolorów (koder JPEG XL by go nie przyjął)</translation>
+    </message>
+    <message>
+        <source>the gain map (%1 has no place for it)</source>
+        <translation>mapa wzmocnienia (%1 nie ma na nią miejsca)</translation>
+    </message>
+    <message>
+        <source>the gain map (it has nothing for the margins)</source>
+        <translation>mapa wzmocnienia (nie ma nic dla marginesów)</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>mapa wzmocnienia</translation>
+    </message>
+    <message>
+        <source>the gain map (not read from this kind of photo)</source>
+        <translation>mapa wzmocnienia (nieodczytywana z tego rodzaju zdjęć)</translation>
     </message>
 </context>
 </TS>

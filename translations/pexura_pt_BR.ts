@@ -348,10 +348,6 @@ Sobrescrever?</translation>
         <translation>Pasta de saída (a pasta comum das fotos; senão, a pasta pessoal).</translation>
     </message>
     <message>
-        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp or .avif with --output-format).</source>
-        <translation>Modelo de nome (%filename%_%width%x%height%). Marcadores: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Segue a extensão .jpg ou .jpeg do original; qualquer outra é substituída por .jpg (por .webp ou .avif com --output-format).</translation>
-    </message>
-    <message>
         <source>ask, all or none: what to do with existing results. The default is ask when standard input is a terminal, else none; every result kept is named on standard error.</source>
         <translation>ask, all ou none: o que fazer com resultados existentes. O padrão é ask quando a entrada padrão é um terminal, senão none; cada resultado mantido é citado na saída de erro padrão.</translation>
     </message>
@@ -470,10 +466,6 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <translation>Nunca ampliar: uma foto que cabe no tamanho de destino mantém o seu tamanho; uma maior em algum lado é redimensionada como de costume, com escala limitada a 1. Com vários tamanhos, vale para cada um. Dois tamanhos que então dão um único resultado com o mesmo nome (tamanhos de --scale ou --long-edge nos quais a foto já cabe) são gravados uma só vez, e o manifesto cita esse arquivo para cada tamanho; os tamanhos de --width e --height mantêm os próprios nomes.</translation>
     </message>
     <message>
-        <source>jpeg, webp or avif: the format results are written in (jpeg), named .webp or .avif in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it. EXIF, XMP and the colour profile are carried; IPTC is not, neither format has a place for it. avif needs libheif with an AV1 encoder. A list such as webp,jpeg writes every size in each format, scaled once.</source>
-        <translation>jpeg, webp ou avif: o formato em que os resultados são gravados (jpeg), com .webp ou .avif no lugar da extensão do original. --quality é então a qualidade própria do codificador, o mesmo número: a do libwebp (com perdas, predefinição padrão) para webp, a qualidade AV1 do libheif para avif, 4:2:0 abaixo de 90 e 4:4:4 a partir de 90. EXIF, XMP e o perfil de cor são levados; IPTC não, nenhum dos dois formatos tem lugar para ele. avif precisa do libheif com um codificador AV1. Uma lista como webp,jpeg grava cada tamanho em cada formato, escalado uma só vez.</translation>
-    </message>
-    <message>
         <source>Target width, 1 to 32000 (150). A list such as 800,400 makes a result of each size from one decode, paired by position with --height&apos;s.</source>
         <translation>Largura de destino, de 1 a 32000 (150). Uma lista como 800,400 gera um resultado de cada tamanho a partir de uma só decodificação, pareado por posição com os valores de --height.</translation>
     </message>
@@ -492,10 +484,6 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
     <message>
         <source>--width has %1 sizes and --height %2; they pair up by position</source>
         <translation>--width e --height dão números diferentes de tamanhos (%1 e %2); eles são pareados por posição</translation>
-    </message>
-    <message>
-        <source>--output-format must be jpeg, webp or avif, or a list of them such as webp,jpeg</source>
-        <translation>--output-format deve ser jpeg, webp ou avif, ou uma lista deles como webp,jpeg</translation>
     </message>
     <message>
         <source>--output-format names %1 twice</source>
@@ -542,20 +530,8 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <translation>--pad deve ser uma cor opaca ou transparent</translation>
     </message>
     <message>
-        <source>--pad transparent needs --output-format webp or avif: JPEG has no transparency</source>
-        <translation>--pad transparent precisa de --output-format webp ou avif: JPEG não tem transparência</translation>
-    </message>
-    <message>
         <source>--density must be a whole number of dots per inch from 1 to 65535</source>
         <translation>--density deve ser um número inteiro de pontos por polegada, de 1 a 65535</translation>
-    </message>
-    <message>
-        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp and avif only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
-        <translation>Deixar cada resultado com exatamente --width x --height: a foto é encaixada dentro e centralizada sobre esta cor (white, #rrggbb, qualquer nome que o Qt conheça). transparent deixa as margens transparentes, só para webp e avif. Não com --scale, --long-edge, --no-keep-aspect ou um --cut diferente de Without.</translation>
-    </message>
-    <message>
-        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp and avif. The pixels are the same.</source>
-        <translation>Registrar esta resolução em cada resultado, em pontos por polegada: a densidade JFIF e EXIF XResolution, YResolution e ResolutionUnit em JPEG, EXIF em webp e avif. Os pixels continuam os mesmos.</translation>
     </message>
     <message>
         <source>--manifest needs a file name, or - for standard output</source>
@@ -580,14 +556,6 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
     <message>
         <source>Writes a resized copy of every JPEG photo given, as the resizer window does, without a window. Choices such as Middle, all, lanczos or webp are taken in any case.</source>
         <translation>Grava uma cópia redimensionada de cada foto JPEG indicada, como faz a janela do resizer, sem janela. Opções como Middle, all, lanczos ou webp são aceitas em maiúsculas ou minúsculas.</translation>
-    </message>
-    <message>
-        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6). jpeg takes none; with several formats it applies to each that takes it.</source>
-        <translation>Quanto o codificador se esforça por um arquivo menor com a mesma qualidade, como o effort do sharp: 0 (o mais rápido) a 6 para webp, o method da libwebp (4); 0 a 9 para avif, sendo a speed da libaom 9 menos este valor (3, speed 6). jpeg não aceita; com vários formatos, vale para cada um que aceite.</translation>
-    </message>
-    <message>
-        <source>--effort needs --output-format webp or avif: jpeg takes no effort</source>
-        <translation>--effort precisa de --output-format webp ou avif: jpeg não aceita esforço</translation>
     </message>
     <message>
         <source>--effort must be a whole number from %1 to %2 for %3</source>
@@ -632,6 +600,38 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
     <message>
         <source>Write what became of every photo as JSON to this file (- for standard output), in list order: its source and each result&apos;s path, width, height, format, bytes and warnings (a damaged photo, metadata left out), or why it failed; existing results left alone are listed as kept. A file is written whole or not at all; a FIFO, a terminal or a device takes it as a stream. Its folder must be writable.</source>
         <translation>Gravar em JSON neste arquivo (- para a saída padrão) o que aconteceu com cada foto, na ordem da lista: o seu original e, de cada resultado, caminho, largura, altura, formato, bytes e avisos (uma foto danificada, metadados omitidos), ou por que falhou; resultados existentes deixados intactos aparecem como mantidos. Um arquivo é gravado por inteiro ou não é gravado; um FIFO, um terminal ou um dispositivo o recebe como fluxo. A sua pasta deve permitir gravação.</translation>
+    </message>
+    <message>
+        <source>jpeg, webp, avif or jxl: the format results are written in (jpeg), named .webp, .avif or .jxl in place of the source&apos;s extension. --quality is then the encoder&apos;s own quality, the same number: libwebp&apos;s (lossy, default preset) for webp, libheif&apos;s AV1 quality for avif, 4:2:0 below 90 and 4:4:4 from it, and for jxl libjxl&apos;s distance as cjxl maps its quality (100: lossless). EXIF, XMP and the colour profile are carried; IPTC is not, none of these formats has a place for it. avif needs libheif with an AV1 encoder, jxl libjxl. A list such as webp,jpeg writes every size in each format, scaled once.</source>
+        <translation>jpeg, webp, avif ou jxl: o formato em que os resultados são gravados (jpeg), com .webp, .avif ou .jxl no lugar da extensão do original. --quality é então a qualidade própria do codificador, o mesmo número: a do libwebp (com perdas, predefinição padrão) para webp, a qualidade AV1 do libheif para avif, 4:2:0 abaixo de 90 e 4:4:4 a partir de 90, e para jxl a distance do libjxl, derivada da qualidade como faz o cjxl (100: sem perdas). EXIF, XMP e o perfil de cor são levados; IPTC não, nenhum destes formatos tem lugar para ele. avif precisa do libheif com um codificador AV1, e jxl, do libjxl. Uma lista como webp,jpeg grava cada tamanho em cada formato, escalado uma só vez.</translation>
+    </message>
+    <message>
+        <source>Name template (%filename%_%width%x%height%). Placeholders: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. The source&apos;s .jpg or .jpeg extension follows; any other is replaced by .jpg (by .webp, .avif or .jxl with --output-format).</source>
+        <translation>Modelo de nome (%filename%_%width%x%height%). Marcadores: %filename%, %width%, %height%, %date%, %time%, %count%, %hash%. Segue a extensão .jpg ou .jpeg do original; qualquer outra é substituída por .jpg (por .webp, .avif ou .jxl com --output-format).</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works for a smaller file at the same quality, as sharp&apos;s effort: 0 (fastest) to 6 for webp, libwebp&apos;s method (4); 0 to 9 for avif, libaom&apos;s speed being 9 less it (3, speed 6); 1 to 9 for jxl, libjxl&apos;s effort as cjxl&apos;s -e (7). jpeg takes none; with several formats it applies to each that takes it.</source>
+        <translation>Quanto o codificador se esforça por um arquivo menor com a mesma qualidade, como o effort do sharp: 0 (o mais rápido) a 6 para webp, o method da libwebp (4); 0 a 9 para avif, sendo a speed da libaom 9 menos este valor (3, speed 6); 1 a 9 para jxl, o effort da libjxl como o -e do cjxl (7). jpeg não aceita; com vários formatos, vale para cada um que aceite.</translation>
+    </message>
+    <message>
+        <source>--effort needs --output-format webp, avif or jxl: jpeg takes no effort</source>
+        <translation>--effort precisa de --output-format webp, avif ou jxl: jpeg não aceita esforço</translation>
+    </message>
+    <message>
+        <source>--output-format must be jpeg, webp, avif or jxl, or a list of them such as webp,jpeg</source>
+        <translation>--output-format deve ser jpeg, webp, avif ou jxl, ou uma lista deles como webp,jpeg</translation>
+    </message>
+    <message>
+        <source>--pad transparent needs --output-format webp, avif or jxl: JPEG has no transparency</source>
+        <translation>--pad transparent precisa de --output-format webp, avif ou jxl: JPEG não tem transparência</translation>
+    </message>
+    <message>
+        <source>Make each result exactly --width x --height: the photo is fitted inside and centred on this colour (white, #rrggbb, any name Qt knows). transparent leaves the margins transparent, for webp, avif and jxl only. Not with --scale, --long-edge, --no-keep-aspect or a --cut other than Without.</source>
+        <translation>Deixar cada resultado com exatamente --width x --height: a foto é encaixada dentro e centralizada sobre esta cor (white, #rrggbb, qualquer nome que o Qt conheça). transparent deixa as margens transparentes, só para webp, avif e jxl. Não com --scale, --long-edge, --no-keep-aspect ou um --cut diferente de Without.</translation>
+    </message>
+    <message>
+        <source>Record this resolution in every result, in dots per inch: the JFIF density and EXIF XResolution, YResolution and ResolutionUnit in JPEG, EXIF in webp, avif and jxl. The pixels are the same.</source>
+        <translation>Registrar esta resolução em cada resultado, em pontos por polegada: a densidade JFIF e EXIF XResolution, YResolution e ResolutionUnit em JPEG, EXIF em webp, avif e jxl. Os pixels continuam os mesmos.</translation>
     </message>
 </context>
 <context>
@@ -824,16 +824,33 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <source>the folder %1 cannot be made</source>
         <translation>a pasta %1 não pode ser criada</translation>
     </message>
-</context>
-<context>
-    <name>engine::BatchPipeline</name>
-    <message>
-        <source>would replace a source</source>
-        <translation>substituiria um original</translation>
-    </message>
     <message>
         <source>another result of the photo, of another size, has its name</source>
         <translation>outro resultado da foto, de outro tamanho, tem esse nome</translation>
+    </message>
+    <message>
+        <source>this build writes no JPEG XL (it was built without libjxl)</source>
+        <translation>esta compilação não grava JPEG XL (foi compilada sem libjxl)</translation>
+    </message>
+    <message>
+        <source>the colour profile (the JPEG XL encoder would not take it)</source>
+        <translation>o perfil de cor (o codificador JPEG XL não o aceitaria)</translation>
+    </message>
+    <message>
+        <source>the gain map (%1 has no place for it)</source>
+        <translation>o mapa de ganho (%1 não tem lugar para ele)</translation>
+    </message>
+    <message>
+        <source>the gain map (it has nothing for the margins)</source>
+        <translation>o mapa de ganho (não tem nada para as margens)</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>o mapa de ganho</translation>
+    </message>
+    <message>
+        <source>the gain map (not read from this kind of photo)</source>
+        <translation>o mapa de ganho (não lido deste tipo de foto)</translation>
     </message>
 </context>
 </TS>

@@ -109,8 +109,8 @@ ResultMetadata ResultEncoding::blocksFor(const std::shared_ptr<const PhotoMetada
     const WriteFormat &format = writeFormat(settings.format);
     ResultGainMap carried = gainMap;
     if (!format.holdsGainMap())
-        carried =
-            ResultGainMap{{}, {}, tr("the gain map (%1 has no place for it)").arg(format.name())};
+        carried = ResultGainMap{
+            {}, {}, engine::tr("the gain map (%1 has no place for it)").arg(format.name())};
     if (settings.keepMetadata && metadata)
         blocks = metadata->adjusted(size, settings.stripLocation ? Location::Strip : Location::Keep,
                                     carried);

@@ -75,7 +75,7 @@ ResultGainMap ResultWriting::gainMapOf(const Made &made, const ResizePlan &place
         !made.metadata->hasGainMap())
         return ResultGainMap();
     if (image.size() != resultSize(placed))
-        return ResultGainMap{{}, {}, tr("the gain map (it has nothing for the margins)")};
+        return ResultGainMap{{}, {}, engine::tr("the gain map (it has nothing for the margins)")};
     return made.metadata->gainMapFor(placed, size.quality);
 }
 

@@ -26,7 +26,7 @@ ResultMetadata PhotoMetadata::adjusted(const QSize &resultSize, Location locatio
         blocks.gainMap = made.bytes;
         blocks.gainMapPrimary = made.primarySegments;
     } else if (hasGainMap()) {
-        blocks.leftOut << (made.lost.isEmpty() ? tr("the gain map") : made.lost);
+        blocks.leftOut << (made.lost.isEmpty() ? engine::tr("the gain map") : made.lost);
     }
     return blocks;
 }
@@ -40,8 +40,9 @@ ResultGainMap PhotoMetadata::gainMapFor(const ResizePlan &placed, int quality) c
     if (gainMap.part)
         return gainMap.part->madeFor(placed, quality);
     ResultGainMap none;
-    none.lost = gainMap.lost.isEmpty() ? tr("the gain map (not read from this kind of photo)")
-                                       : gainMap.lost;
+    none.lost = gainMap.lost.isEmpty()
+                    ? engine::tr("the gain map (not read from this kind of photo)")
+                    : gainMap.lost;
     return none;
 }
 
