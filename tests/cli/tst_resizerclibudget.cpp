@@ -107,6 +107,8 @@ class TestResizerCliBudget : public QObject {
     void initTestCase();
     void peakWithinBudget_data();
     void peakWithinBudget();
+    void lengthsClaimed_data();
+    void lengthsClaimed();
 
   private:
     QString source(const QString &kind);
@@ -191,6 +193,33 @@ void TestResizerCliBudget::peakWithinBudget() {
     const qint64 held = peak.resident - baseline;
     qInfo("held %lld MiB at the most, of a budget of %lld MiB", held >> 20, budget >> 20);
     QVERIFY2(held <= budget + budget / 4, qPrintable(QString::number(held >> 20)));
+#endif
+}
+
+// A chunk's length is a claim, never taken at its word: a file of a few bytes
+// claiming gigabytes is read through and refused. The fuzzer's find: an 83-byte
+// PNG whose text chunk, after a short profile chunk, claims 1.7 GB.
+void TestResizerCliBudget::lengthsClaimed_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray found = QByteArray::fromHex(
+        "89504e470d0a1a0a0000000d49484452000000140000000c1002000000bdfed6ef00000004694343500"
+        "0003a37383a362b66007932695458743032372d30312d6a706567303354310000b1b645ae4469545874");
+    QTest::newRow("PNG, a text chunk of 1.7 GB") << found;
+    QTest::newRow("PNG, a compressed text chunk of 1.7 GB")
+        << QByteArray(found).replace("iTXt", "zTXt");
+}
+
+void TestResizerCliBudget::lengthsClaimed() {
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, bytes);
+    const QString path = dir.filePath("claimed.png");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    const Peak peak = measured({"-d", dir.filePath("tiny"), "-W", "8", "-H", "8", path}, 0);
+    QCOMPARE(peak.status, 1);
+    const qint64 held = peak.resident - baseline;
+    QVERIFY2(held < qint64(64) << 20, qPrintable(QString::number(held >> 20)));
 #endif
 }
 

@@ -36,6 +36,13 @@ extern "C" void onWarning(png_structp, png_const_charp message) {
     LibraryMessages::note("libpng", QString::fromLatin1(message), false);
 }
 
+// libpng allocates what a text or profile chunk's length claims before it reads
+// it (a length past the limit is only warned about), so an 83-byte file claiming a
+// 1.7 GB text chunk took 1.7 GB. The pixels need none of these chunks (the
+// metadata is read apart, from the bytes): skipped, they are read through in small
+// steps, and a length past the file's end ends the read.
+const png_byte unneeded[] = "iCCP\0tEXt\0zTXt\0iTXt\0eXIf\0sPLT";
+
 // Read as the file has it: the calls between setjmp and its end change no local.
 struct PngRead {
     png_structp png = nullptr;
@@ -47,8 +54,10 @@ struct PngRead {
         png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
         if (png)
             info = png_create_info_struct(png);
-        if (info)
-            png_set_read_fn(png, &source, readBytes);
+        if (!info)
+            return;
+        png_set_read_fn(png, &source, readBytes);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unneeded, 6);
     }
     ~PngRead() { png_destroy_read_struct(&png, &info, nullptr); }
     bool ok() const { return info != nullptr; }
