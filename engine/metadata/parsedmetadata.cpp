@@ -90,6 +90,10 @@ ParsedMetadata parseMetadata(const QByteArray &bytes) {
     } catch (const std::exception &) {
         return ParsedMetadata(); // none exiv2 knows: nothing to carry
     }
+    // exiv2 also takes content for a video of its own guess, and its video readers
+    // read past their buffers (a RIFF one, found by fuzzing): a photo's are images.
+    if (!source.get() || source->mimeType().rfind("image/", 0) != 0)
+        return ParsedMetadata();
     try {
         source->readMetadata();
     } catch (const std::exception &) {
