@@ -5,10 +5,9 @@
 #include "consoledevice.h"
 #include "effortoption.h"
 #include "keptshare.h"
-#include "listfile.h"
 #include "memorybudget.h"
 #include "outputfolder.h"
-#include "photofolder.h"
+#include "photolist.h"
 #include "resultlistoptions.h"
 #include "sizeruleoptions.h"
 #include "webresultoptions.h"
@@ -16,10 +15,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 namespace {
 
@@ -242,23 +238,6 @@ QString choicesProblem(const QCommandLineParser &parser, CliOptions *options) {
     return filterProblem(parser, options);
 }
 
-// The window's list-file rule; blank lines carry no photo.
-bool readList(const QString &path, QStringList *photos) {
-    QFile file(path);
-    const bool open = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                 : file.open(QIODevice::ReadOnly);
-    if (!open)
-        return false;
-    const QStringList paths = engine::readPathList(&file);
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    for (const QString &photo : paths) {
-        if (!photo.isEmpty())
-            photos->append(photo);
-    }
-    return true;
-}
-
 QString resultProblem(const QCommandLineParser &parser, CliOptions *options) {
     options->settings.formats = {options->settings.format};
     const QString problem = formatListProblem(parser, options);
@@ -273,45 +252,6 @@ QString resultProblem(const QCommandLineParser &parser, CliOptions *options) {
     if (options->settings.maxBytes <= 0)
         return cli::tr("--max-size must be a size such as 250k, 1.5M or 80000 (bytes)");
     return QString();
-}
-
-// A photo to resize, and the folder given that it was found in (empty when
-// the photo itself was given).
-struct Found {
-    QString photo;
-    QString root;
-};
-
-// Folders given are replaced by their photos. As in the window, a path given
-// again, or found again, is the same photo (compared as written) and is taken
-// once, where it first came.
-QString findPhotos(const QStringList &given, bool recursive, QList<Found> *found,
-                   engine::WalkedPhotos *walked) {
-    QSet<QString> seen;
-    for (const QString &path : given) {
-        const bool folder = QFileInfo(path).isDir();
-        if (folder && !recursive)
-            return cli::tr("%1 is a folder; -r takes the photos inside folders")
-                .arg(ConsoleDevice::printedName(path));
-        const QStringList photos =
-            folder ? engine::photosInFolder(path, walked) : QStringList{path};
-        for (const QString &photo : photos) {
-            if (!seen.contains(photo))
-                found->append({photo, folder ? path : QString()});
-            seen.insert(photo);
-        }
-    }
-    return QString();
-}
-
-// A photo found in a folder keeps its place under that folder, or under --dir.
-QString outputFolder(const Found &found, const QString &directory) {
-    if (found.root.isEmpty())
-        return QString();
-    // Both absolute: a relative path is taken as relative to the folder already.
-    const QDir root(QFileInfo(found.root).absoluteFilePath());
-    const QString place = root.relativeFilePath(QFileInfo(found.photo).absolutePath());
-    return QDir::cleanPath((directory.isEmpty() ? found.root : directory) + '/' + place);
 }
 
 QString photosProblem(const QCommandLineParser &parser, CliOptions *options) {
