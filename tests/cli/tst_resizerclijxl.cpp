@@ -3,6 +3,7 @@
 #include "otherreaders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
@@ -71,6 +72,8 @@ class TestResizerCliJxl : public QObject {
     void qualityAsCjxl_data();
     void qualityAsCjxl();
     void metadataBothWays();
+    void compressedBoxes_data();
+    void compressedBoxes();
 
   private:
     Outcome run(const QStringList &arguments);
@@ -225,6 +228,44 @@ void TestResizerCliJxl::metadataBothWays() {
         QVERIFY2(otherreaders::exiv2Says("-PXkv", result).contains("Anna Pexura"),
                  qPrintable(result));
     }
+}
+
+// cjxl compresses a JPEG's EXIF and XMP into Brotli boxes, which exiv2 0.27 does
+// not read: both are carried, and one whose compressed data is damaged is named
+// on standard error while the other is carried still.
+void TestResizerCliJxl::compressedBoxes_data() {
+    QTest::addColumn<QByteArray>("damaged"); // the type of the box damaged
+    QTest::addColumn<QString>("named");
+    QTest::newRow("whole") << QByteArray() << QString();
+    QTest::newRow("EXIF damaged") << QByteArray("Exif") << "the EXIF (compressed, not read)";
+    QTest::newRow("XMP damaged") << QByteArray("xml ") << "the XMP (compressed, not read)";
+}
+
+void TestResizerCliJxl::compressedBoxes() {
+    QFETCH(QByteArray, damaged);
+    QFETCH(QString, named);
+    const QString photo = dir->filePath("packed.jxl");
+    QCOMPARE(tool("cjxl", {TEST_DATA_DIR "/metadata/tagged.jpg", photo}).exitCode, 0);
+    QByteArray bytes = contentOf(photo);
+    QVERIFY(bytes.contains("brobExif") && bytes.contains("brobxml "));
+    if (!damaged.isEmpty()) {
+        const qsizetype box = bytes.indexOf("brob" + damaged) - 4;
+        for (qsizetype at = box + 20; at < box + 60; ++at)
+            bytes[at] = char(bytes.at(at) ^ 0x5a);
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    const Outcome outcome = run({"-W", "100", "-H", "100", "--format", "%filename%", photo});
+    const QString result = dir->filePath("out/packed.jpg");
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err.isEmpty(), named.isEmpty());
+    if (!named.isEmpty())
+        QVERIFY2(outcome.err.contains(": warning: written without " + named),
+                 qPrintable(outcome.err));
+    if (damaged != "Exif")
+        QVERIFY(otherreaders::exiv2Says("-PEkv", result).contains("Lumo 7"));
+    if (damaged != "xml ")
+        QVERIFY(otherreaders::exiv2Says("-PXkv", result).contains("Anna Pexura"));
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliJxl)
