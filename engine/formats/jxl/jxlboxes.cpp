@@ -2,6 +2,8 @@
 
 #include <jxl/decode.h>
 
+#include <QtEndian>
+
 #include <cstring>
 #include <memory>
 
@@ -15,14 +17,15 @@ using Decoder = std::unique_ptr<JxlDecoder, void (*)(JxlDecoder *)>;
 // more is not read, so that a small file cannot unpack to gigabytes.
 constexpr qsizetype mostUnpacked = 16 * 1024 * 1024;
 
-// Only the boxes' events: the codestream is passed over, not decoded.
+// Only the boxes' events: the codestream is passed over, not decoded. The input
+// is left open, as the decode leaves it: libjxl prints of a file that ends early
+// when it was closed.
 Decoder boxDecoder(const QByteArray &bytes, bool *unpacks) {
     Decoder decoder(JxlDecoderCreate(nullptr), JxlDecoderDestroy);
     if (!decoder || JxlDecoderSubscribeEvents(decoder.get(), JXL_DEC_BOX) != JXL_DEC_SUCCESS ||
         JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t *>(bytes.constData()),
                            size_t(bytes.size())) != JXL_DEC_SUCCESS)
         return Decoder(nullptr, JxlDecoderDestroy);
-    JxlDecoderCloseInput(decoder.get());
     *unpacks = JxlDecoderSetDecompressBoxes(decoder.get(), JXL_TRUE) == JXL_DEC_SUCCESS;
     return decoder;
 }
@@ -39,6 +42,23 @@ JxlPackedBox *packedBox(JxlDecoder *decoder, JxlBoxes &boxes) {
     if (std::memcmp(inner, "xml ", 4) == 0)
         return &boxes.xmp;
     return nullptr;
+}
+
+// True when the container's boxes end where the file does: a file cut short is
+// not closed to libjxl, which would print of it.
+bool boxesWhole(const QByteArray &bytes) {
+    qint64 at = 0;
+    while (at + 8 <= bytes.size()) {
+        quint64 size = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (size == 0) // the last box, to the file's end
+            return true;
+        if (size == 1 && at + 16 <= bytes.size())
+            size = qFromBigEndian<quint64>(bytes.constData() + at + 8);
+        if (size < 8 || size > quint64(bytes.size() - at))
+            return false;
+        at += qint64(size);
+    }
+    return at == bytes.size();
 }
 
 // Reads the packed boxes into boxes as the decoder comes to them, one of each kind.
@@ -90,6 +110,18 @@ class BoxReader {
         box = nullptr;
     }
 
+    // The input ends: true when it is closed for the box being read to end
+    // (a file cut inside it loses it).
+    bool closeFor(const QByteArray &bytes) {
+        if (box && !closed && boxesWhole(bytes)) {
+            JxlDecoderCloseInput(decoder);
+            closed = true;
+            return true;
+        }
+        fail();
+        return false;
+    }
+
     int reached() const { return boxes; }
 
   private:
@@ -99,6 +131,7 @@ class BoxReader {
     int boxes = 0;
     JxlPackedBox *box = nullptr;
     qsizetype used = 0;
+    bool closed = false;
 };
 
 // One pass over the boxes after the first passed: true when it reached the file's
@@ -122,6 +155,10 @@ bool readPass(const QByteArray &bytes, JxlBoxes &boxes, int passed, int *reached
             reader.fail();
             *reached = reader.reached();
             return false;
+        case JXL_DEC_NEED_MORE_INPUT: // the file's end, or the end of a box it ends with
+            if (reader.closeFor(bytes))
+                break;
+            [[fallthrough]];
         case JXL_DEC_SUCCESS:
             reader.finish();
             return true;
