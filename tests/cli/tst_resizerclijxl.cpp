@@ -3,12 +3,12 @@
 #include "otherreaders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using clirun::Outcome;
 using engine::OutputFormat;
@@ -231,30 +231,37 @@ void TestResizerCliJxl::metadataBothWays() {
 }
 
 // cjxl compresses a JPEG's EXIF and XMP into Brotli boxes, which exiv2 0.27 does
-// not read: both are carried, and one whose compressed data is damaged is named
-// on standard error while the other is carried still.
+// not read: both are carried, also from a box the file ends with, and one whose
+// compressed data is damaged is named on standard error while the other is
+// carried still.
 void TestResizerCliJxl::compressedBoxes_data() {
-    QTest::addColumn<QByteArray>("damaged"); // the type of the box damaged
-    QTest::addColumn<QString>("named");
-    QTest::newRow("whole") << QByteArray() << QString();
-    QTest::newRow("EXIF damaged") << QByteArray("Exif") << "the EXIF (compressed, not read)";
-    QTest::newRow("XMP damaged") << QByteArray("xml ") << "the XMP (compressed, not read)";
+    QTest::addColumn<QByteArray>("box"); // the type inside the box changed
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named"); // the warning's loss, when the box is lost
+    QTest::newRow("whole") << QByteArray() << QString() << QString();
+    QTest::newRow("EXIF last") << QByteArray("Exif") << "last" << QString();
+    QTest::newRow("EXIF damaged") << QByteArray("Exif") << "damaged"
+                                  << "the EXIF (compressed, not read)";
+    QTest::newRow("XMP damaged") << QByteArray("xml ") << "damaged"
+                                 << "the XMP (compressed, not read)";
 }
 
 void TestResizerCliJxl::compressedBoxes() {
-    QFETCH(QByteArray, damaged);
+    QFETCH(QByteArray, box);
+    QFETCH(QString, change);
     QFETCH(QString, named);
     const QString photo = dir->filePath("packed.jxl");
     QCOMPARE(tool("cjxl", {TEST_DATA_DIR "/metadata/tagged.jpg", photo}).exitCode, 0);
     QByteArray bytes = contentOf(photo);
     QVERIFY(bytes.contains("brobExif") && bytes.contains("brobxml "));
-    if (!damaged.isEmpty()) {
-        const qsizetype box = bytes.indexOf("brob" + damaged) - 4;
-        for (qsizetype at = box + 20; at < box + 60; ++at)
-            bytes[at] = char(bytes.at(at) ^ 0x5a);
-        QFile file(photo);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
+    const qsizetype at = bytes.indexOf("brob" + box) - 4;
+    const qsizetype size = qFromBigEndian<quint32>(bytes.constData() + at);
+    if (change == "damaged")
+        for (qsizetype i = at + 20; i < at + 60; ++i)
+            bytes[i] = char(bytes.at(i) ^ 0x5a);
+    if (change == "last")
+        bytes = bytes.left(at) + bytes.mid(at + size) + bytes.mid(at, size);
+    QVERIFY(fixtures::writeBytes(photo, bytes));
     const Outcome outcome = run({"-W", "100", "-H", "100", "--format", "%filename%", photo});
     const QString result = dir->filePath("out/packed.jpg");
     QCOMPARE(outcome.exitCode, 0);
@@ -262,9 +269,10 @@ void TestResizerCliJxl::compressedBoxes() {
     if (!named.isEmpty())
         QVERIFY2(outcome.err.contains(": warning: written without " + named),
                  qPrintable(outcome.err));
-    if (damaged != "Exif")
+    const bool lost = !named.isEmpty();
+    if (!lost || box != "Exif")
         QVERIFY(otherreaders::exiv2Says("-PEkv", result).contains("Lumo 7"));
-    if (damaged != "xml ")
+    if (!lost || box != "xml ")
         QVERIFY(otherreaders::exiv2Says("-PXkv", result).contains("Anna Pexura"));
 }
 
