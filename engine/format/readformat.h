@@ -2,6 +2,7 @@
 
 #include "decodedsource.h"
 #include "decoderequest.h"
+#include "packedmetadata.h"
 #include "photopart.h"
 #include "resize.h"
 #include "sourceheader.h"
@@ -53,6 +54,8 @@ class ReadFormat {
 
     // The photo's gain map, as this format's container carries one; none read by default.
     virtual PhotoPartRead gainMap(const QByteArray &) const { return PhotoPartRead(); }
+    // The metadata its container packs beyond exiv2's reach; none by default.
+    virtual PackedMetadata packedMetadata(const QByteArray &) const { return PackedMetadata(); }
 
     // Why a file of this format could not be read.
     QString unreadable() const;

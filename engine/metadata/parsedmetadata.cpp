@@ -76,9 +76,52 @@ engine::ParsedMetadata withoutProfile(const QByteArray &bytes) {
     return parsed;
 }
 
+void addPackedExif(engine::ParsedMetadata &parsed, const engine::PackedMetadata &packed) {
+    if (!parsed.exif.empty())
+        return;
+    if (packed.exif.isEmpty()) {
+        if (!packed.exifLost.isEmpty())
+            parsed.leftOut << packed.exifLost;
+        return;
+    }
+    try {
+        Exiv2::ExifParser::decode(parsed.exif,
+                                  reinterpret_cast<const Exiv2::byte *>(packed.exif.constData()),
+                                  packed.exif.size());
+    } catch (const std::exception &) {
+        parsed.exif.clear();
+    }
+    if (parsed.exif.empty())
+        parsed.leftOut << damaged("EXIF");
+}
+
+void addPackedXmp(engine::ParsedMetadata &parsed, const engine::PackedMetadata &packed) {
+    if (parsed.xmpPacket)
+        return;
+    if (packed.xmp.isEmpty()) {
+        if (!packed.xmpLost.isEmpty())
+            parsed.leftOut << packed.xmpLost;
+        return;
+    }
+    parsed.xmpPacket = true; // one that does not parse is named as the blocks are made
+    try {
+        if (Exiv2::XmpParser::decode(parsed.xmp, packed.xmp.toStdString()) != 0)
+            parsed.xmp.clear();
+    } catch (const std::exception &) {
+        parsed.xmp.clear();
+    }
+    parsed.gainMapClaimed = engine::xmpClaimsGainMap(parsed.xmp);
+}
+
 } // namespace
 
 namespace engine {
+
+void addPacked(ParsedMetadata &parsed, const PackedMetadata &packed) {
+    prepareExiv2();
+    addPackedExif(parsed, packed);
+    addPackedXmp(parsed, packed);
+}
 
 ParsedMetadata parseMetadata(const QByteArray &bytes) {
     if (bytes.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "location.h"
+#include "packedmetadata.h"
 #include "resultmetadata.h"
 
 #include <QByteArray>
@@ -27,6 +28,10 @@ struct ParsedMetadata {
 
 // Parses the file's bytes in memory, once; empty for content exiv2 does not know.
 ParsedMetadata parseMetadata(const QByteArray &bytes);
+
+// The blocks exiv2 did not read taken from packed, or their loss named; exiv2's
+// own are kept (exiv2 0.28 unpacks a JPEG XL's compressed boxes itself).
+void addPacked(ParsedMetadata &parsed, const PackedMetadata &packed);
 
 // The blocks of parsed adjusted for a result of size (see adjustedMetadata()).
 // The XMP tells of a gain map of gainMapLength bytes after the primary, or of

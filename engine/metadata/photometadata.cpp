@@ -12,9 +12,11 @@ PhotoMetadata::PhotoMetadata() : parsed(std::make_unique<ParsedMetadata>()) {}
 PhotoMetadata::~PhotoMetadata() = default;
 
 std::shared_ptr<const PhotoMetadata> PhotoMetadata::read(const QByteArray &bytes,
-                                                         const PhotoPartRead &gainMap) {
+                                                         const PhotoPartRead &gainMap,
+                                                         const PackedMetadata &packed) {
     std::shared_ptr<PhotoMetadata> metadata(new PhotoMetadata);
     *metadata->parsed = parseMetadata(bytes);
+    addPacked(*metadata->parsed, packed);
     metadata->gainMap = gainMap;
     return metadata;
 }
@@ -48,7 +50,9 @@ ResultGainMap PhotoMetadata::gainMapFor(const ResizePlan &placed, int quality) c
 
 std::shared_ptr<const PhotoMetadata> readPhotoMetadata(const QByteArray &bytes) {
     const ReadFormat *format = recognisedFormat(bytes.left(64));
-    return PhotoMetadata::read(bytes, format ? format->gainMap(bytes) : PhotoPartRead());
+    if (!format)
+        return PhotoMetadata::read(bytes);
+    return PhotoMetadata::read(bytes, format->gainMap(bytes), format->packedMetadata(bytes));
 }
 
 } // namespace engine

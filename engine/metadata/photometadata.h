@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metadata.h"
+#include "packedmetadata.h"
 #include "photopart.h"
 #include "resultmetadata.h"
 
@@ -21,8 +22,10 @@ class PhotoMetadata {
     ~PhotoMetadata();
 
     // Never null; empty for content without metadata exiv2 knows.
+    // packed holds what its format unpacked that exiv2 may not read.
     static std::shared_ptr<const PhotoMetadata> read(const QByteArray &bytes,
-                                                     const PhotoPartRead &gainMap = {});
+                                                     const PhotoPartRead &gainMap = {},
+                                                     const PackedMetadata &packed = {});
 
     // As adjustedMetadata() gives it for a result of resultSize, with gainMap
     // when it was made, else without any claim of one and its loss named.
@@ -40,7 +43,7 @@ class PhotoMetadata {
     PhotoPartRead gainMap;
 };
 
-// The photo's metadata with the gain map its format reads beside it.
+// The photo's metadata with what its format reads beside it: a gain map, packed blocks.
 std::shared_ptr<const PhotoMetadata> readPhotoMetadata(const QByteArray &bytes);
 
 } // namespace engine

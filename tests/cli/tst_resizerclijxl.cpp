@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using clirun::Outcome;
 using engine::OutputFormat;
@@ -71,6 +72,8 @@ class TestResizerCliJxl : public QObject {
     void qualityAsCjxl_data();
     void qualityAsCjxl();
     void metadataBothWays();
+    void compressedBoxes_data();
+    void compressedBoxes();
 
   private:
     Outcome run(const QStringList &arguments);
@@ -225,6 +228,52 @@ void TestResizerCliJxl::metadataBothWays() {
         QVERIFY2(otherreaders::exiv2Says("-PXkv", result).contains("Anna Pexura"),
                  qPrintable(result));
     }
+}
+
+// cjxl compresses a JPEG's EXIF and XMP into Brotli boxes, which exiv2 0.27 does
+// not read: both are carried, also from a box the file ends with, and one whose
+// compressed data is damaged is named on standard error while the other is
+// carried still.
+void TestResizerCliJxl::compressedBoxes_data() {
+    QTest::addColumn<QByteArray>("box"); // the type inside the box changed
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named"); // the warning's loss, when the box is lost
+    QTest::newRow("whole") << QByteArray() << QString() << QString();
+    QTest::newRow("EXIF last") << QByteArray("Exif") << "last" << QString();
+    QTest::newRow("EXIF damaged") << QByteArray("Exif") << "damaged"
+                                  << "the EXIF (compressed, not read)";
+    QTest::newRow("XMP damaged") << QByteArray("xml ") << "damaged"
+                                 << "the XMP (compressed, not read)";
+}
+
+void TestResizerCliJxl::compressedBoxes() {
+    QFETCH(QByteArray, box);
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    const QString photo = dir->filePath("packed.jxl");
+    QCOMPARE(tool("cjxl", {TEST_DATA_DIR "/metadata/tagged.jpg", photo}).exitCode, 0);
+    QByteArray bytes = contentOf(photo);
+    QVERIFY(bytes.contains("brobExif") && bytes.contains("brobxml "));
+    const qsizetype at = bytes.indexOf("brob" + box) - 4;
+    const qsizetype size = qFromBigEndian<quint32>(bytes.constData() + at);
+    if (change == "damaged")
+        for (qsizetype i = at + 20; i < at + 60; ++i)
+            bytes[i] = char(bytes.at(i) ^ 0x5a);
+    if (change == "last")
+        bytes = bytes.left(at) + bytes.mid(at + size) + bytes.mid(at, size);
+    QVERIFY(fixtures::writeBytes(photo, bytes));
+    const Outcome outcome = run({"-W", "100", "-H", "100", "--format", "%filename%", photo});
+    const QString result = dir->filePath("out/packed.jpg");
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err.isEmpty(), named.isEmpty());
+    if (!named.isEmpty())
+        QVERIFY2(outcome.err.contains(": warning: written without " + named),
+                 qPrintable(outcome.err));
+    const bool lost = !named.isEmpty();
+    if (!lost || box != "Exif")
+        QVERIFY(otherreaders::exiv2Says("-PEkv", result).contains("Lumo 7"));
+    if (!lost || box != "xml ")
+        QVERIFY(otherreaders::exiv2Says("-PXkv", result).contains("Anna Pexura"));
 }
 
 QTEST_GUILESS_MAIN(TestResizerCliJxl)

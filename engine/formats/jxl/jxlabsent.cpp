@@ -12,6 +12,10 @@ QImage decodeJxl(const QByteArray &, bool *) {
     return QImage();
 }
 
+JxlBoxes readJxlBoxes(const QByteArray &) {
+    return JxlBoxes();
+}
+
 float jxlDistance(int) {
     return 0;
 }

@@ -29,6 +29,23 @@ JxlHeader readJxlHeader(QIODevice *device);
 // or not JPEG XL.
 QImage decodeJxl(const QByteArray &bytes, bool *endsEarly = nullptr);
 
+// A container's Brotli-compressed box of one kind, unpacked: empty when there is
+// none, lost when there is one that could not be unpacked (libjxl without Brotli,
+// damaged, or too large).
+struct JxlPackedBox {
+    QByteArray bytes;
+    bool lost = false;
+};
+
+// The compressed EXIF and XMP boxes of a container, the first of each kind; the
+// EXIF as the box holds it, after the offset of its TIFF header. None for a
+// bare codestream.
+struct JxlBoxes {
+    JxlPackedBox exif;
+    JxlPackedBox xmp;
+};
+JxlBoxes readJxlBoxes(const QByteArray &bytes);
+
 // libjxl's default effort, as cjxl's -e: 1 (fastest) to 9.
 constexpr int jxlEffort = 7;
 

@@ -3,6 +3,9 @@
 #include "exiforientation.h"
 #include "jxlcodec.h"
 #include "transformation.h"
+#include "translation.h"
+
+#include <QtEndian>
 
 namespace engine {
 
@@ -12,6 +15,24 @@ namespace {
 // about 20 bytes a pixel for a whole 12-megapixel decode by djxl.
 constexpr qint64 decoderBytesPerPixel = 20;
 
+const QByteArray &containerSignature() {
+    static const QByteArray signature("\0\0\0\x0cJXL \r\n\x87\n", 12);
+    return signature;
+}
+
+QString packedLost(const char *block) {
+    return engine::tr("the %1 (compressed, not read)").arg(QLatin1String(block));
+}
+
+// The EXIF box's offset of its TIFF header, big-endian, before its data; an
+// offset past its end leaves none.
+QByteArray exifOf(const QByteArray &box) {
+    if (box.size() < 4)
+        return QByteArray();
+    const quint32 offset = qFromBigEndian<quint32>(box.constData());
+    return offset > quint32(box.size() - 4) ? QByteArray() : box.mid(4 + qsizetype(offset));
+}
+
 } // namespace
 
 bool JxlReadFormat::available() const {
@@ -20,8 +41,7 @@ bool JxlReadFormat::available() const {
 
 // The bare codestream, or the container's signature box.
 bool JxlReadFormat::recognises(const QByteArray &head) const {
-    static const QByteArray container("\0\0\0\x0cJXL \r\n\x87\n", 12);
-    return head.startsWith("\xff\x0a") || head.startsWith(container);
+    return head.startsWith("\xff\x0a") || head.startsWith(containerSignature());
 }
 
 SourceHeader JxlReadFormat::probe(QIODevice *device) const {
@@ -52,6 +72,20 @@ QImage JxlReadFormat::decodeForRow(const QByteArray &bytes, const SourceHeader &
 qint64 JxlReadFormat::peakBytes(const SourceHeader &header, const QSize &scaled,
                                 ResizeFilter filter, bool fullDecode) const {
     return decodePeakBytes(header, scaled, filter, fullDecode);
+}
+
+PackedMetadata JxlReadFormat::packedMetadata(const QByteArray &bytes) const {
+    PackedMetadata packed;
+    if (!bytes.startsWith(containerSignature()))
+        return packed; // a bare codestream has no boxes
+    const JxlBoxes boxes = readJxlBoxes(bytes);
+    packed.exif = exifOf(boxes.exif.bytes);
+    packed.xmp = boxes.xmp.bytes;
+    if (boxes.exif.lost || (packed.exif.isEmpty() && !boxes.exif.bytes.isEmpty()))
+        packed.exifLost = packedLost("EXIF");
+    if (boxes.xmp.lost)
+        packed.xmpLost = packedLost("XMP");
+    return packed;
 }
 
 } // namespace engine

@@ -19,6 +19,8 @@ class JxlReadFormat : public ReadFormat {
     QImage decodeForRow(const QByteArray &bytes, const SourceHeader &header) const override;
     qint64 peakBytes(const SourceHeader &header, const QSize &scaled, ResizeFilter filter,
                      bool fullDecode) const override;
+    // cjxl compresses the EXIF and XMP boxes, which exiv2 0.27 does not read.
+    PackedMetadata packedMetadata(const QByteArray &bytes) const override;
 };
 
 } // namespace engine
