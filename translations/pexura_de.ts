@@ -852,5 +852,9 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>the gain map (not read from this kind of photo)</source>
         <translation>die Gain-Map (aus dieser Art Foto nicht gelesen)</translation>
     </message>
+    <message>
+        <source>the %1 (compressed, not read)</source>
+        <translation>das %1 (komprimiert, nicht gelesen)</translation>
+    </message>
 </context>
 </TS>

@@ -852,5 +852,9 @@ Owerwrite? [y]es, yes to [a]ll, [n]o, no to a[l]l: </source>
         <source>the gain map (not read from this kind of photo)</source>
         <translation>el mapa de ganancia (no se lee de este tipo de foto)</translation>
     </message>
+    <message>
+        <source>the %1 (compressed, not read)</source>
+        <translation>los datos %1 (comprimidos, no leídos)</translation>
+    </message>
 </context>
 </TS>

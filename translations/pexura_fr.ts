@@ -852,5 +852,9 @@ L’écraser ? [y] oui, [a] oui pour tous, [n] non, [l] non pour tous : </transl
         <source>the gain map (not read from this kind of photo)</source>
         <translation>la carte de gain (non lue pour ce type de photo)</translation>
     </message>
+    <message>
+        <source>the %1 (compressed, not read)</source>
+        <translation>les données %1 (compressées, non lues)</translation>
+    </message>
 </context>
 </TS>

@@ -852,5 +852,9 @@ Sovrascriverlo? [y] sì, [a] sì a tutti, [n] no, [l] no a tutti: </translation>
         <source>the gain map (not read from this kind of photo)</source>
         <translation>la mappa di guadagno (non letta da questo tipo di foto)</translation>
     </message>
+    <message>
+        <source>the %1 (compressed, not read)</source>
+        <translation>i dati %1 (compressi, non letti)</translation>
+    </message>
 </context>
 </TS>

@@ -852,5 +852,9 @@ Zastąpić go? [y] tak, [a] tak dla wszystkich, [n] nie, [l] nie dla wszystkich:
         <source>the gain map (not read from this kind of photo)</source>
         <translation>mapa wzmocnienia (nieodczytywana z tego rodzaju zdjęć)</translation>
     </message>
+    <message>
+        <source>the %1 (compressed, not read)</source>
+        <translation>dane %1 (skompresowane, nieodczytane)</translation>
+    </message>
 </context>
 </TS>

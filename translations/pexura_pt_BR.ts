@@ -852,5 +852,9 @@ Sobrescrever? [y] sim, [a] sim para todos, [n] não, [l] não para todos: </tran
         <source>the gain map (not read from this kind of photo)</source>
         <translation>o mapa de ganho (não lido deste tipo de foto)</translation>
     </message>
+    <message>
+        <source>the %1 (compressed, not read)</source>
+        <translation>os dados %1 (comprimidos, não lidos)</translation>
+    </message>
 </context>
 </TS>
