@@ -119,6 +119,12 @@ namespace engine {
 
 void addPacked(ParsedMetadata &parsed, const PackedMetadata &packed) {
     prepareExiv2();
+    // exiv2 0.28 unpacks the boxes itself and gives up on the whole file for one
+    // damaged box; the format's own read then tells which block is lost.
+    const bool told = !packed.exif.isEmpty() || !packed.xmp.isEmpty() ||
+                      !packed.exifLost.isEmpty() || !packed.xmpLost.isEmpty();
+    if (told)
+        parsed.leftOut.removeAll(damaged("metadata"));
     addPackedExif(parsed, packed);
     addPackedXmp(parsed, packed);
 }
