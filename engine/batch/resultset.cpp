@@ -66,10 +66,7 @@ qint64 madeBytes(const ResizePlan &plan, const BatchSettings &size, const QSize 
 // result is.
 qint64 gainMapBytes(const ResizePlan &plan, const BatchSettings &size,
                     const QList<OutputFormat> &formats, const QSize &decoded) {
-    bool held = false;
-    for (OutputFormat format : formats)
-        held |= writeFormat(format).holdsGainMap();
-    if (!held || !size.keepMetadata)
+    if (!anyHoldsGainMap(formats) || !size.keepMetadata)
         return 0;
     return 2 * pixelBytes(decoded) + madeBytes(plan, size, decoded) +
            writeFormat(OutputFormat::Jpeg).encoderBytes(pixelBytes(resultSize(plan)));

@@ -68,10 +68,10 @@ void ResultWriting::writeResults(int index, const Made &made,
 ResultGainMap ResultWriting::gainMapOf(const Made &made, const ResizePlan &placed,
                                        const QImage &image) const {
     const BatchSettings &size = sized.at(made.size);
-    bool held = false;
+    QList<OutputFormat> written;
     for (int result : made.results)
-        held |= writeFormat(formats.at(result % int(formats.size()))).holdsGainMap();
-    if (!held || image.isNull() || !size.keepMetadata || !made.metadata ||
+        written << formats.at(result % int(formats.size()));
+    if (!anyHoldsGainMap(written) || image.isNull() || !size.keepMetadata || !made.metadata ||
         !made.metadata->hasGainMap())
         return ResultGainMap();
     if (image.size() != resultSize(placed))

@@ -44,6 +44,11 @@ bool anyHoldsAlpha(const QList<OutputFormat> &formats) {
                        [](OutputFormat id) { return writeFormat(id).holdsAlpha(); });
 }
 
+bool anyHoldsGainMap(const QList<OutputFormat> &formats) {
+    return std::any_of(formats.begin(), formats.end(),
+                       [](OutputFormat id) { return writeFormat(id).holdsGainMap(); });
+}
+
 QString formatName(OutputFormat format) {
     return writeFormat(format).name();
 }

@@ -15,6 +15,8 @@ const WriteFormat *writeFormatNamed(const QString &keyword);
 
 // True when one of formats keeps transparency: a photo's decode then keeps it.
 bool anyHoldsAlpha(const QList<OutputFormat> &formats);
+// True when one of formats carries a photo's gain map: it is then made for the result.
+bool anyHoldsGainMap(const QList<OutputFormat> &formats);
 
 // The format's name as users know it: "JPEG", "WebP", "AVIF".
 QString formatName(OutputFormat format);
